@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text operations of the app.
+namespace ost {
+
+// True when the text exists and has at least one character (spaces count).
+bool ost_validateNotEmpty(const std::optional<std::string>& text);
+// True when the list has at least one text before its end marker (a missing value, or the end of
+// the list) and every one of those passes ost_validateNotEmpty.
+bool ost_validateAllNotEmpty(const std::vector<std::optional<std::string>>& texts);
+// Keeps "+" and the digits; puts "+" in front when the result does not start with one.
+std::string ost_flatPhoneNumber(std::string_view phoneNumber);
+// "$%.2f" with the device locale's decimal separator.
+std::string ost_displayPriceWithAmount(float amount);
+
+}  // namespace ost

@@ -1,0 +1,91 @@
+#include "AppContext.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "FileKeychain.h"
+#include "SystemClock.h"
+
+namespace ost {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<AppContext*> currentContext{nullptr};
+}
+
+AppContext::AppContext(AppContextOptions options)
+    : clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      bundleIdentifier_(std::move(options.bundleIdentifier)),
+      dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory),
+      documentsDirectory_(dataDirectory_ / "Documents"),
+      resourcesDirectory_(options.resourcesDirectory.empty() ? defaultResourcesDirectory()
+                                                             : options.resourcesDirectory) {
+    log_.setVerbose(options.verboseLog);
+    std::error_code error;
+    fs::create_directories(documentsDirectory_, error);
+    fs::permissions(dataDirectory_, fs::perms::owner_all, fs::perm_options::replace, error);
+    preferences_ = std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".json"));
+    keychain_ = std::make_unique<FileKeychain>(dataDirectory_ / "Keychain" / "keychain.json");
+    backgroundQueue_ = std::make_unique<SerialQueue>();
+
+    AppContext* expected = nullptr;
+    if (!currentContext.compare_exchange_strong(expected, this)) {
+        std::fprintf(stderr, "AppContext: a context already exists in this process\n");
+        std::abort();
+    }
+}
+
+AppContext::~AppContext() {
+    // Background work finishes first: it may still use the shared instances.
+    backgroundQueue_.reset();
+    {
+        std::lock_guard lock(instancesMutex_);
+        instances_.clear();
+        while (!creationOrder_.empty()) {
+            creationOrder_.pop_back();
+        }
+    }
+    currentContext.store(nullptr);
+}
+
+AppContext& AppContext::current() {
+    AppContext* context = currentContext.load();
+    if (context == nullptr) {
+        std::fprintf(stderr, "AppContext: no context exists\n");
+        std::abort();
+    }
+    return *context;
+}
+
+AppContext* AppContext::currentOrNull() { return currentContext.load(); }
+
+fs::path AppContext::defaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return fs::path(xdg) / "ostrel-my-stay";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return fs::path(home) / ".local" / "share" / "ostrel-my-stay";
+    }
+    return fs::temp_directory_path() / ("ostrel-my-stay-" + std::to_string(::getuid()));
+}
+
+fs::path AppContext::defaultResourcesDirectory() {
+    if (const char* configured = std::getenv("OSTREL_RESOURCES_DIR"); configured != nullptr && *configured != '\0') {
+        return configured;
+    }
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        fs::path besideBinary = executable.parent_path() / "resources";
+        if (fs::exists(besideBinary / "sql" / "create.sql", error)) {
+            return besideBinary;
+        }
+    }
+    return OSTREL_SOURCE_RESOURCES_DIR;
+}
+
+}  // namespace ost
