@@ -28,7 +28,8 @@ AppContext::AppContext(AppContextOptions options)
     std::error_code error;
     fs::create_directories(documentsDirectory_, error);
     fs::permissions(dataDirectory_, fs::perms::owner_all, fs::perm_options::replace, error);
-    preferences_ = std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".json"));
+    preferences_ =
+        std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".json"));
     keychain_ = std::make_unique<FileKeychain>(dataDirectory_ / "Keychain" / "keychain.json");
     backgroundQueue_ = std::make_unique<SerialQueue>();
 
@@ -61,7 +62,9 @@ AppContext& AppContext::current() {
     return *context;
 }
 
-AppContext* AppContext::currentOrNull() { return currentContext.load(); }
+AppContext* AppContext::currentOrNull() {
+    return currentContext.load();
+}
 
 fs::path AppContext::defaultDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
@@ -74,7 +77,8 @@ fs::path AppContext::defaultDataDirectory() {
 }
 
 fs::path AppContext::defaultResourcesDirectory() {
-    if (const char* configured = std::getenv("OSTREL_RESOURCES_DIR"); configured != nullptr && *configured != '\0') {
+    if (const char* configured = std::getenv("OSTREL_RESOURCES_DIR");
+        configured != nullptr && *configured != '\0') {
         return configured;
     }
     std::error_code error;

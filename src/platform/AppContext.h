@@ -33,7 +33,7 @@ struct AppContextOptions {
 // preferences, folders) and the app's single shared instances. `X::shared()` finds its instance in
 // the current context, so every test builds a fresh context and nothing leaks from one to the next.
 class AppContext {
-public:
+  public:
     explicit AppContext(AppContextOptions options = {});
     ~AppContext();
     AppContext(const AppContext&) = delete;
@@ -93,7 +93,7 @@ public:
         return found == instances_.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
-private:
+  private:
     std::unique_ptr<Clock> clock_;
     DeviceSettings deviceSettings_;
     RunLoop mainQueue_;

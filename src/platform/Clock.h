@@ -7,7 +7,7 @@ namespace ost {
 // Where "now" comes from. Nothing in the app reads the system time directly, so tests and the
 // console can pin it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Date now() const = 0;
 };

@@ -12,7 +12,7 @@ namespace ost {
 // The developer's debug log. Lines go to stderr when verbose, and are kept in memory so tests can
 // read what was logged. Nothing is written to a file or sent anywhere.
 class DebugLog {
-public:
+  public:
     void write(std::string line);
 
     void setVerbose(bool verbose);
@@ -23,7 +23,7 @@ public:
     bool contains(const std::string& fragment) const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     bool verbose_ = false;
     std::vector<std::string> lines_;

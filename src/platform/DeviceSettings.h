@@ -8,7 +8,7 @@ namespace ost {
 // The device's time zone and locale, as the phone's settings would give them. Both default to the
 // host system's and can be overridden, so that dates print the same on every machine in tests.
 class DeviceSettings {
-public:
+  public:
     DeviceSettings();
 
     std::string timeZoneId() const;
@@ -19,7 +19,7 @@ public:
     static std::string systemTimeZoneId();
     static std::string systemLocaleId();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::string timeZoneId_;
     std::string localeId_;

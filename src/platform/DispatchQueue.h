@@ -6,7 +6,7 @@ namespace ost {
 
 // Somewhere work can be sent to run later, in the order it was sent.
 class DispatchQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     virtual ~DispatchQueue() = default;

@@ -12,7 +12,7 @@ namespace ost {
 // The keychain where no secret service runs: one JSON file readable by its owner only (mode 0600,
 // in a 0700 folder), rewritten atomically on every change.
 class FileKeychain final : public Keychain {
-public:
+  public:
     explicit FileKeychain(std::filesystem::path file);
 
     std::optional<std::string> passwordForService(const std::string& service,
@@ -21,7 +21,7 @@ public:
                      const std::string& account) override;
     bool deletePassword(const std::string& service, const std::string& account) override;
 
-private:
+  private:
     bool writeLocked();
 
     mutable std::mutex mutex_;

@@ -7,7 +7,7 @@ namespace ost {
 
 // Generic-password items, each found by its service name and account.
 class Keychain {
-public:
+  public:
     virtual ~Keychain() = default;
 
     virtual std::optional<std::string> passwordForService(const std::string& service,

@@ -12,7 +12,7 @@ namespace ost {
 // The per-user preferences store: typed values under text keys, kept in one JSON file that is
 // rewritten atomically after every change (mode 0600: it holds the guest's valet ticket numbers).
 class Preferences {
-public:
+  public:
     explicit Preferences(std::filesystem::path file);
 
     std::optional<nlohmann::json> objectForKey(const std::string& key) const;
@@ -29,7 +29,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     bool writeLocked();
 
     mutable std::mutex mutex_;

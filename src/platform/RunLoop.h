@@ -15,7 +15,7 @@ namespace ost {
 // end's event loop, or a test that drains it step by step. Nothing runs until someone drains it,
 // which is what makes tests deterministic.
 class RunLoop final : public DispatchQueue {
-public:
+  public:
     RunLoop();
 
     void async(Task task) override;
@@ -38,7 +38,7 @@ public:
     bool isCurrentThread() const;
     void claimCurrentThread();
 
-private:
+  private:
     bool runOne();
 
     mutable std::mutex mutex_;

@@ -13,7 +13,7 @@ namespace ost {
 // One worker thread that runs its tasks one at a time, in order. Serves as the background queue
 // and as the store's serialized connection queue.
 class SerialQueue final : public DispatchQueue {
-public:
+  public:
     SerialQueue();
     ~SerialQueue() override;
     SerialQueue(const SerialQueue&) = delete;
@@ -30,7 +30,7 @@ public:
 
     bool isCurrentThread() const { return std::this_thread::get_id() == worker_.get_id(); }
 
-private:
+  private:
     void run();
 
     std::mutex mutex_;

@@ -6,7 +6,7 @@ namespace ost {
 
 // The real wall clock.
 class SystemClock final : public Clock {
-public:
+  public:
     Date now() const override;
 };
 

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "platform/AppContext.h"
-#include "platform/FileKeychain.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileKeychain.h"
 #include "platform/Preferences.h"
 #include "support/TestContext.h"
 
@@ -55,16 +55,22 @@ TEST(FileKeychainTest, ItemsAreKeyedByServiceAndAccountAndOwnerOnly) {
     fs::path file = test.dataDirectory() / "Keychain" / "keychain.json";
     {
         FileKeychain keychain(file);
-        EXPECT_TRUE(keychain.setPassword("session-1", "com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
-        EXPECT_TRUE(keychain.setPassword("veyra", "com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_AUTHORIZATION_TYPE_KEY"));
-        EXPECT_TRUE(keychain.setPassword("other", "another.service", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
+        EXPECT_TRUE(
+            keychain.setPassword("session-1", "com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
+        EXPECT_TRUE(keychain.setPassword("veyra", "com.ostrel.mystay",
+                                         "OST_KEYCHAIN_MANAGER_AUTHORIZATION_TYPE_KEY"));
+        EXPECT_TRUE(
+            keychain.setPassword("other", "another.service", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
     }
     FileKeychain reopened(file);
-    EXPECT_EQ(reopened.passwordForService("com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"), "session-1");
-    EXPECT_EQ(reopened.passwordForService("another.service", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"), "other");
+    EXPECT_EQ(reopened.passwordForService("com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"),
+              "session-1");
+    EXPECT_EQ(reopened.passwordForService("another.service", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"),
+              "other");
     EXPECT_TRUE(reopened.deletePassword("com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
     EXPECT_FALSE(reopened.deletePassword("com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
-    EXPECT_FALSE(FileKeychain(file).passwordForService("com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
+    EXPECT_FALSE(
+        FileKeychain(file).passwordForService("com.ostrel.mystay", "OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2"));
     EXPECT_EQ(modeOf(file), 0600u);
     EXPECT_EQ(modeOf(file.parent_path()) & 0077, 0u);
 }

@@ -12,8 +12,9 @@ namespace ost::test {
 // A fresh app context in a temporary data folder, with a pinned clock, time zone and locale.
 // Each test that needs one owns one; the folder is removed afterwards.
 class TestContext {
-public:
-    explicit TestContext(const std::string& timeZoneId = "America/New_York", const std::string& localeId = "en_US",
+  public:
+    explicit TestContext(const std::string& timeZoneId = "America/New_York",
+                         const std::string& localeId = "en_US",
                          Date now = Date::fromSeconds(1425571200));  // 2015-03-05 16:00 UTC
     ~TestContext();
 
@@ -21,7 +22,7 @@ public:
     SettableClock& clock() { return *clock_; }
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
 
-private:
+  private:
     std::filesystem::path dataDirectory_;
     SettableClock* clock_ = nullptr;
     std::unique_ptr<AppContext> context_;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ost {
+
+// Registration for remote notifications; the platform answers with the device token.
+class RemoteNotifications {
+  public:
+    using TokenHandler = std::function<void(const std::vector<uint8_t>& deviceToken)>;
+
+    virtual ~RemoteNotifications() = default;
+    virtual void registerForRemoteNotifications() = 0;
+    virtual void setTokenHandler(TokenHandler handler) = 0;
+};
+
+}  // namespace ost

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "Reachability.h"
+
+namespace ost {
+
+// Reachability that changes when told to: by the console's "network off/on" and by tests.
+class SimulatedReachability final : public Reachability {
+  public:
+    explicit SimulatedReachability(ReachabilityStatus initial = ReachabilityStatus::reachableViaWiFi);
+
+    ReachabilityStatus status() const override;
+    Token addChangeObserver(ChangeHandler handler) override;
+    void removeChangeObserver(Token token) override;
+
+    // Reports the new status to every observer, on the calling thread, when it differs from the last.
+    void setStatus(ReachabilityStatus status);
+
+  private:
+    mutable std::mutex mutex_;
+    ReachabilityStatus status_;
+    std::map<Token, ChangeHandler> observers_;
+    Token nextToken_ = 1;
+};
+
+}  // namespace ost

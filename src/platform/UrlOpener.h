@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace ost {
+
+// Hands addresses to the operating system: telephone ("telprompt:"), text message ("sms:"), e-mail
+// ("mailto:"), maps, web pages, settings, other apps' schemes.
+class UrlOpener {
+  public:
+    virtual ~UrlOpener() = default;
+    virtual bool canOpenURL(const std::string& url) const = 0;
+    virtual bool openURL(const std::string& url) = 0;
+};
+
+}  // namespace ost
