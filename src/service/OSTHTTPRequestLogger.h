@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "OSTServiceError.h"
+
+namespace ost {
+
+// Writes every request of the shared HTTP client and its answer to the debug log once started.
+// Secrets never reach the log: the "Authorization" header, and every value under a key such as
+// "password", "confirmation_number", "session_id" or "server_token" (in bodies, answers and query
+// strings) is replaced by a marker.
+class OSTHTTPRequestLogger {
+  public:
+    static OSTHTTPRequestLogger& shared();
+
+    void startLogging() { logging_ = true; }
+    void stopLogging() { logging_ = false; }
+    bool isLogging() const { return logging_; }
+
+    void requestDidStart(const std::string& method, const std::string& url,
+                         const std::map<std::string, std::string>& headers, const std::string& body);
+    void requestDidFinish(const std::string& method, const std::string& url, int statusCode, double seconds,
+                          const std::string& body, const std::optional<OSTServiceError>& error);
+
+    static constexpr const char* redactedMarker = "<redacted>";
+
+    static bool isSecretKey(const std::string& key);
+    // A copy of the value with every secret value, at any depth, replaced by the marker.
+    static nlohmann::ordered_json redacted(const nlohmann::ordered_json& value);
+    static std::string redactedBody(const std::string& body);
+    static std::string redactedURL(const std::string& url);
+
+  private:
+    std::atomic<bool> logging_{false};
+};
+
+}  // namespace ost

@@ -1,0 +1,452 @@
+#include "OSTHTTPSessionManager.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cctype>
+#include <chrono>
+
+#include "OSTHTTPRequestLogger.h"
+#include "platform/AppContext.h"
+
+namespace ost {
+
+struct OSTHTTPSessionManager::Transfer {
+    HTTPMethod method = HTTPMethod::GET;
+    std::string url;
+    std::string requestBody;
+    std::map<std::string, std::string> headers;
+    long timeoutMilliseconds = 60000;
+    Success success;
+    Failure failure;
+
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::string responseBody;
+    std::chrono::steady_clock::time_point started;
+
+    ~Transfer() {
+        if (headerList != nullptr) {
+            curl_slist_free_all(headerList);
+        }
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+    }
+};
+
+namespace {
+
+size_t appendToBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+bool isBlank(const std::string& text) {
+    for (unsigned char c : text) {
+        if (!std::isspace(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+OSTServiceError errorForCurlCode(CURLcode code) {
+    const char* description = curl_easy_strerror(code);
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return OSTServiceError::make(OSTServiceError::timedOut, "The request timed out.");
+        case CURLE_COULDNT_CONNECT:
+            return OSTServiceError::make(OSTServiceError::cannotConnectToHost,
+                                         "Could not connect to the server.");
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return OSTServiceError::make(OSTServiceError::cannotFindHost,
+                                         "A server with the specified hostname could not be found.");
+        case CURLE_URL_MALFORMAT:
+            return OSTServiceError::make(OSTServiceError::badURL, "bad URL");
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return OSTServiceError::make(OSTServiceError::unsupportedURL, "unsupported URL");
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE:
+            return OSTServiceError::make(OSTServiceError::networkConnectionLost,
+                                         "The network connection was lost.");
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+            return OSTServiceError::make(
+                OSTServiceError::secureConnectionFailed,
+                "An SSL error has occurred and a secure connection to the server cannot be made.");
+        case CURLE_BAD_CONTENT_ENCODING:
+            return OSTServiceError::make(OSTServiceError::cannotDecodeContentData, description);
+        default:
+            return OSTServiceError::make(OSTServiceError::unknown, description);
+    }
+}
+
+std::string reasonPhrase(int status) {
+    switch (status) {
+        case 400:
+            return "bad request";
+        case 401:
+            return "unauthorized";
+        case 403:
+            return "forbidden";
+        case 404:
+            return "not found";
+        case 405:
+            return "method not allowed";
+        case 409:
+            return "conflict";
+        case 422:
+            return "unprocessable entity";
+        case 500:
+            return "internal server error";
+        case 502:
+            return "bad gateway";
+        case 503:
+            return "service unavailable";
+        case 504:
+            return "gateway timeout";
+        default:
+            return "unexpected status";
+    }
+}
+
+std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryParameters& query) {
+    if (query.empty()) {
+        return url;
+    }
+    std::string result = url;
+    result += url.find('?') == std::string::npos ? '?' : '&';
+    bool first = true;
+    for (const auto& [key, value] : query) {
+        char* escapedKey = curl_easy_escape(nullptr, key.data(), static_cast<int>(key.size()));
+        char* escapedValue = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+        if (!first) {
+            result += '&';
+        }
+        first = false;
+        result += fmt::format("{}={}", escapedKey, escapedValue);
+        curl_free(escapedKey);
+        curl_free(escapedValue);
+    }
+    return result;
+}
+
+void initializeCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+OSTHTTPSessionManager::OSTHTTPSessionManager()
+    : logger_(OSTHTTPRequestLogger::shared()), mainQueue_(AppContext::current().mainQueue()) {
+    initializeCurlOnce();
+    headers_[OSTLanguageHeader] = retrieveLanguageCode();
+    multi_ = curl_multi_init();
+    reachability_ = AppContext::current().installed<Reachability>();
+    if (reachability_ != nullptr) {
+        reachabilityToken_ = reachability_->addChangeObserver(
+            [this](ReachabilityStatus status) { reachabilityChanged(status); });
+    }
+    networkThread_ = std::thread([this] { runNetworkThread(); });
+}
+
+OSTHTTPSessionManager::~OSTHTTPSessionManager() {
+    if (reachability_ != nullptr) {
+        reachability_->removeChangeObserver(reachabilityToken_);
+    }
+    stopping_ = true;
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    networkThread_.join();
+    for (auto& [easy, transfer] : running_) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    }
+    running_.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+OSTHTTPSessionManager& OSTHTTPSessionManager::sharedManager() {
+    return AppContext::current().shared<OSTHTTPSessionManager>();
+}
+
+std::string OSTHTTPSessionManager::methodName(HTTPMethod method) {
+    switch (method) {
+        case HTTPMethod::GET:
+            return "GET";
+        case HTTPMethod::POST:
+            return "POST";
+        case HTTPMethod::PUT:
+            return "PUT";
+        case HTTPMethod::DELETE:
+            return "DELETE";
+    }
+    return "GET";
+}
+
+void OSTHTTPSessionManager::setValue(const std::optional<std::string>& value, const std::string& header) {
+    std::lock_guard lock(headersMutex_);
+    if (value) {
+        headers_[header] = *value;
+    } else {
+        headers_.erase(header);
+    }
+}
+
+std::optional<std::string> OSTHTTPSessionManager::valueForHTTPHeaderField(const std::string& header) const {
+    std::lock_guard lock(headersMutex_);
+    auto found = headers_.find(header);
+    if (found == headers_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void OSTHTTPSessionManager::setTimeoutInterval(double seconds) {
+    std::lock_guard lock(headersMutex_);
+    timeoutSeconds_ = seconds;
+}
+
+bool OSTHTTPSessionManager::networkIsDown() const {
+    return reachability_ != nullptr && reachability_->status() == ReachabilityStatus::notReachable;
+}
+
+void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
+                                    std::optional<nlohmann::ordered_json> body, Success success,
+                                    Failure failure, const QueryParameters& query) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->method = method;
+    transfer->url = buildURL(url, query);
+    transfer->success = std::move(success);
+    transfer->failure = std::move(failure);
+    {
+        std::lock_guard lock(headersMutex_);
+        transfer->headers = headers_;
+        transfer->timeoutMilliseconds = static_cast<long>(timeoutSeconds_ * 1000);
+    }
+    transfer->headers["Accept"] = "application/json";
+    if (body) {
+        transfer->requestBody = body->dump();
+        transfer->headers["Content-Type"] = "application/json";
+    }
+    logger_.requestDidStart(methodName(method), transfer->url, transfer->headers, transfer->requestBody);
+
+    if (networkIsDown()) {
+        // Like the platform's client: with no network there is nothing to send.
+        auto error = OSTServiceError::make(OSTServiceError::notConnectedToInternet,
+                                           "The Internet connection appears to be offline.");
+        logger_.requestDidFinish(methodName(method), transfer->url, 0, 0, "", error);
+        deliver([failure = std::move(transfer->failure), error] {
+            if (failure) {
+                failure(error);
+            }
+        });
+        return;
+    }
+    {
+        std::lock_guard lock(incomingMutex_);
+        incoming_.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void OSTHTTPSessionManager::runNetworkThread() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    while (!stopping_) {
+        std::deque<std::unique_ptr<Transfer>> arrived;
+        {
+            std::lock_guard lock(incomingMutex_);
+            arrived.swap(incoming_);
+        }
+        for (auto& transfer : arrived) {
+            startTransfer(std::move(transfer));
+        }
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            CURL* easy = message->easy_handle;
+            CURLcode result = message->data.result;
+            curl_multi_remove_handle(multi, easy);
+            auto found = running_.find(easy);
+            if (found != running_.end()) {
+                std::unique_ptr<Transfer> transfer = std::move(found->second);
+                running_.erase(found);
+                finishTransfer(*transfer, result);
+            }
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+}
+
+void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
+    CURL* easy = curl_easy_init();
+    transfer->easy = easy;
+    transfer->started = std::chrono::steady_clock::now();
+    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->timeoutMilliseconds);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
+    switch (transfer->method) {
+        case HTTPMethod::GET:
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            break;
+        case HTTPMethod::POST:
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            break;
+        case HTTPMethod::PUT:
+        case HTTPMethod::DELETE:
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer->method).c_str());
+            break;
+    }
+    if (transfer->method != HTTPMethod::GET) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->requestBody.size()));
+    }
+    // libcurl would otherwise add a form content type and wait for "100 Continue" on larger bodies.
+    transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+    if (transfer->headers.find("Content-Type") == transfer->headers.end()) {
+        transfer->headerList = curl_slist_append(transfer->headerList, "Content-Type:");
+    }
+    for (const auto& [name, value] : transfer->headers) {
+        transfer->headerList =
+            curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    running_.emplace(easy, std::move(transfer));
+}
+
+void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer.started).count();
+    std::string method = methodName(transfer.method);
+
+    std::optional<OSTServiceError> error;
+    nlohmann::json answer;
+    if (curlCode != CURLE_OK) {
+        error = networkIsDown() ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
+                                                        "The Internet connection appears to be offline.")
+                                : errorForCurlCode(static_cast<CURLcode>(curlCode));
+        status = 0;
+    } else if (status < 200 || status > 299) {
+        error = OSTServiceError::make(
+            OSTServiceError::badServerResponse,
+            fmt::format("Request failed: {} ({})", reasonPhrase(static_cast<int>(status)), status),
+            static_cast<int>(status));
+    } else if (!isBlank(transfer.responseBody)) {
+        answer = nlohmann::json::parse(transfer.responseBody, nullptr, false);
+        if (answer.is_discarded()) {
+            answer = nullptr;
+            error = OSTServiceError::make(OSTServiceError::cannotParseResponse,
+                                          "The data couldn't be read because it isn't in the correct format.",
+                                          static_cast<int>(status));
+        }
+    }
+    logger_.requestDidFinish(method, transfer.url, static_cast<int>(status), seconds, transfer.responseBody,
+                             error);
+
+    if (error) {
+        deliver([failure = std::move(transfer.failure), error = *error] {
+            if (failure) {
+                failure(error);
+            }
+        });
+    } else {
+        deliver([success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
+            if (success) {
+                success(std::move(answer), static_cast<int>(status));
+            }
+        });
+    }
+}
+
+void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
+    if (isReachable(status)) {
+        resumeCallbackQueue();
+        return;
+    }
+    suspendCallbackQueue();
+    OST_LOG("Error: Network unavailable.");
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(callbackMutex_);
+        handler = networkUnavailableHandler_;
+    }
+    if (handler) {
+        mainQueue_.async(handler);
+    }
+}
+
+void OSTHTTPSessionManager::setNetworkUnavailableHandler(std::function<void()> handler) {
+    std::lock_guard lock(callbackMutex_);
+    networkUnavailableHandler_ = std::move(handler);
+}
+
+bool OSTHTTPSessionManager::isCallbackQueueSuspended() const {
+    std::lock_guard lock(callbackMutex_);
+    return suspended_;
+}
+
+void OSTHTTPSessionManager::suspendCallbackQueue() {
+    std::lock_guard lock(callbackMutex_);
+    suspended_ = true;
+}
+
+void OSTHTTPSessionManager::resumeCallbackQueue() {
+    size_t waiting = 0;
+    {
+        std::lock_guard lock(callbackMutex_);
+        if (!suspended_) {
+            return;
+        }
+        suspended_ = false;
+        waiting = pendingCompletions_.size();
+    }
+    for (size_t i = 0; i < waiting; ++i) {
+        mainQueue_.async([this] { pump(); });
+    }
+}
+
+void OSTHTTPSessionManager::deliver(std::function<void()> completion) {
+    bool suspended = false;
+    {
+        std::lock_guard lock(callbackMutex_);
+        pendingCompletions_.push_back(std::move(completion));
+        suspended = suspended_;
+    }
+    if (!suspended) {
+        mainQueue_.async([this] { pump(); });
+    }
+}
+
+// Runs at most one completion, the oldest, unless the queue was suspended in the meantime; every
+// completion has at least one pump posted for it while the queue runs, so none is left behind.
+void OSTHTTPSessionManager::pump() {
+    std::function<void()> completion;
+    {
+        std::lock_guard lock(callbackMutex_);
+        if (suspended_ || pendingCompletions_.empty()) {
+            return;
+        }
+        completion = std::move(pendingCompletions_.front());
+        pendingCompletions_.pop_front();
+    }
+    completion();
+}
+
+}  // namespace ost

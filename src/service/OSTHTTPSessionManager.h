@@ -1,0 +1,105 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "OSTServiceError.h"
+#include "platform/Reachability.h"
+
+namespace ost {
+
+class OSTHTTPRequestLogger;
+class RunLoop;
+
+inline constexpr const char* OSTLanguageHeader = "Accept-Language";
+
+enum class HTTPMethod { GET, POST, PUT, DELETE };
+
+// The one HTTP client of the app: JSON in, JSON out, over one libcurl multi handle and its
+// connection pool on a network thread of its own. Every completion is delivered on the main queue
+// through a callback queue that is held back while the network is unreachable.
+class OSTHTTPSessionManager {
+  public:
+    // The parsed answer (null for an empty one) and its HTTP status.
+    using Success = std::function<void(nlohmann::json responseObject, int statusCode)>;
+    using Failure = std::function<void(const OSTServiceError& error)>;
+    using QueryParameters = std::vector<std::pair<std::string, std::string>>;
+
+    OSTHTTPSessionManager();
+    ~OSTHTTPSessionManager();
+    OSTHTTPSessionManager(const OSTHTTPSessionManager&) = delete;
+    OSTHTTPSessionManager& operator=(const OSTHTTPSessionManager&) = delete;
+
+    static OSTHTTPSessionManager& sharedManager();
+    static std::string retrieveLanguageCode() { return "en"; }
+
+    // Starts one request and returns at once. A body is sent as JSON; without one, no body is sent.
+    // Query parameters are percent-escaped into the address.
+    void request(HTTPMethod method, const std::string& url, std::optional<nlohmann::ordered_json> body,
+                 Success success, Failure failure, const QueryParameters& query = {});
+
+    // Shared headers, sent with every later request; no value removes the header.
+    void setValue(const std::optional<std::string>& value, const std::string& header);
+    std::optional<std::string> valueForHTTPHeaderField(const std::string& header) const;
+
+    // Fails requests that are not answered in time with -1001 (the platform client's 60 s by default).
+    void setTimeoutInterval(double seconds);
+
+    bool isCallbackQueueSuspended() const;
+    // Runs on the main queue at every change into an unreachable state; the screen kit shows the
+    // "Network Unavailable." alert from here.
+    void setNetworkUnavailableHandler(std::function<void()> handler);
+
+    static std::string methodName(HTTPMethod method);
+
+  private:
+    struct Transfer;
+
+    void reachabilityChanged(ReachabilityStatus status);
+    void suspendCallbackQueue();
+    void resumeCallbackQueue();
+    void deliver(std::function<void()> completion);
+    void pump();
+
+    void runNetworkThread();
+    void startTransfer(std::unique_ptr<Transfer> transfer);
+    void finishTransfer(Transfer& transfer, int curlCode);
+    bool networkIsDown() const;
+
+    OSTHTTPRequestLogger& logger_;
+    RunLoop& mainQueue_;
+    Reachability* reachability_ = nullptr;
+    Reachability::Token reachabilityToken_ = 0;
+
+    mutable std::mutex headersMutex_;
+    std::map<std::string, std::string> headers_;
+    double timeoutSeconds_ = 60;
+
+    // Callback queue: completions wait here, in order, and go to the main queue one at a time.
+    mutable std::mutex callbackMutex_;
+    std::deque<std::function<void()>> pendingCompletions_;
+    bool suspended_ = false;
+    std::function<void()> networkUnavailableHandler_;
+
+    // Network thread.
+    std::mutex incomingMutex_;
+    std::deque<std::unique_ptr<Transfer>> incoming_;
+    std::atomic<bool> stopping_{false};
+    void* multi_ = nullptr;  // CURLM*
+    std::map<void*, std::unique_ptr<Transfer>> running_;
+    std::thread networkThread_;
+};
+
+}  // namespace ost

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace ost {
+
+// Why a service call failed: the platform's URL-loading code (-1009 not connected, -1001 timed out,
+// ...) and, when an answer arrived, its HTTP status.
+struct OSTServiceError {
+    enum Code : int {
+        unknown = -1,
+        cancelled = -999,
+        badURL = -1000,
+        timedOut = -1001,
+        unsupportedURL = -1002,
+        cannotFindHost = -1003,
+        cannotConnectToHost = -1004,
+        networkConnectionLost = -1005,
+        notConnectedToInternet = -1009,
+        badServerResponse = -1011,
+        cannotDecodeContentData = -1016,
+        cannotParseResponse = -1017,
+        secureConnectionFailed = -1200,
+        // Not the platform's: the request could not be built because a value it must carry is missing.
+        missingRequestValue = -3000,
+    };
+
+    int code = unknown;
+    int statusCode = 0;  // 0 when no answer arrived
+    std::string description;
+
+    static OSTServiceError make(int code, std::string description, int statusCode = 0) {
+        return OSTServiceError{code, statusCode, std::move(description)};
+    }
+
+    bool isNotConnected() const { return code == notConnectedToInternet; }
+};
+
+}  // namespace ost
+
+template <>
+struct fmt::formatter<ost::OSTServiceError> : fmt::formatter<std::string_view> {
+    template <class FormatContext>
+    auto format(const ost::OSTServiceError& error, FormatContext& context) const {
+        std::string text = error.statusCode != 0
+                               ? fmt::format("Error Code={} \"{}\" (status code {})", error.code,
+                                             error.description, error.statusCode)
+                               : fmt::format("Error Code={} \"{}\"", error.code, error.description);
+        return fmt::formatter<std::string_view>::format(text, context);
+    }
+};

@@ -1,0 +1,199 @@
+#include "OSTServiceSettings.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/AppContext.h"
+#include "platform/AtomicFile.h"
+
+namespace ost {
+
+namespace {
+
+struct SettingName {
+    const char* name;  // as in the config file
+    const char* variable;
+    const char* flag;
+};
+
+constexpr std::array<SettingName, 5> settingNames{{
+    {"service_root", "OSTREL_SERVICE_ROOT", "--service-root"},
+    {"ride_estimate_host", "OSTREL_RIDE_ESTIMATE_HOST", "--ride-estimate-host"},
+    {"ride_client_id", "OSTREL_RIDE_CLIENT_ID", "--ride-client-id"},
+    {"ride_server_token", "OSTREL_RIDE_SERVER_TOKEN", "--ride-server-token"},
+    {"request_timeout", "OSTREL_REQUEST_TIMEOUT", "--request-timeout"},
+}};
+
+bool setError(std::string* error, std::string message) {
+    if (error != nullptr) {
+        *error = std::move(message);
+    }
+    return false;
+}
+
+std::optional<std::string> normalizedRoot(std::string root) {
+    if (root.rfind("http://", 0) != 0 && root.rfind("https://", 0) != 0) {
+        return std::nullopt;
+    }
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    return root;
+}
+
+// Splits "--flag=value" or "--flag value" at `index`; none when the argument is not `flag`.
+std::optional<std::string> flagValue(std::vector<std::string>& arguments, size_t index,
+                                     const std::string& flag, bool& consumedNext, bool& missing) {
+    const std::string& argument = arguments[index];
+    consumedNext = false;
+    missing = false;
+    if (argument == flag) {
+        if (index + 1 >= arguments.size()) {
+            missing = true;
+            return std::nullopt;
+        }
+        consumedNext = true;
+        return arguments[index + 1];
+    }
+    if (argument.rfind(flag + "=", 0) == 0) {
+        return argument.substr(flag.size() + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+OSTServiceSettings& OSTServiceSettings::shared() {
+    return AppContext::current().shared<OSTServiceSettings>();
+}
+
+bool OSTServiceSettings::set(const std::string& name, const std::string& value, std::string* error) {
+    if (name == "service_root" || name == "ride_estimate_host") {
+        auto root = normalizedRoot(value);
+        if (!root) {
+            return setError(
+                error, fmt::format("{} must be an http:// or https:// address, not \"{}\"", name, value));
+        }
+        (name == "service_root" ? serviceRoot : rideEstimateHost) = *root;
+        return true;
+    }
+    if (name == "ride_client_id") {
+        rideClientId = value;
+        return true;
+    }
+    if (name == "ride_server_token") {
+        rideServerToken = value;
+        return true;
+    }
+    if (name == "request_timeout") {
+        char* end = nullptr;
+        double seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || end == nullptr || *end != '\0' || !(seconds > 0)) {
+            return setError(
+                error,
+                fmt::format("request_timeout must be a positive number of seconds, not \"{}\"", value));
+        }
+        requestTimeoutSeconds = seconds;
+        return true;
+    }
+    return setError(error, fmt::format("unknown setting \"{}\"", name));
+}
+
+bool OSTServiceSettings::applyConfigFile(const std::string& path, std::string* error) {
+    auto contents = AtomicFile::read(path);
+    if (!contents) {
+        return setError(error, fmt::format("cannot read the config file {}", path));
+    }
+    auto object = nlohmann::json::parse(*contents, nullptr, false);
+    if (!object.is_object()) {
+        return setError(error, fmt::format("the config file {} is not a JSON object", path));
+    }
+    for (const auto& [key, value] : object.items()) {
+        std::string text;
+        if (value.is_string()) {
+            text = value.get<std::string>();
+        } else if (value.is_number()) {
+            text = fmt::format("{}", value.get<double>());
+        } else {
+            return setError(error, fmt::format("{} in {} must be a text or a number", key, path));
+        }
+        if (!set(key, text, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OSTServiceSettings::applyEnvironment(const Environment& environment, std::string* error) {
+    for (const auto& setting : settingNames) {
+        const char* value = environment(setting.variable);
+        if (value != nullptr && *value != '\0' && !set(setting.name, value, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<OSTServiceSettings> OSTServiceSettings::load(std::vector<std::string>& arguments,
+                                                           std::string* error,
+                                                           const Environment& environment) {
+    Environment env =
+        environment ? environment : Environment([](const char* name) { return std::getenv(name); });
+    OSTServiceSettings settings;
+
+    // Flags are taken out first but applied last, so they win over the file and the environment.
+    std::optional<std::string> configPath;
+    std::vector<std::pair<std::string, std::string>> flagged;
+    for (size_t index = 0; index < arguments.size();) {
+        bool consumedNext = false;
+        bool missing = false;
+        bool matched = false;
+        if (auto value = flagValue(arguments, index, "--config", consumedNext, missing)) {
+            configPath = *value;
+            matched = true;
+        }
+        for (const auto& setting : settingNames) {
+            if (matched || missing) {
+                break;
+            }
+            if (auto value = flagValue(arguments, index, setting.flag, consumedNext, missing)) {
+                flagged.emplace_back(setting.name, *value);
+                matched = true;
+            }
+        }
+        if (missing) {
+            setError(error, fmt::format("{} needs a value", arguments[index]));
+            return std::nullopt;
+        }
+        if (matched) {
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(index),
+                            arguments.begin() + static_cast<std::ptrdiff_t>(index + (consumedNext ? 2 : 1)));
+        } else {
+            ++index;
+        }
+    }
+    if (!configPath) {
+        if (const char* path = env("OSTREL_CONFIG"); path != nullptr && *path != '\0') {
+            configPath = path;
+        }
+    }
+    if (configPath && !settings.applyConfigFile(*configPath, error)) {
+        return std::nullopt;
+    }
+    if (!settings.applyEnvironment(env, error)) {
+        return std::nullopt;
+    }
+    for (const auto& [name, value] : flagged) {
+        if (!settings.set(name, value, error)) {
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+}  // namespace ost
