@@ -1,0 +1,124 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "OSTFetchedResultsController.h"
+#include "SqliteConnection.h"
+#include "SqliteConnectionQueue.h"
+#include "SqliteRecordBinder.h"
+#include "model/FieldValue.h"
+
+namespace ost {
+
+// Owns the local cache database "qln.sqlite" in the documents folder: creates its tables at start,
+// runs the table controllers' queries and transactions on the serialized connection queue, and wipes
+// every row when the session ends. Two connections share the file: `db` for the schema and the wipe,
+// and the queue's own for everything else.
+class OSTDatabaseController {
+  public:
+    OSTDatabaseController();
+    ~OSTDatabaseController();
+    OSTDatabaseController(const OSTDatabaseController&) = delete;
+    OSTDatabaseController& operator=(const OSTDatabaseController&) = delete;
+
+    static OSTDatabaseController& shared();
+
+    const std::filesystem::path& appDatabasePath() const { return databasePath_; }
+
+    // Opens the plain connection (once) and runs the create script; failures are logged.
+    void setupDatabase();
+
+    // Runs `block` on the queue inside one transaction and returns when it has ended.
+    void runDatabaseBlockInTransaction(
+        const std::function<void(SqliteConnection& db, bool& rollback)>& block);
+
+    // One record per row of the query, run on the queue with `values` bound to its parameters.
+    template <RowRecord Record>
+    OSTFetchedResultsController<Record> runFetchForClass(std::string_view selectSql,
+                                                         std::span<const FieldValue> values = {}) {
+        return OSTFetchedResultsController<Record>::fetchResultsControllerWithQuery(selectSql, values,
+                                                                                    dbQueue_);
+    }
+    template <RowRecord Record>
+    OSTFetchedResultsController<Record> runFetchForClass(std::string_view selectSql,
+                                                         std::initializer_list<FieldValue> values) {
+        return runFetchForClass<Record>(selectSql,
+                                        std::span<const FieldValue>(values.begin(), values.size()));
+    }
+
+    // The record's values for the keys, in order, NULL in place of every unset value.
+    template <BindableRecord Record>
+    static std::vector<FieldValue> valuesOnObject(const Record& record, std::span<const std::string> keys) {
+        return SqliteRecordBinder<Record>::valuesOnObject(record, keys);
+    }
+
+    // "?" followed by n - 1 times ",?"; a single "?" for n <= 1.
+    static std::string toSqlArgumentHoldersWithNumHolders(int numHolders);
+
+    // Replaces one scope of a table with `records`, in one transaction on the queue: the scope's
+    // DELETE, then one INSERT per record in order, through one prepared statement bound afresh for
+    // each. A failing row does not stop the others; failures are logged.
+    template <BindableRecord Record>
+    void replaceAllRows(std::string_view table, std::span<const std::string> columns,
+                        std::string_view scopeDeleteSql, std::span<const FieldValue> scopeValues,
+                        const std::vector<Record>& records) {
+        std::string insertSql = insertStatement(table, columns);
+        SqliteRecordBinder<Record> binder(columns);
+        runDatabaseBlockInTransaction([&](SqliteConnection& db, bool&) {
+            RowWriteLog writeLog(table, records.size());
+            writeLog.note(db.execute(scopeDeleteSql, scopeValues));
+            if (records.empty()) {
+                return;
+            }
+            SqliteStatus status;
+            auto insert = db.prepare(insertSql, status);
+            if (!insert) {
+                writeLog.note(status);
+                return;
+            }
+            for (const auto& record : records) {
+                status = binder.bind(*insert, record);
+                if (status.ok()) {
+                    status = insert->step();
+                }
+                writeLog.note(status);
+                (void)insert->reset();
+            }
+        });
+    }
+
+    // Removes every row of every table; tables and indexes stay. Safe beside writes on the queue:
+    // the whole wipe is one immediate transaction, tried again while the queue holds the write lock.
+    void deleteAllData();
+
+  private:
+    // Collects the failures of one replacement so they are logged once, not once per row.
+    class RowWriteLog {
+      public:
+        RowWriteLog(std::string_view table, size_t rowCount) : table_(table), rowCount_(rowCount) {}
+        ~RowWriteLog();
+        void note(const SqliteStatus& status);
+
+      private:
+        std::string_view table_;
+        size_t rowCount_;
+        size_t failures_ = 0;
+        std::string firstFailure_;
+    };
+
+    static std::string insertStatement(std::string_view table, std::span<const std::string> columns);
+
+    std::filesystem::path databasePath_;
+    std::mutex dbMutex_;  // the wipe may be started from more than one thread
+    std::optional<SqliteConnection> db_;
+    SqliteConnectionQueue dbQueue_;
+};
+
+}  // namespace ost

@@ -1,0 +1,20 @@
+#include "OSTItemToCategoryDatabaseController.h"
+
+#include "OSTDatabaseController.h"
+#include "platform/AppContext.h"
+
+namespace ost {
+
+OSTItemToCategoryDatabaseController& OSTItemToCategoryDatabaseController::shared() {
+    return AppContext::current().shared<OSTItemToCategoryDatabaseController>();
+}
+
+void OSTItemToCategoryDatabaseController::replaceAllAssociationsForTesselCode(
+    const std::string& tesselCode, const std::vector<OSTItemToCategory>& associations) {
+    static const std::vector<std::string> columns{"tesselCode", "categoryDisplayOrder", "itemCode"};
+    const FieldValue scope[] = {FieldValue(tesselCode)};
+    OSTDatabaseController::shared().replaceAllRows(
+        "itemToCategory", columns, "DELETE FROM itemToCategory WHERE tesselCode = ?", scope, associations);
+}
+
+}  // namespace ost

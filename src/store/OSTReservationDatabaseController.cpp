@@ -1,0 +1,46 @@
+#include "OSTReservationDatabaseController.h"
+
+#include <array>
+#include <string>
+
+#include "OSTDatabaseController.h"
+#include "platform/AppContext.h"
+
+namespace ost {
+
+namespace {
+const std::array<std::string, 20> columns{
+    "tesselCode",         "reservationId",      "reservationNameId", "checkInDateRaw", "checkOutDateRaw",
+    "cancellationPolicy", "confirmationNumber", "nightsCount",       "guestsCount",    "roomsCount",
+    "guestName",          "roomPreferences",    "propertyImageURL",  "status",         "roomNumber",
+    "isMultipage",        "checkinEligible",    "checkoutEligible",  "doNotMove",      "isCheckedIn",
+};
+}  // namespace
+
+OSTReservationDatabaseController& OSTReservationDatabaseController::shared() {
+    return AppContext::current().shared<OSTReservationDatabaseController>();
+}
+
+std::vector<OSTReservation> OSTReservationDatabaseController::fetchReservations() {
+    return OSTDatabaseController::shared()
+        .runFetchForClass<OSTReservation>("SELECT * FROM reservation")
+        .allFetchedObjects();
+}
+
+std::vector<OSTReservation> OSTReservationDatabaseController::fetchCurrentReservations() {
+    std::vector<OSTReservation> current;
+    for (auto& reservation : fetchReservations()) {
+        if (reservation.isCurrent()) {
+            current.push_back(std::move(reservation));
+        }
+    }
+    return current;
+}
+
+void OSTReservationDatabaseController::replaceAllReservationsWithReservations(
+    const std::vector<OSTReservation>& reservations) {
+    OSTDatabaseController::shared().replaceAllRows("reservation", columns, "DELETE FROM reservation", {},
+                                                   reservations);
+}
+
+}  // namespace ost

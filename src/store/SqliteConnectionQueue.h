@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "SqliteConnection.h"
+#include "platform/SerialQueue.h"
+
+namespace ost {
+
+// A connection that only one thread ever uses: the queue's own worker. Every operation runs there,
+// one at a time, and blocks its caller until it has finished. The connection is opened on first use.
+class SqliteConnectionQueue {
+  public:
+    explicit SqliteConnectionQueue(std::filesystem::path path);
+    ~SqliteConnectionQueue();
+    SqliteConnectionQueue(const SqliteConnectionQueue&) = delete;
+    SqliteConnectionQueue& operator=(const SqliteConnectionQueue&) = delete;
+
+    // `work` gets the connection, or none when it could not be opened (already logged).
+    void inDatabase(const std::function<void(SqliteConnection*)>& work);
+
+    // Runs `work` inside one immediate transaction; it commits unless `work` sets the roll-back flag.
+    // Nothing runs when the transaction cannot be begun; that and a failed commit are logged.
+    void inTransaction(const std::function<void(SqliteConnection& db, bool& rollback)>& work);
+
+  private:
+    SqliteConnection* connection();
+
+    std::filesystem::path path_;
+    std::optional<SqliteConnection> connection_;  // touched only on the worker
+    SerialQueue queue_;                           // declared last: it stops before the connection closes
+};
+
+}  // namespace ost
