@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "model/OSTCategory.h"
+#include "model/OSTItemRequest.h"
+#include "model/OSTPointOfInterest.h"
+#include "model/OSTProperty.h"
+#include "model/OSTReservation.h"
+#include "model/OSTRoom.h"
+#include "model/OSTUberEstimate.h"
+#include "model/OSTVYAccount.h"
+#include "model/RecordMapping.h"
+#include "support/TestContext.h"
+
+namespace ost {
+namespace {
+
+using nlohmann::json;
+
+constexpr double march1At1500 = 1425240000;    // 2015-03-01 15:00 EST
+constexpr double march5Midnight = 1425531600;  // 2015-03-05 00:00 EST
+
+class RecordJsonMappingTest : public ::testing::Test {
+  protected:
+    test::TestContext context;  // America/New_York
+};
+
+const json fullProperty = json::parse(R"({
+    "tessel_code": "NYCMH", "property_name": "Ostrel Midtown", "address": "1 Park Row", "city": "New York",
+    "state": "NY", "zip": "10038", "brand_name": "Ostrel Grand", "hotel_website_url": "https://example.com/nycmh",
+    "checkin_time": "03:00 PM", "checkout_time": "12:00 PM",
+    "qln": {"features": {
+        "item_request_enabled": true, "order_meal_enabled": false, "transportation_enabled": true,
+        "valet_service_enabled": 1, "hotel_info_enabled": true, "contact_hotel_enabled": true,
+        "luggage_assistance_enabled": true, "uber_enabled": true}},
+    "email_address": "desk@example.com", "sms_phone_number": "+12125550101", "phone_number": "212-555-0100",
+    "ostrel_regional_phone": "800-555-0199", "latitude": "40.7112", "longitude": "-74.0055",
+    "valet_response_time_minutes": 15, "luggage_response_time_minutes": 10, "check_out_time_increment_minutes": 30,
+    "room_attributes": [{"id": "7", "name": "High floor"}],
+    "points_of_interest": [{"name": "Lobby"}]
+})");
+
+TEST_F(RecordJsonMappingTest, PropertyReadsEveryKeyAndKeyPath) {
+    std::string error;
+    auto property = recordFromJson<OSTProperty>(fullProperty, &error);
+    ASSERT_TRUE(property.has_value()) << error;
+    EXPECT_EQ(property->tesselCode, "NYCMH");
+    EXPECT_EQ(property->name, "Ostrel Midtown");
+    EXPECT_EQ(property->zip, "10038");
+    EXPECT_EQ(property->hotelWebsiteURL, "https://example.com/nycmh");
+    EXPECT_EQ(property->defaultCheckInTime, "03:00 PM");
+    EXPECT_EQ(property->defaultCheckOutTime, "12:00 PM");
+    EXPECT_TRUE(property->isRequestAnItemEnabled);
+    EXPECT_FALSE(property->isOrderMealEnabled);
+    EXPECT_TRUE(property->isTransportationEnabled);
+    EXPECT_TRUE(property->isValetServiceEnabled);
+    EXPECT_TRUE(property->isHotelInformationEnabled);
+    EXPECT_TRUE(property->isContactHotelEnabled);
+    EXPECT_TRUE(property->isLuggageAssistanceEnabled);
+    EXPECT_TRUE(property->isUberEnabled);
+    EXPECT_EQ(property->email, "desk@example.com");
+    EXPECT_EQ(property->smsPhoneNumber, "+12125550101");
+    EXPECT_EQ(property->phoneNumber, "212-555-0100");
+    EXPECT_EQ(property->regionalPhoneNumber, "800-555-0199");
+    EXPECT_EQ(property->latitude, "40.7112");
+    EXPECT_EQ(property->longitude, "-74.0055");
+    EXPECT_EQ(property->valetResponseTimeMinutes, 15);
+    EXPECT_EQ(property->luggageResponseTimeMinutes, 10);
+    EXPECT_EQ(property->checkOutTimeIncrementMinutes, 30);
+    EXPECT_EQ(OSTProperty::fieldTable().size(), 27u);
+}
+
+TEST_F(RecordJsonMappingTest, MissingFeatureObjectsSwitchEveryFeatureOff) {
+    for (const char* text :
+         {R"({"tessel_code": "A"})", R"({"tessel_code": "A", "qln": {}})",
+          R"({"tessel_code": "A", "qln": null})", R"({"tessel_code": "A", "qln": {"features": 3}})",
+          R"({"tessel_code": "A", "qln": "features"})"}) {
+        auto property = recordFromJson<OSTProperty>(json::parse(text));
+        ASSERT_TRUE(property.has_value()) << text;
+        EXPECT_FALSE(property->isRequestAnItemEnabled || property->isOrderMealEnabled ||
+                     property->isTransportationEnabled || property->isValetServiceEnabled ||
+                     property->isHotelInformationEnabled || property->isContactHotelEnabled ||
+                     property->isLuggageAssistanceEnabled || property->isUberEnabled)
+            << text;
+        EXPECT_EQ(property->checkOutTimeIncrementMinutes, 0);
+        EXPECT_FALSE(property->valetResponseTimeMinutes.has_value());
+        EXPECT_FALSE(property->phoneNumber.has_value());
+    }
+    auto onlyUber =
+        recordFromJson<OSTProperty>(json::parse(R"({"qln": {"features": {"uber_enabled": true}}})"));
+    ASSERT_TRUE(onlyUber.has_value());
+    EXPECT_TRUE(onlyUber->isUberEnabled);
+    EXPECT_FALSE(onlyUber->isTransportationEnabled);
+}
+
+TEST_F(RecordJsonMappingTest, WrongTypedValueIsAMappingError) {
+    struct Case {
+        const char* object;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{R"({"tessel_code": 12})", "tessel_code"},
+          Case{R"({"valet_response_time_minutes": "15"})", "valet_response_time_minutes"},
+          Case{R"({"qln": {"features": {"uber_enabled": "yes"}}})", "qln.features.uber_enabled"},
+          Case{R"({"check_out_time_increment_minutes": [30]})", "check_out_time_increment_minutes"}}) {
+        std::string error;
+        EXPECT_FALSE(recordFromJson<OSTProperty>(json::parse(c.object), &error).has_value()) << c.object;
+        EXPECT_NE(error.find(c.key), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(recordFromJson<OSTProperty>(json::array(), &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(RecordJsonMappingTest, ListGivesNoRecordsWhenOneElementFails) {
+    json items = json::parse(R"([{"code": "A1", "name": "Towel"}, {"code": "B2", "max_order": 3}])");
+    auto mapped = recordsFromJson<OSTItem>(items);
+    ASSERT_TRUE(mapped.has_value());
+    ASSERT_EQ(mapped->size(), 2u);
+    EXPECT_EQ((*mapped)[0].code, "A1");
+    EXPECT_EQ((*mapped)[1].maxOrder, 3);
+
+    items.push_back(json::parse(R"({"code": "C3", "max_order": "many"})"));
+    std::string error;
+    EXPECT_FALSE(recordsFromJson<OSTItem>(items, &error).has_value());
+    EXPECT_NE(error.find("max_order"), std::string::npos);
+    EXPECT_FALSE(recordsFromJson<OSTItem>(json::array({json::object(), 5})).has_value());
+    EXPECT_FALSE(recordsFromJson<OSTItem>(json::object()).has_value());
+    EXPECT_TRUE(recordsFromJson<OSTItem>(json::array())->empty());
+}
+
+TEST_F(RecordJsonMappingTest, RoomNumberNullOrAbsentIsNoRoomNumber) {
+    auto room = [](const char* text) { return recordFromJson<OSTRoom>(json::parse(text)).value(); };
+    EXPECT_FALSE(room(R"({"room_number": null})").hasRoomNumber());
+    EXPECT_FALSE(room(R"({"type": "King"})").hasRoomNumber());
+    EXPECT_TRUE(room(R"({"room_number": ""})").hasRoomNumber());
+
+    OSTRoom full = room(R"({"type": "King", "room_number": "1203", "description": "Corner", "image": "k.png",
+                            "room_attribute_ids": ["7", "9"], "roomAttributes": [{"id": "7"}]})");
+    EXPECT_EQ(full.roomNumber, "1203");
+    EXPECT_EQ(full.roomDescription, "Corner");
+    EXPECT_EQ(full.imageUrl, "k.png");
+    EXPECT_EQ(full.roomAttributeIds, (std::vector<std::string>{"7", "9"}));
+    EXPECT_TRUE(full.roomAttributes.empty());
+    EXPECT_FALSE(recordFromJson<OSTRoom>(json::parse(R"({"room_attribute_ids": ["7", 9]})")).has_value());
+}
+
+TEST_F(RecordJsonMappingTest, ReservationDatesAreReadAsLocalTime) {
+    auto reservation = recordFromJson<OSTReservation>(json::parse(R"({
+        "reservation_id": "R1", "checkin_date": "2015-03-05", "checkout_date": "2015-03-07",
+        "num_nights": 2, "is_checked_in": true,
+        "checkin_eligible": "2015-03-01T15:00:00Z", "checkout_eligible": "not a date"})"));
+    ASSERT_TRUE(reservation.has_value());
+    EXPECT_EQ(reservation->checkInDateRaw, "2015-03-05");
+    EXPECT_EQ(reservation->checkinEligible, Date::fromSeconds(march1At1500));
+    EXPECT_FALSE(reservation->checkoutEligible.has_value());
+    EXPECT_EQ(reservation->checkInDate(), Date::fromSeconds(march5Midnight));
+    EXPECT_EQ(reservation->nightsCount, 2);
+    EXPECT_FALSE(reservation->guestsCount.has_value());
+    EXPECT_TRUE(reservation->isCheckedIn);
+    EXPECT_FALSE(reservation->doNotMove);
+}
+
+TEST_F(RecordJsonMappingTest, AccountReadsItsDayAsLocalMidnight) {
+    auto account = recordFromJson<OSTVYAccount>(json::parse(R"({
+        "total_points": 12500, "num_stays_ytd": 3, "num_nights_ytd": 7, "tier": "Gold", "name": "Ana Diaz",
+        "vy_number": "1234567", "last_updated_date": "2015-03-05"})"));
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->lastUpdated, Date::fromSeconds(march5Midnight));
+    EXPECT_EQ(account->totalPoints, 12500);
+    EXPECT_EQ(account->nightsYTDCount, 7);
+    EXPECT_EQ(account->vyNumber, "1234567");
+}
+
+TEST_F(RecordJsonMappingTest, EstimateNeverTakesAPriceFromTheTimeAnswer) {
+    auto estimate = recordFromJson<OSTUberEstimate>(json::parse(R"({
+        "product_id": "p1", "display_name": "uberX", "estimate": 240,
+        "price_estimate": "$10-14", "priceEstimate": "$10-14", "estimate_price": "$10-14"})"));
+    ASSERT_TRUE(estimate.has_value());
+    EXPECT_EQ(estimate->timeEstimate, 240);
+    EXPECT_EQ(estimate->displayName, "uberX");
+    EXPECT_FALSE(estimate->priceEstimate.has_value());
+}
+
+TEST_F(RecordJsonMappingTest, ItemRequestLooksUpUnmappedFieldsUnderTheirOwnNames) {
+    auto fromService = recordFromJson<OSTItemRequest>(json::parse(R"({
+        "item_code": "A1", "status": "Delivered", "quantity": 2, "display_order": 1,
+        "tessel_code": "NYCMH", "reservation_name_id": "N1", "item": {"code": "A1"}})"));
+    ASSERT_TRUE(fromService.has_value());
+    EXPECT_EQ(fromService->itemCode, "A1");
+    EXPECT_EQ(fromService->quantity, 2);
+    EXPECT_FALSE(fromService->tesselCode.has_value());
+    EXPECT_FALSE(fromService->reservationNameId.has_value());
+    EXPECT_FALSE(fromService->item.code.has_value());
+
+    auto ownNames =
+        recordFromJson<OSTItemRequest>(json::parse(R"({"tesselCode": "NYCMH", "reservationNameId": "N1"})"));
+    ASSERT_TRUE(ownNames.has_value());
+    EXPECT_EQ(ownNames->tesselCode, "NYCMH");
+    EXPECT_EQ(ownNames->reservationNameId, "N1");
+}
+
+TEST_F(RecordJsonMappingTest, NestedListsOfTheServiceAreNotFields) {
+    auto category = recordFromJson<OSTCategory>(
+        json::parse(R"({"tessel_code": "NYCMH", "name": "Bath", "display_order": 2, "item_codes": ["A1"]})"));
+    ASSERT_TRUE(category.has_value());
+    EXPECT_EQ(category->displayOrder, 2);
+    auto attribute = recordFromJson<OSTRoomAttribute>(json::parse(R"({"id": "7", "name": "High floor"})"));
+    ASSERT_TRUE(attribute.has_value());
+    EXPECT_EQ(attribute->roomAttributeId, "7");
+    EXPECT_FALSE(attribute->tesselCode.has_value());
+    auto place =
+        recordFromJson<OSTPointOfInterest>(json::parse(R"({"name": "Lobby", "radius_meters": 50.7})"));
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->radiusMeters, 50);
+}
+
+}  // namespace
+}  // namespace ost
