@@ -39,9 +39,10 @@ icu::Locale deviceLocale() {
 std::unique_ptr<icu::GregorianCalendar> deviceCalendar() {
     UErrorCode status = U_ZERO_ERROR;
     auto calendar = std::make_unique<icu::GregorianCalendar>(*deviceTimeZone(), deviceLocale(), status);
-    if (U_FAILURE(status)) {
-        calendar = std::make_unique<icu::GregorianCalendar>(status = U_ZERO_ERROR);
-        calendar->adoptTimeZone(deviceTimeZone().release());
+    if (U_FAILURE(status)) {  // a locale without calendar data: the week rules do not matter here
+        status = U_ZERO_ERROR;
+        calendar =
+            std::make_unique<icu::GregorianCalendar>(*deviceTimeZone(), icu::Locale::getRoot(), status);
     }
     return calendar;
 }
@@ -84,7 +85,7 @@ int leadingInteger(std::string_view text) {
         text.remove_prefix(1);
     }
     long long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
     if (error == std::errc::result_out_of_range) {
         return text.front() == '-' ? INT_MIN : INT_MAX;
     }
