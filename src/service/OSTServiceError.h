@@ -29,13 +29,20 @@ struct OSTServiceError {
 
     int code = unknown;
     int statusCode = 0;  // 0 when no answer arrived
-    std::string description;
+    std::string localizedDescription;
 
-    static OSTServiceError make(int code, std::string description, int statusCode = 0) {
-        return OSTServiceError{code, statusCode, std::move(description)};
+    static OSTServiceError make(int code, std::string localizedDescription, int statusCode = 0) {
+        return OSTServiceError{code, statusCode, std::move(localizedDescription)};
     }
 
     bool isNotConnected() const { return code == notConnectedToInternet; }
+
+    // The full text written after "Details:" in the debug log.
+    std::string description() const {
+        return statusCode != 0 ? fmt::format("Error Code={} \"{}\" (status code {})", code,
+                                             localizedDescription, statusCode)
+                               : fmt::format("Error Code={} \"{}\"", code, localizedDescription);
+    }
 };
 
 }  // namespace ost
@@ -44,10 +51,6 @@ template <>
 struct fmt::formatter<ost::OSTServiceError> : fmt::formatter<std::string_view> {
     template <class FormatContext>
     auto format(const ost::OSTServiceError& error, FormatContext& context) const {
-        std::string text = error.statusCode != 0
-                               ? fmt::format("Error Code={} \"{}\" (status code {})", error.code,
-                                             error.description, error.statusCode)
-                               : fmt::format("Error Code={} \"{}\"", error.code, error.description);
-        return fmt::formatter<std::string_view>::format(text, context);
+        return fmt::formatter<std::string_view>::format(error.description(), context);
     }
 };

@@ -1,0 +1,671 @@
+#include "OSTWebService.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "OSTNotificationManager.h"
+#include "OSTServiceSettings.h"
+#include "OSTSessionManager.h"
+#include "model/OSTCategory.h"
+#include "model/OSTItemRequest.h"
+#include "model/OSTItemToCategory.h"
+#include "model/OSTPointOfInterest.h"
+#include "model/OSTProperty.h"
+#include "model/OSTRoom.h"
+#include "model/OSTRoomAttribute.h"
+#include "model/OSTRoomToRoomAttribute.h"
+#include "platform/AppContext.h"
+#include "platform/NotificationCenter.h"
+#include "store/OSTCategoryDatabaseController.h"
+#include "store/OSTItemDatabaseController.h"
+#include "store/OSTItemRequestDatabaseController.h"
+#include "store/OSTItemToCategoryDatabaseController.h"
+#include "store/OSTPointOfInterestDatabaseController.h"
+#include "store/OSTPropertyDatabaseController.h"
+#include "store/OSTReservationDatabaseController.h"
+#include "store/OSTRoomAttributeDatabaseController.h"
+#include "store/OSTRoomDatabaseController.h"
+#include "store/OSTRoomToRoomAttributeDatabaseController.h"
+
+namespace ost {
+
+namespace detail {
+
+std::string recordTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    if (auto colons = name.rfind("::"); colons != std::string::npos) {
+        name.erase(0, colons + 2);
+    }
+    return name;
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr const char* categorizedItemsLastFetchedFromNetwork = "categorizedItemsLastFetchedFromNetwork";
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+RunLoop& mainQueue() {
+    return AppContext::current().mainQueue();
+}
+SerialQueue& backgroundQueue() {
+    return AppContext::current().backgroundQueue();
+}
+
+// The list of `key` under each property object, each element carrying its property's code.
+Json flattenNestedLists(const Json& properties, const char* key) {
+    Json flattened = Json::array();
+    if (!properties.is_array()) {
+        return flattened;
+    }
+    for (const auto& property : properties) {
+        if (!property.is_object()) {
+            continue;
+        }
+        auto nested = property.find(key);
+        if (nested == property.end() || !nested->is_array()) {
+            continue;
+        }
+        auto code = property.find("tessel_code");
+        for (const auto& element : *nested) {
+            Json copy = element;
+            if (copy.is_object() && code != property.end()) {
+                copy["tessel_code"] = *code;
+            }
+            flattened.push_back(std::move(copy));
+        }
+    }
+    return flattened;
+}
+
+std::optional<std::string> textOf(const Json& value) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    return value.dump();
+}
+
+std::optional<int64_t> integerOf(const Json& value) {
+    if (value.is_number_integer() || value.is_number_unsigned()) {
+        return value.get<int64_t>();
+    }
+    if (value.is_number_float()) {
+        return static_cast<int64_t>(value.get<double>());
+    }
+    return std::nullopt;
+}
+
+const Json& member(const Json& object, const char* key) {
+    static const Json null;
+    if (!object.is_object()) {
+        return null;
+    }
+    auto found = object.find(key);
+    return found == object.end() ? null : *found;
+}
+
+}  // namespace
+
+OSTWebService& OSTWebService::shared() {
+    return AppContext::current().shared<OSTWebService>();
+}
+
+// --- Shared pieces
+
+std::string OSTWebService::escapedPathSegment(std::string_view segment) {
+    std::string escaped;
+    escaped.reserve(segment.size());
+    for (unsigned char c : segment) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += fmt::format("%{:02X}", c);
+        }
+    }
+    return escaped;
+}
+
+std::string OSTWebService::urlForPath(const std::string& path) {
+    return fmt::format("{}/{}/{}", OSTServiceSettings::shared().serviceRoot, "v1", path);
+}
+
+std::string OSTWebService::deviceTokenText(const std::vector<uint8_t>& deviceToken) {
+    std::string text;
+    text.reserve(deviceToken.size() * 2);
+    for (uint8_t byte : deviceToken) {
+        text += fmt::format("{:02x}", byte);
+    }
+    return text;
+}
+
+bool OSTWebService::handleError(const OSTServiceError& error) {
+    if (error.code == OSTServiceError::notConnectedToInternet) {
+        return true;
+    }
+    OST_LOG("Error: Could not make call or received error from call. Details: {}", error);
+    return false;
+}
+
+OSTWebService::ErrorHandler OSTWebService::shortFailure(ShortFailure onFailure) {
+    return [onFailure = std::move(onFailure)](const OSTServiceError& error) {
+        bool offline = handleError(error);
+        if (onFailure) {
+            onFailure(error, offline);
+        }
+    };
+}
+
+OSTWebService::ErrorHandler OSTWebService::longFailure(LongFailure onFailure) {
+    return [onFailure = std::move(onFailure)](const OSTServiceError& error) {
+        bool offline = handleError(error);
+        if (onFailure) {
+            onFailure(error, offline, error.statusCode);
+        }
+    };
+}
+
+void OSTWebService::send(HTTPMethod method, const std::string& path,
+                         std::optional<nlohmann::ordered_json> body, AnswerHandler onAnswer,
+                         ErrorHandler onError) {
+    manager().request(
+        method, urlForPath(path), std::move(body),
+        [onAnswer = std::move(onAnswer)](Json answer, int) { onAnswer(std::move(answer)); },
+        [onError = std::move(onError)](const OSTServiceError& error) { onError(error); });
+}
+
+// A request that cannot be built is not sent: the failure arrives like any other, on the main queue.
+void OSTWebService::refuse(const std::string& missing, ErrorHandler onError) {
+    auto error = OSTServiceError::make(OSTServiceError::missingRequestValue,
+                                       fmt::format("The request was not sent: it needs {}.", missing));
+    mainQueue().async([onError = std::move(onError), error] { onError(error); });
+}
+
+void OSTWebService::setAuthorizationHeaderFor(const std::string& /*authorizationType*/,
+                                              const std::string& sessionId) {
+    manager().setValue(sessionId, "Authorization");
+    manager().setValue(AppContext::current().preferences().stringForKey(OST_NODE_MOCKS_USER), "User");
+}
+
+nlohmann::ordered_json OSTWebService::currentNotificationSettings() {
+    auto& notifications = OSTNotificationManager::shared();
+    OrderedJson settings = OrderedJson::object();
+    for (const char* name : {OSTNotificationManager::welcome, OSTNotificationManager::checkInCheckOut,
+                             OSTNotificationManager::serviceRequests}) {
+        settings[name] = notifications.isNotificationsEnabledFor(name);
+    }
+    return settings;
+}
+
+nlohmann::json OSTWebService::getRoomAttributesFromProperties(const nlohmann::json& properties) {
+    return flattenNestedLists(properties, "room_attributes");
+}
+
+nlohmann::json OSTWebService::getPointsOfInterestFromProperties(const nlohmann::json& properties) {
+    return flattenNestedLists(properties, "points_of_interest");
+}
+
+// --- Reservations and properties
+
+void OSTWebService::fetchReservationsAndPropertiesWithRequestType(int requestType, Success onSuccess,
+                                                                  ShortFailure onFailure) {
+    send(
+        HTTPMethod::GET, "reservations", std::nullopt,
+        [this, requestType, onSuccess, onFailure](Json answer) {
+            auto reservations = convertArray<OSTReservation>(answer).value_or(std::vector<OSTReservation>{});
+            mainQueue().async([this, requestType, onSuccess, onFailure,
+                               reservations = std::move(reservations)] {
+                OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations(
+                    reservations);
+                std::vector<std::string> tesselCodes;
+                for (const auto& reservation : reservations) {
+                    if (reservation.tesselCode && std::find(tesselCodes.begin(), tesselCodes.end(),
+                                                            *reservation.tesselCode) == tesselCodes.end()) {
+                        tesselCodes.push_back(*reservation.tesselCode);
+                    }
+                }
+                fetchPropertiesWithTesselCodes(tesselCodes, requestType, onSuccess,
+                                               [onFailure](const OSTServiceError& error, bool offline) {
+                                                   if (onFailure) {
+                                                       onFailure(error, offline);
+                                                   }
+                                               });
+            });
+        },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::fetchPropertiesWithTesselCodes(const std::vector<std::string>& tesselCodes,
+                                                   int requestType, Success onSuccess,
+                                                   ShortFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["search_type"] = "tessel_code";
+    body["criteria"] = OrderedJson::object();
+    body["criteria"]["tessel_codes"] = tesselCodes;
+    send(
+        HTTPMethod::POST, "properties/search", std::move(body),
+        [this, requestType, onSuccess](Json answer) { storeProperties(answer, requestType, onSuccess); },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::storeProperties(const nlohmann::json& answer, int requestType, Success onSuccess) {
+    auto properties = convertArray<OSTProperty>(answer).value_or(std::vector<OSTProperty>{});
+    auto roomAttributes = convertArray<OSTRoomAttribute>(getRoomAttributesFromProperties(answer))
+                              .value_or(std::vector<OSTRoomAttribute>{});
+    auto pointsOfInterest = convertArray<OSTPointOfInterest>(getPointsOfInterestFromProperties(answer))
+                                .value_or(std::vector<OSTPointOfInterest>{});
+    mainQueue().async([this, requestType, onSuccess, properties = std::move(properties),
+                       roomAttributes = std::move(roomAttributes),
+                       pointsOfInterest = std::move(pointsOfInterest)] {
+        OSTPropertyDatabaseController::shared().replaceAllPropertiesWithProperties(properties);
+        OSTRoomAttributeDatabaseController::shared().replaceAllRoomAttributesWithRoomAttributes(
+            roomAttributes);
+        OSTPointOfInterestDatabaseController::shared().replaceAllPointsOfInterestWithPointsOfInterest(
+            pointsOfInterest);
+        NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
+                                          Json{{"requestType", requestType}});
+        if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
+// --- Session
+
+void OSTWebService::authenticateWithVeyraNumber(const std::string& veyraNumber, const std::string& password,
+                                                SessionSuccess onSuccess, LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["credentials_type"] = OSTSessionManager::veyraAuthorizationType;
+    body["credentials"] = OrderedJson::object();
+    body["credentials"]["veyra_number"] = veyraNumber;
+    body["credentials"]["password"] = password;
+    body["device_id"] = OSTSessionManager::shared().vendorId();
+    authenticate(std::move(body), OSTSessionManager::veyraAuthorizationType, std::move(onSuccess),
+                 std::move(onFailure));
+}
+
+void OSTWebService::authenticateWithFirstName(const std::string& firstName, const std::string& lastName,
+                                              const std::string& confirmationNumber, SessionSuccess onSuccess,
+                                              LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["credentials_type"] = OSTSessionManager::confirmationAuthorizationType;
+    body["credentials"] = OrderedJson::object();
+    body["credentials"]["first_name"] = firstName;
+    body["credentials"]["last_name"] = lastName;
+    body["credentials"]["confirmation_number"] = confirmationNumber;
+    body["device_id"] = OSTSessionManager::shared().vendorId();
+    authenticate(std::move(body), OSTSessionManager::confirmationAuthorizationType, std::move(onSuccess),
+                 std::move(onFailure));
+}
+
+void OSTWebService::authenticate(nlohmann::ordered_json body, const std::string& authorizationType,
+                                 SessionSuccess onSuccess, LongFailure onFailure) {
+    send(
+        HTTPMethod::POST, "session", std::move(body),
+        [this, authorizationType, onSuccess](Json answer) {
+            auto& sessions = OSTSessionManager::shared();
+            sessions.setupNodeMocksSessionDataWithUser(textOf(member(answer, "user")));
+            auto session = convertJSONDictionary<OSTSession>(answer);
+            // An answer without a session identifier opens no session: there is nothing to authorize with.
+            if (session && session->sessionId) {
+                sessions.setupDataForSession(*session, authorizationType);
+                OSTNotificationManager::shared().setNotificationTypesAfterLogin();
+                if (signInHandler_) {
+                    signInHandler_();
+                }
+            }
+            if (onSuccess) {
+                onSuccess(session);
+            }
+        },
+        longFailure(onFailure));
+}
+
+void OSTWebService::closeSessionOnSuccess(Success onSuccess, LongFailure onFailure) {
+    send(
+        HTTPMethod::DELETE, "session", std::nullopt,
+        [onSuccess](Json) {
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        longFailure(onFailure));
+}
+
+// --- Account and notifications
+
+void OSTWebService::fetchVYAccountAndOnSuccess(AccountSuccess onSuccess, ShortFailure onFailure) {
+    send(
+        HTTPMethod::GET, "vy/summary", std::nullopt,
+        [onSuccess](Json answer) {
+            auto account = convertJSONDictionary<OSTVYAccount>(answer);
+            if (onSuccess) {
+                onSuccess(account);
+            }
+        },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::updateNotificationPreferenceFor(const std::string& name, bool isOn, Success onSuccess,
+                                                    LongFailure onFailure) {
+    OrderedJson body = currentNotificationSettings();
+    body[name] = isOn;
+    send(
+        HTTPMethod::PUT, "notifications/preferences", body,
+        [body, onSuccess](Json) {
+            OSTNotificationManager::shared().setNotificationPreferencesFromDictionary(body);
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        longFailure(onFailure));
+}
+
+void OSTWebService::registerForNotificationsWithToken(const std::vector<uint8_t>& deviceToken) {
+    OrderedJson body = OrderedJson::object();
+    body["device_type"] = "iOS";
+    body["device_token"] = deviceTokenText(deviceToken);
+    send(
+        HTTPMethod::POST, "notifications/registration", std::move(body), [](Json) {},
+        [](const OSTServiceError& error) {
+            debugLog(fmt::format("Error: Couldn't register for notifications. Details: {}", error));
+        });
+}
+
+// --- Catalogue and item requests
+
+void OSTWebService::fetchCategorizedItemsWithTesselCode(const std::string& tesselCode, Success onSuccess,
+                                                        ShortFailure onFailure) {
+    send(
+        HTTPMethod::GET, fmt::format("properties/{}/items", escapedPathSegment(tesselCode)), std::nullopt,
+        [tesselCode, onSuccess](Json answer) {
+            std::vector<OSTItemToCategory> associations;
+            Json categories = member(answer, "categories");
+            if (categories.is_array()) {
+                for (auto& category : categories) {
+                    if (!category.is_object()) {
+                        continue;
+                    }
+                    category["tessel_code"] = tesselCode;
+                    const Json& itemCodes = member(category, "item_codes");
+                    if (itemCodes.is_array()) {
+                        for (const auto& itemCode : itemCodes) {
+                            associations.push_back(OSTItemToCategory{
+                                tesselCode, integerOf(member(category, "display_order")), textOf(itemCode)});
+                        }
+                    }
+                    category.erase("item_codes");
+                }
+            }
+            auto categoryRecords = convertArray<OSTCategory>(categories).value_or(std::vector<OSTCategory>{});
+            Json items = member(answer, "items");
+            if (items.is_array()) {
+                for (auto& item : items) {
+                    if (item.is_object()) {
+                        item["tessel_code"] = tesselCode;
+                    }
+                }
+            }
+            auto itemRecords = convertArray<OSTItem>(items).value_or(std::vector<OSTItem>{});
+            backgroundQueue().async([tesselCode, onSuccess, categoryRecords = std::move(categoryRecords),
+                                     itemRecords = std::move(itemRecords),
+                                     associations = std::move(associations)] {
+                OSTCategoryDatabaseController::shared().replaceAllCategoriesForTesselCode(tesselCode,
+                                                                                          categoryRecords);
+                OSTItemDatabaseController::shared().replaceAllItemsForTesselCode(tesselCode, itemRecords);
+                OSTItemToCategoryDatabaseController::shared().replaceAllAssociationsForTesselCode(
+                    tesselCode, associations);
+                AppContext& context = AppContext::current();
+                context.preferences().setObject(categorizedItemsLastFetchedFromNetwork,
+                                                context.clock().now().secondsSince1970);
+                context.preferences().synchronize();
+                context.mainQueue().async([onSuccess] {
+                    if (onSuccess) {
+                        onSuccess();
+                    }
+                });
+            });
+        },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::requestItem(const OSTItem& item, int64_t quantity, const std::string& specialInstructions,
+                                const std::string& reservationNameId, Success onSuccess,
+                                LongFailure onFailure) {
+    if (!item.tesselCode || !item.code) {
+        refuse(!item.tesselCode ? "the item's property code" : "the item's code", longFailure(onFailure));
+        return;
+    }
+    OrderedJson body = OrderedJson::object();
+    body["item_code"] = *item.code;
+    body["order_quantity"] = quantity;
+    body["comments"] = specialInstructions;
+    send(
+        HTTPMethod::POST,
+        fmt::format("properties/{}/stays/{}/items", escapedPathSegment(*item.tesselCode),
+                    escapedPathSegment(reservationNameId)),
+        std::move(body),
+        [onSuccess](Json) {
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        longFailure(onFailure));
+}
+
+void OSTWebService::getItemRequestsForTesselCode(const std::string& tesselCode,
+                                                 const std::string& reservationNameId,
+                                                 LongFailure onFailure) {
+    mainQueue().async([this, tesselCode, reservationNameId, onFailure] {
+        startFetchingItemRequests(tesselCode, reservationNameId, onFailure);
+    });
+}
+
+void OSTWebService::startFetchingItemRequests(const std::string& tesselCode,
+                                              const std::string& reservationNameId, LongFailure onFailure) {
+    if (currentlyFetchingItemRequests_) {
+        OST_LOG("Already fetching item requests.");
+        return;
+    }
+    currentlyFetchingItemRequests_ = true;
+    send(
+        HTTPMethod::GET,
+        fmt::format("properties/{}/stays/{}/items", escapedPathSegment(tesselCode),
+                    escapedPathSegment(reservationNameId)),
+        std::nullopt,
+        [this, tesselCode, reservationNameId](Json answer) {
+            currentlyFetchingItemRequests_ = false;
+            auto itemRequests = convertArray<OSTItemRequest>(answer).value_or(std::vector<OSTItemRequest>{});
+            for (auto& itemRequest : itemRequests) {
+                itemRequest.reservationNameId = reservationNameId;
+                itemRequest.tesselCode = tesselCode;
+            }
+            backgroundQueue().async([reservationNameId, itemRequests = std::move(itemRequests)] {
+                OSTItemRequestDatabaseController::shared().replaceAllItemRequestsForReservationNameId(
+                    reservationNameId, itemRequests);
+                AppContext::current().mainQueue().async(
+                    [] { NotificationCenter::shared().post(OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION); });
+            });
+        },
+        [this, failure = longFailure(onFailure)](const OSTServiceError& error) {
+            currentlyFetchingItemRequests_ = false;
+            failure(error);
+        });
+}
+
+// --- Rooms, check-in and check-out
+
+void OSTWebService::fetchAvailableRoomsWithReservation(const OSTReservation& reservation, Success onSuccess,
+                                                       ShortFailure onFailure) {
+    if (!reservation.tesselCode || !reservation.reservationNameId) {
+        refuse(
+            !reservation.tesselCode ? "the reservation's property code" : "the reservation's name identifier",
+            shortFailure(onFailure));
+        return;
+    }
+    send(
+        HTTPMethod::GET,
+        fmt::format("properties/{}/reservations/{}/rooms", escapedPathSegment(*reservation.tesselCode),
+                    escapedPathSegment(*reservation.reservationNameId)),
+        std::nullopt,
+        [onSuccess](Json answer) {
+            auto rooms = convertArray<OSTRoom>(answer).value_or(std::vector<OSTRoom>{});
+            std::vector<OSTRoomToRoomAttribute> associations;
+            for (const auto& room : rooms) {
+                for (const auto& roomAttributeId : room.roomAttributeIds) {
+                    associations.push_back(OSTRoomToRoomAttribute{room.roomNumber, roomAttributeId});
+                }
+            }
+            backgroundQueue().async(
+                [onSuccess, rooms = std::move(rooms), associations = std::move(associations)] {
+                    OSTRoomDatabaseController::shared().replaceAllRoomsWithRooms(rooms);
+                    OSTRoomToRoomAttributeDatabaseController::shared().replaceAllAssociationsWithAssociations(
+                        associations);
+                    AppContext::current().mainQueue().async([onSuccess] {
+                        if (onSuccess) {
+                            onSuccess();
+                        }
+                    });
+                });
+        },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::checkInForTesselCode(const std::string& tesselCode, const std::string& reservationNameId,
+                                         const std::optional<std::string>& roomNumber,
+                                         ReservationSuccess onSuccess, LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    if (roomNumber) {
+        body["room_number"] = *roomNumber;
+    }
+    send(
+        HTTPMethod::POST,
+        fmt::format("properties/{}/reservations/{}/checkin", escapedPathSegment(tesselCode),
+                    escapedPathSegment(reservationNameId)),
+        std::move(body),
+        [this, onSuccess](Json answer) {
+            auto reservation = convertJSONDictionary<OSTReservation>(answer);
+            if (reservation && checkedInReservationHandler_) {
+                checkedInReservationHandler_(*reservation);
+            }
+            if (onSuccess) {
+                onSuccess(reservation);
+            }
+        },
+        longFailure(onFailure));
+}
+
+void OSTWebService::checkOutForTesselCode(const std::string& tesselCode, const std::string& reservationNameId,
+                                          int64_t delayMinutes, JsonSuccess onSuccess,
+                                          LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["delay_minutes"] = delayMinutes;
+    send(
+        HTTPMethod::PUT,
+        fmt::format("properties/{}/reservations/{}/checkout", escapedPathSegment(tesselCode),
+                    escapedPathSegment(reservationNameId)),
+        std::move(body),
+        [onSuccess](Json answer) {
+            if (onSuccess) {
+                onSuccess(member(answer, "status"));
+            }
+        },
+        longFailure(onFailure));
+}
+
+// --- Beacons, valet, folio, luggage
+
+void OSTWebService::notifyDetectionOfBeaconWithUUID(const std::string& uuid, const std::string& major,
+                                                    const std::string& minor, Success onSuccess,
+                                                    LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["UUID"] = uuid;
+    body["major"] = major;
+    body["minor"] = minor;
+    OST_LOG("Notifying of beacon detection. Params: {}", body.dump());
+    send(
+        HTTPMethod::POST, "ibeacons/detect", std::move(body),
+        [onSuccess](Json) {
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        longFailure(onFailure));
+}
+
+void OSTWebService::requestValetServiceWithTicketNumber(const std::string& ticketNumber,
+                                                        const OSTReservation& reservation, Success onSuccess,
+                                                        ShortFailure onFailure) {
+    if (!reservation.tesselCode || !reservation.guestName) {
+        refuse(!reservation.tesselCode ? "the reservation's property code" : "the reservation's guest name",
+               shortFailure(onFailure));
+        return;
+    }
+    OrderedJson body = OrderedJson::object();
+    body["valet_number"] = ticketNumber;
+    body["guest_name"] = *reservation.guestName;
+    if (reservation.roomNumber) {
+        body["guest_room_num"] = *reservation.roomNumber;
+    }
+    send(
+        HTTPMethod::POST,
+        fmt::format("properties/{}/valet_requests", escapedPathSegment(*reservation.tesselCode)),
+        std::move(body),
+        [onSuccess](Json) {
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::fetchRoomChargesForReservation(const OSTReservation& reservation, JsonSuccess onSuccess,
+                                                   ShortFailure onFailure) {
+    if (!reservation.reservationNameId) {
+        refuse("the reservation's name identifier", shortFailure(onFailure));
+        return;
+    }
+    send(
+        HTTPMethod::GET, fmt::format("stays/{}/folio", escapedPathSegment(*reservation.reservationNameId)),
+        std::nullopt,
+        [onSuccess](Json answer) {
+            if (onSuccess) {
+                onSuccess(std::move(answer));
+            }
+        },
+        shortFailure(onFailure));
+}
+
+void OSTWebService::luggageAssitanceWithTesselCode(const std::string& tesselCode,
+                                                   const std::string& guestName,
+                                                   const std::string& roomNumber,
+                                                   const std::string& instructions, Success onSuccess,
+                                                   LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["guest_name"] = guestName;
+    body["guest_room_num"] = roomNumber;
+    body["instructions"] = instructions;
+    send(
+        HTTPMethod::POST, fmt::format("properties/{}/luggage_requests", escapedPathSegment(tesselCode)),
+        std::move(body),
+        [onSuccess](Json) {
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        longFailure(onFailure));
+}
+
+}  // namespace ost
