@@ -1,0 +1,70 @@
+#include "GuestRoutes.h"
+
+#include "BodyReader.h"
+#include "HexText.h"
+#include "RouteSupport.h"
+#include "ServiceError.h"
+
+namespace ost::sample {
+
+namespace {
+
+constexpr std::size_t longestDeviceToken = 512;
+
+}  // namespace
+
+void GuestRoutes::install(httplib::Server& server, ServiceContext& context) {
+    server.Get("/v1/reservations", RouteSupport::guarded([&context](const auto& request, auto& response) {
+                   auto session = RouteSupport::requireSession(request, context.sessions);
+                   RouteSupport::sendJson(response, context.store.reservations(session));
+               }));
+
+    server.Post("/v1/properties/search",
+                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                    RouteSupport::requireSession(request, context.sessions);
+                    auto body = BodyReader::parse(request.body);
+                    if (body.text("search_type") != "tessel_code") {
+                        throw ServiceError(400, "\"search_type\" must be \"tessel_code\".");
+                    }
+                    auto codes = body.object("criteria").textList("tessel_codes");
+                    RouteSupport::sendJson(response, context.store.properties(codes));
+                }));
+
+    server.Get("/v1/vy/summary", RouteSupport::guarded([&context](const auto& request, auto& response) {
+                   auto session = RouteSupport::requireSession(request, context.sessions);
+                   RouteSupport::sendJson(response, context.store.account(session));
+               }));
+
+    server.Put("/v1/notifications/preferences",
+               RouteSupport::guarded([&context](const auto& request, auto& response) {
+                   auto session = RouteSupport::requireSession(request, context.sessions);
+                   auto body = BodyReader::parse(request.body);
+                   nlohmann::json preferences{{"welcome", body.boolean("welcome")},
+                                              {"checkInCheckOut", body.boolean("checkInCheckOut")},
+                                              {"serviceRequests", body.boolean("serviceRequests")}};
+                   auto recorded = preferences;
+                   recorded["guest"] = session.guestId;
+                   context.activity.record("notification preferences", recorded);
+                   RouteSupport::sendJson(response, preferences);
+               }));
+
+    // The app registers its device token at start-up, possibly before anyone has signed in.
+    server.Post("/v1/notifications/registration",
+                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                    auto body = BodyReader::parse(request.body);
+                    auto deviceType = body.text("device_type");
+                    auto token = body.text("device_token");
+                    if (token.empty() || token.size() > longestDeviceToken || token.size() % 2 != 0 ||
+                        !HexText::isHex(token)) {
+                        throw ServiceError(422, "\"device_token\" must be hexadecimal text.");
+                    }
+                    auto session = RouteSupport::optionalSession(request, context.sessions);
+                    context.activity.record("device registration",
+                                            {{"device_type", deviceType},
+                                             {"device_token", token},
+                                             {"guest", session ? session->guestId : ""}});
+                    RouteSupport::sendJson(response, {{"registered", true}});
+                }));
+}
+
+}  // namespace ost::sample

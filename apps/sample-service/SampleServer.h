@@ -1,0 +1,51 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <functional>
+#include <string>
+
+#include "ActivityLog.h"
+#include "DemoData.h"
+#include "RideEstimator.h"
+#include "SampleStore.h"
+#include "ServiceClock.h"
+#include "ServiceContext.h"
+#include "SessionRegistry.h"
+
+namespace ost::sample {
+
+// The chain's service and the ride-estimate interface on one HTTP server: owns the state, installs
+// every route under "/v1" plus "/healthz", and answers unknown paths and oversized bodies with JSON
+// errors. httplib serves requests on a pool of threads; the store and registries lock for themselves.
+class SampleServer {
+  public:
+    SampleServer(const ServiceClock& clock, DemoData data);
+    ~SampleServer();
+
+    SampleServer(const SampleServer&) = delete;
+    SampleServer& operator=(const SampleServer&) = delete;
+
+    // Binds and starts listening; port 0 picks a free one. Answers the bound port, or -1.
+    int bind(const std::string& host, int port);
+    // Serves until stop(); false if it could not run.
+    bool run();
+    void stop();
+    bool isRunning() const { return server_.is_running(); }
+
+    // One line per request ("GET /v1/reservations 200"); the query, headers and bodies are never
+    // passed on, so no token, password or session identifier reaches it.
+    void setRequestLogger(std::function<void(const std::string&)> logger);
+
+    ActivityLog& activity() { return activity_; }
+
+  private:
+    RideEstimator rides_;  // built from the data before the store takes it over
+    SampleStore store_;
+    SessionRegistry sessions_;
+    ActivityLog activity_;
+    ServiceContext context_;
+    httplib::Server server_;
+};
+
+}  // namespace ost::sample

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DemoData.h"
+#include "GuestSession.h"
+#include "ServiceClock.h"
+
+namespace ost::sample {
+
+// The service's state in memory: the loaded data and every change guests make to their stays.
+// Each operation takes the lock for its whole run, checks that the session may see the stay (403
+// otherwise, 404 for a stay that does not exist) and answers the JSON the route sends back; refusals
+// are thrown as ServiceError. The data file itself is never written.
+class SampleStore {
+  public:
+    SampleStore(DemoData data, const ServiceClock& clock);
+
+    // The session that correct credentials open, or none.
+    std::optional<GuestSession> signInWithVeyra(const std::string& login, const std::string& password) const;
+    std::optional<GuestSession> signInWithConfirmation(const std::string& firstName,
+                                                       const std::string& lastName,
+                                                       const std::string& confirmationNumber) const;
+
+    nlohmann::json reservations(const GuestSession& session) const;
+    nlohmann::json properties(const std::vector<std::string>& codes) const;
+    nlohmann::json account(const GuestSession& session) const;
+    nlohmann::json catalogue(const std::string& code) const;
+
+    nlohmann::json availableRooms(const GuestSession& session, const std::string& code,
+                                  const std::string& nameId) const;
+    nlohmann::json checkIn(const GuestSession& session, const std::string& code, const std::string& nameId,
+                           const std::optional<std::string>& roomNumber);
+    nlohmann::json checkOut(const GuestSession& session, const std::string& code, const std::string& nameId,
+                            int delayMinutes);
+    nlohmann::json folio(const GuestSession& session, const std::string& nameId) const;
+
+    nlohmann::json requestItem(const GuestSession& session, const std::string& code,
+                               const std::string& nameId, const std::string& itemCode, int quantity,
+                               const std::string& comments);
+    nlohmann::json itemRequests(const GuestSession& session, const std::string& code,
+                                const std::string& nameId) const;
+
+    // For the hotel-wide services (valet, luggage): the hotel must exist and offer the feature, and
+    // the guest must have a stay there. Answers the hotel's property object.
+    nlohmann::json hotelServiceFor(const GuestSession& session, const std::string& code,
+                                   const std::string& feature) const;
+
+  private:
+    const DemoData::Stay& stayFor(const GuestSession& session, const std::string& nameId) const;
+    const DemoData::Stay& stayAt(const GuestSession& session, const std::string& code,
+                                 const std::string& nameId) const;
+    DemoData::Stay& stayAt(const GuestSession& session, const std::string& code, const std::string& nameId);
+    bool heldByAnotherStay(const DemoData::Stay& stay, const std::string& roomNumber) const;
+
+    mutable std::mutex mutex_;
+    DemoData data_;
+    const ServiceClock& clock_;
+};
+
+}  // namespace ost::sample

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ost::sample {
+
+// The command line of ostrel-sample-service.
+struct ServiceOptions {
+    static constexpr int defaultPort = 8080;
+
+    std::string bindAddress = "127.0.0.1";
+    int port = defaultPort;
+    std::optional<std::string> dataFile;
+    std::optional<std::string> now;  // "yyyy-MM-dd" or "yyyy-MM-ddTHH:mm:ss", local time
+    std::optional<std::string> rideServerToken;
+    bool quiet = false;
+    bool help = false;
+    bool hashPassword = false;
+    std::optional<std::string> passwordToHash;  // none: read one line from standard input
+
+    // The options, or none with `error` set to what was wrong.
+    static std::optional<ServiceOptions> parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::string usage();
+};
+
+}  // namespace ost::sample

@@ -1,0 +1,128 @@
+#include "ServiceRequestRoutes.h"
+
+#include <charconv>
+
+#include "BodyReader.h"
+#include "HexText.h"
+#include "RouteSupport.h"
+#include "ServiceError.h"
+
+namespace ost::sample {
+
+namespace {
+
+bool isBeaconNumber(const std::string& text) {
+    unsigned value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && value <= 65535;
+}
+
+// 8-4-4-4-12 hexadecimal digits.
+bool isUuid(const std::string& text) {
+    if (text.size() != 36) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? text[i] != '-' : !HexText::isHex(text.substr(i, 1))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& context) {
+    server.Get(R"(/v1/properties/([^/]+)/items)",
+               RouteSupport::guarded([&context](const auto& request, auto& response) {
+                   RouteSupport::requireSession(request, context.sessions);
+                   RouteSupport::sendJson(response, context.store.catalogue(request.matches[1]));
+               }));
+
+    server.Post(R"(/v1/properties/([^/]+)/stays/([^/]+)/items)",
+                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                    auto session = RouteSupport::requireSession(request, context.sessions);
+                    auto body = BodyReader::parse(request.body);
+                    auto itemCode = body.text("item_code");
+                    auto quantity = body.integer("order_quantity");
+                    auto comments = body.text("comments");
+                    RouteSupport::sendJson(
+                        response,
+                        context.store.requestItem(session, request.matches[1], request.matches[2], itemCode,
+                                                  quantity, comments),
+                        201);
+                }));
+
+    server.Get(R"(/v1/properties/([^/]+)/stays/([^/]+)/items)",
+               RouteSupport::guarded([&context](const auto& request, auto& response) {
+                   auto session = RouteSupport::requireSession(request, context.sessions);
+                   RouteSupport::sendJson(
+                       response, context.store.itemRequests(session, request.matches[1], request.matches[2]));
+               }));
+
+    server.Post(R"(/v1/properties/([^/]+)/valet_requests)",
+                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                    auto session = RouteSupport::requireSession(request, context.sessions);
+                    auto body = BodyReader::parse(request.body);
+                    auto ticket = body.text("valet_number");
+                    auto guestName = body.text("guest_name");
+                    auto room = body.optionalText("guest_room_num");
+                    std::string code = request.matches[1];
+                    auto property = context.store.hotelServiceFor(session, code, "valet_service_enabled");
+                    context.activity.record("valet request", {{"guest", session.guestId},
+                                                              {"tessel_code", code},
+                                                              {"valet_number", ticket},
+                                                              {"guest_name", guestName},
+                                                              {"guest_room_num", room.value_or("")}});
+                    RouteSupport::sendJson(
+                        response,
+                        {{"status", "REQUESTED"},
+                         {"valet_number", ticket},
+                         {"estimated_minutes", property.value("valet_response_time_minutes", 0)}},
+                        201);
+                }));
+
+    server.Post(R"(/v1/properties/([^/]+)/luggage_requests)",
+                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                    auto session = RouteSupport::requireSession(request, context.sessions);
+                    auto body = BodyReader::parse(request.body);
+                    auto guestName = body.text("guest_name");
+                    auto room = body.optionalText("guest_room_num");
+                    auto instructions = body.text("instructions");
+                    std::string code = request.matches[1];
+                    auto property =
+                        context.store.hotelServiceFor(session, code, "luggage_assistance_enabled");
+                    context.activity.record("luggage request", {{"guest", session.guestId},
+                                                                {"tessel_code", code},
+                                                                {"guest_name", guestName},
+                                                                {"guest_room_num", room.value_or("")},
+                                                                {"instructions", instructions}});
+                    RouteSupport::sendJson(
+                        response,
+                        {{"status", "REQUESTED"},
+                         {"estimated_minutes", property.value("luggage_response_time_minutes", 0)}},
+                        201);
+                }));
+
+    server.Post("/v1/ibeacons/detect", RouteSupport::guarded([&context](const auto& request, auto& response) {
+                    auto session = RouteSupport::requireSession(request, context.sessions);
+                    auto body = BodyReader::parse(request.body);
+                    auto uuid = body.text("UUID");
+                    auto major = body.text("major");
+                    auto minor = body.text("minor");
+                    if (!isUuid(uuid)) {
+                        throw ServiceError(422, "\"UUID\" must be a UUID.");
+                    }
+                    if (!isBeaconNumber(major) || !isBeaconNumber(minor)) {
+                        throw ServiceError(422,
+                                           "\"major\" and \"minor\" must be whole numbers from 0 to 65535.");
+                    }
+                    context.activity.record(
+                        "beacon detection",
+                        {{"guest", session.guestId}, {"UUID", uuid}, {"major", major}, {"minor", minor}});
+                    RouteSupport::sendJson(response, {{"recorded", true}});
+                }));
+}
+
+}  // namespace ost::sample

@@ -1,0 +1,138 @@
+// ostrel-sample-service: plays the chain's JSON service and the ride-estimate interface for the
+// demo and for tests.
+
+#include <fmt/format.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "DemoDataLoader.h"
+#include "LocalCalendar.h"
+#include "PasswordHasher.h"
+#include "SampleServer.h"
+#include "ServiceClock.h"
+#include "ServiceOptions.h"
+
+#ifndef OSTREL_SAMPLE_SOURCE_DATA
+#define OSTREL_SAMPLE_SOURCE_DATA ""
+#endif
+
+namespace {
+
+using namespace ost::sample;
+
+std::filesystem::path defaultDataFile() {
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        auto besideBinary = executable.parent_path() / "data" / "demo.json";
+        if (std::filesystem::exists(besideBinary)) {
+            return besideBinary;
+        }
+    }
+    return OSTREL_SAMPLE_SOURCE_DATA;
+}
+
+int hashPassword(const ServiceOptions& options) {
+    std::string password;
+    if (options.passwordToHash) {
+        password = *options.passwordToHash;
+    } else if (!std::getline(std::cin, password)) {
+        fmt::print(stderr, "ostrel-sample-service: no password on standard input\n");
+        return 2;
+    }
+    auto stored = PasswordHasher::hash(password);
+    if (stored.empty()) {
+        fmt::print(stderr, "ostrel-sample-service: could not hash the password\n");
+        return 1;
+    }
+    fmt::print("{}\n", stored);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ServiceOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        fmt::print(stderr, "ostrel-sample-service: {}\n{}", error, ServiceOptions::usage());
+        return 2;
+    }
+    if (options->help) {
+        fmt::print("{}", ServiceOptions::usage());
+        return 0;
+    }
+    if (options->hashPassword) {
+        return hashPassword(*options);
+    }
+
+    auto clock = std::make_unique<ServiceClock>();
+    if (options->now) {
+        auto start = LocalCalendar::parseLocal(*options->now);
+        if (!start) {
+            fmt::print(stderr, "ostrel-sample-service: --now needs yyyy-MM-dd or yyyy-MM-ddTHH:mm:ss\n");
+            return 2;
+        }
+        clock = std::make_unique<ServiceClock>(*start, false);
+    }
+
+    std::filesystem::path dataFile =
+        options->dataFile ? std::filesystem::path(*options->dataFile) : defaultDataFile();
+    DemoData data;
+    try {
+        data = DemoDataLoader::fromFile(dataFile, clock->now());
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "ostrel-sample-service: {}\n", failure.what());
+        return 1;
+    }
+    if (options->rideServerToken) {
+        data.rideServerToken = *options->rideServerToken;
+    }
+
+    // SIGINT and SIGTERM are taken by one waiting thread, so stopping never runs in a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    SampleServer server(*clock, std::move(data));
+    if (!options->quiet) {
+        server.setRequestLogger([](const std::string& line) { fmt::print(stderr, "{}\n", line); });
+        server.activity().setObserver([](const ActivityLog::Entry& entry) {
+            fmt::print(stderr, "{}: {}\n", entry.kind, entry.details.dump());
+        });
+    }
+    int port = server.bind(options->bindAddress, options->port);
+    if (port < 0) {
+        fmt::print(stderr, "ostrel-sample-service: cannot listen on {}:{}\n", options->bindAddress,
+                   options->port);
+        return 1;
+    }
+    fmt::print("Listening on {}:{}\n", options->bindAddress, port);
+    std::fflush(stdout);
+
+    std::atomic<bool> finished{false};
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        // A signal that arrives before the accept loop has started would otherwise be lost.
+        while (!finished && !server.isRunning()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        server.stop();
+    });
+    bool served = server.run();
+    finished = true;
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return served ? 0 : 1;
+}
