@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SampleServiceHarness.h"
+
+namespace ost::sample::test {
+
+namespace {
+
+const std::string inHouseItems = "/v1/properties/OSTCPR/stays/5512003/items";
+
+nlohmann::json itemRequest(const std::string& code, int quantity, const std::string& comments = "") {
+    return {{"item_code", code}, {"order_quantity", quantity}, {"comments", comments}};
+}
+
+}  // namespace
+
+TEST(ServiceRequestsTest, TheCatalogueHasCategoriesWithItemCodesAndEveryPurchaseType) {
+    SampleServiceHarness service;
+    auto answer = service.get("/v1/properties/OSTHBR/items", service.signInMember());
+    ASSERT_EQ(answer.status, 200);
+    ASSERT_GE(answer.body["categories"].size(), 3u);
+    std::set<std::string> itemCodes;
+    std::set<std::string> purchaseTypes;
+    for (const auto& item : answer.body["items"]) {
+        itemCodes.insert(item["code"].get<std::string>());
+        purchaseTypes.insert(item["purchase_type"].get<std::string>());
+    }
+    for (const auto& category : answer.body["categories"]) {
+        EXPECT_TRUE(category["display_order"].is_number_integer());
+        for (const auto& code : category["item_codes"]) {
+            EXPECT_TRUE(itemCodes.count(code.get<std::string>())) << code;
+        }
+    }
+    EXPECT_TRUE(purchaseTypes.count("complimentary"));
+    EXPECT_TRUE(purchaseTypes.count("borrow/buy"));
+    EXPECT_GE(purchaseTypes.size(), 3u);
+    EXPECT_EQ(service.get("/v1/properties/NOPE/items", service.signInMember()).status, 404);
+}
+
+TEST(ServiceRequestsTest, AnItemRequestIsListedWithAStatusThatAdvancesOverTime) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    auto before = service.get(inHouseItems, member);
+    ASSERT_EQ(before.status, 200);
+    ASSERT_EQ(before.body.size(), 2u);
+    EXPECT_EQ(before.body[0]["status"], "Delivered");
+    EXPECT_EQ(before.body[1]["status"], "In Progress");
+
+    auto added = service.send("POST", inHouseItems, itemRequest("COCOA", 2, "Extra marshmallows"), member);
+    ASSERT_EQ(added.status, 201) << added.body.dump();
+
+    auto statusOfNewest = [&] {
+        auto list = service.get(inHouseItems, member).body;
+        EXPECT_EQ(list.size(), 3u);
+        EXPECT_EQ(list.back()["item_code"], "COCOA");
+        EXPECT_EQ(list.back()["quantity"], 2);
+        EXPECT_EQ(list.back()["display_order"], 3);
+        return list.back()["status"].get<std::string>();
+    };
+    EXPECT_EQ(statusOfNewest(), "Received");
+    service.clock().advance(std::chrono::minutes(3));
+    EXPECT_EQ(statusOfNewest(), "In Progress");
+    service.clock().advance(std::chrono::minutes(12));
+    EXPECT_EQ(statusOfNewest(), "Delivered");
+}
+
+TEST(ServiceRequestsTest, ItemRequestsAreRefusedWithTheReasonsStatus) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    auto guest = service.signInGuest();
+    struct Case {
+        std::string path;
+        std::string session;
+        std::string body;
+        int status;
+    };
+    for (const auto& [path, session, body, status] : std::vector<Case>{
+             // not yet checked in: "until you have a room"
+             {"/v1/properties/OSTHBR/stays/5512001/items", member, itemRequest("TOWELS", 1).dump(), 403},
+             {inHouseItems, guest, itemRequest("TOWELS", 1).dump(), 403},
+             {"/v1/properties/OSTMDW/stays/5512002/items", member, itemRequest("TOWELS", 1).dump(), 409},
+             {inHouseItems, member, itemRequest("CHAMPAGNE", 1).dump(), 422},
+             {inHouseItems, member, itemRequest("TOWELS", 5).dump(), 422},
+             {inHouseItems, member, itemRequest("TOWELS", 0).dump(), 422},
+             {inHouseItems, member, R"({"item_code": "TOWELS", "order_quantity": "1", "comments": ""})", 400},
+             {inHouseItems, member, R"({"item_code": "TOWELS", "order_quantity": 1})", 400},
+             {inHouseItems, member, "towels please", 400},
+         }) {
+        auto answer = service.send("POST", path, body, session);
+        EXPECT_EQ(answer.status, status) << path << " " << body;
+        EXPECT_TRUE(answer.body["error"].is_string());
+    }
+    auto refused =
+        service.send("POST", "/v1/properties/OSTHBR/stays/5512001/items", itemRequest("TOWELS", 1), member);
+    EXPECT_EQ(refused.body["error"], "Sorry, you aren't able to order items until you have a room");
+    EXPECT_EQ(service.get(inHouseItems, member).body.size(), 2u);
+    EXPECT_EQ(service.get(inHouseItems, guest).status, 403);
+}
+
+TEST(ServiceRequestsTest, ValetAndLuggageRequestsAreRecordedWhereTheHotelOffersThem) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    auto guest = service.signInGuest();
+    auto valet = nlohmann::json{
+        {"valet_number", "A-0917"}, {"guest_name", "Liora Castellan"}, {"guest_room_num", "1702"}};
+    auto answer = service.send("POST", "/v1/properties/OSTSKV/valet_requests", valet, member);
+    ASSERT_EQ(answer.status, 201);
+    EXPECT_EQ(answer.body["estimated_minutes"], 8);
+    valet.erase("guest_room_num");
+    EXPECT_EQ(service.send("POST", "/v1/properties/OSTSKV/valet_requests", valet, member).status, 201);
+    EXPECT_EQ(service.send("POST", "/v1/properties/OSTCPR/valet_requests", valet, member).status, 409);
+    EXPECT_EQ(service.send("POST", "/v1/properties/OSTSKV/valet_requests", valet, guest).status, 403);
+    EXPECT_EQ(service
+                  .send("POST", "/v1/properties/OSTSKV/valet_requests", nlohmann::json{{"valet_number", 917}},
+                        member)
+                  .status,
+              400);
+
+    auto luggage = nlohmann::json{{"guest_name", "Liora Castellan"},
+                                  {"guest_room_num", "1702"},
+                                  {"instructions", "[Time submitted: (9:58 AM)] "}};
+    EXPECT_EQ(service.send("POST", "/v1/properties/OSTSKV/luggage_requests", luggage, member).status, 201);
+    EXPECT_EQ(service.send("POST", "/v1/properties/OSTCPR/luggage_requests", luggage, member).status, 409);
+    EXPECT_EQ(service.send("POST", "/v1/properties/OSTSKV/luggage_requests", luggage).status, 401);
+
+    auto valets = service.server().activity().entries("valet request");
+    ASSERT_EQ(valets.size(), 2u);
+    EXPECT_EQ(valets[0]["valet_number"], "A-0917");
+    EXPECT_EQ(valets[0]["guest_room_num"], "1702");
+    auto luggages = service.server().activity().entries("luggage request");
+    ASSERT_EQ(luggages.size(), 1u);
+    EXPECT_EQ(luggages[0]["instructions"], "[Time submitted: (9:58 AM)] ");
+}
+
+TEST(ServiceRequestsTest, BeaconSightingsAreRecordedAndMalformedOnesRefused) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    auto sighting = [](std::string uuid, std::string major, std::string minor) {
+        return nlohmann::json{{"UUID", uuid}, {"major", major}, {"minor", minor}};
+    };
+    const std::string uuid = "0B7E1C52-6F3A-4D8E-9C21-5A4F0E7D3B19";
+    EXPECT_EQ(service.send("POST", "/v1/ibeacons/detect", sighting(uuid, "1", "23"), member).status, 200);
+    EXPECT_EQ(service.send("POST", "/v1/ibeacons/detect", sighting(uuid, "1", "23")).status, 401);
+    for (const auto& body : {sighting("not-a-uuid", "1", "23"), sighting(uuid, "65536", "1"),
+                             sighting(uuid, "-1", "1"), sighting(uuid, "1", "x")}) {
+        EXPECT_EQ(service.send("POST", "/v1/ibeacons/detect", body, member).status, 422) << body.dump();
+    }
+    EXPECT_EQ(service
+                  .send("POST", "/v1/ibeacons/detect",
+                        nlohmann::json{{"UUID", uuid}, {"major", 1}, {"minor", 23}}, member)
+                  .status,
+              400);
+    auto recorded = service.server().activity().entries("beacon detection");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0]["minor"], "23");
+    EXPECT_EQ(recorded[0]["guest"], "liora");
+}
+
+}  // namespace ost::sample::test
