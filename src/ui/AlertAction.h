@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ost {
+
+enum class AlertActionStyle { defaultStyle, cancel, destructive };
+
+// One button of an alert or action sheet; choosing it closes the alert, then runs the handler.
+struct AlertAction {
+    std::string title{};
+    AlertActionStyle style = AlertActionStyle::defaultStyle;
+    std::function<void()> handler{};
+
+    static AlertAction actionWithTitle(std::string title, AlertActionStyle style,
+                                       std::function<void()> handler = {}) {
+        return AlertAction{std::move(title), style, std::move(handler)};
+    }
+};
+
+}  // namespace ost

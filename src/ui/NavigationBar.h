@@ -1,0 +1,19 @@
+#pragma once
+
+namespace ost {
+
+// The looks of a navigation stack's one bar, shared by all its screens.
+enum class NavigationBarStyle {
+    platformDefault,  // nobody configured it: the front end's plain bar
+    standard,         // ost_configureStandardNavBar: opaque ost_systemBlueColor, white items, no shadow
+                      // line, back indicator "LargeArrow-Left"
+    clear,            // ost_configureClearNavBar: transparent (content shows through), white items
+};
+
+struct NavigationBar {
+    NavigationBarStyle style = NavigationBarStyle::platformDefault;
+    bool titleTextStyled = false;  // ost_configureNavBarTitleText: title in "HelveticaNeue-Light" 20, white
+    bool hidden = false;
+};
+
+}  // namespace ost

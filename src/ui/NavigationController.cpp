@@ -1,0 +1,117 @@
+#include "NavigationController.h"
+
+#include "Window.h"
+
+namespace ost {
+
+namespace {
+WeakRef<ViewController> weakOf(ViewController* screen) {
+    return screen != nullptr ? screen->weakRef() : WeakRef<ViewController>{};
+}
+
+void endTransitions(WeakRef<ViewController> first, WeakRef<ViewController> second) {
+    runOnNextMainTurn([first, second] {
+        if (auto* screen = first.get()) {
+            screen->endAppearanceTransition();
+        }
+        if (auto* screen = second.get()) {
+            screen->endAppearanceTransition();
+        }
+    });
+}
+}  // namespace
+
+NavigationController::NavigationController(std::unique_ptr<ViewController> root) {
+    if (root) {
+        setParent(*root, this);
+        stack_.push_back(std::move(root));
+    }
+}
+
+NavigationController::~NavigationController() = default;
+
+void NavigationController::pushViewController(std::unique_ptr<ViewController> screen, bool animated) {
+    if (!screen) {
+        return;
+    }
+    ViewController* previous = topViewController();
+    ViewController& next = *screen;
+    setParent(next, this);
+    stack_.push_back(std::move(screen));
+    Window::shared().noteTransition(TransitionKind::push, animated);
+    if (!isShowing()) {
+        return;
+    }
+    next.loadViewIfNeeded();
+    if (previous != nullptr) {
+        previous->beginAppearanceTransition(false, animated);
+    }
+    next.beginAppearanceTransition(true, animated);
+    endTransitions(weakOf(previous), next.weakRef());
+}
+
+void NavigationController::popViewControllerAnimated(bool animated) {
+    popTo(stack_.size() > 1 ? stack_.size() - 1 : 1, animated);
+}
+
+void NavigationController::popToRootViewControllerAnimated(bool animated) {
+    popTo(1, animated);
+}
+
+void NavigationController::popTo(std::size_t keep, bool animated) {
+    if (stack_.size() <= keep) {
+        return;
+    }
+    ViewController* leaving = topViewController();
+    std::vector<std::unique_ptr<ViewController>> removed;
+    for (std::size_t i = keep; i < stack_.size(); ++i) {
+        removed.push_back(std::move(stack_[i]));
+    }
+    stack_.resize(keep);
+    ViewController* revealed = topViewController();
+    Window& window = Window::shared();
+    window.noteTransition(TransitionKind::pop, animated);
+    if (isShowing()) {
+        leaving->beginAppearanceTransition(false, animated);
+        revealed->beginAppearanceTransition(true, animated);
+        endTransitions(leaving->weakRef(), revealed->weakRef());
+    }
+    // Popped screens may be running the handler that popped them; they go after the transition.
+    for (auto& screen : removed) {
+        setParent(*screen, nullptr);
+        window.retire(std::move(screen));
+    }
+}
+
+std::vector<ViewController*> NavigationController::viewControllers() const {
+    std::vector<ViewController*> screens;
+    for (const auto& screen : stack_) {
+        screens.push_back(screen.get());
+    }
+    return screens;
+}
+
+ViewController* NavigationController::topViewController() const {
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/) {
+    bar_.hidden = hidden;
+}
+
+UiElement NavigationController::body() {
+    auto* top = topViewController();
+    return top != nullptr ? top->renderedBody() : vstack({});
+}
+
+ViewController* NavigationController::visibleViewController() {
+    auto* top = topViewController();
+    return top != nullptr ? top->visibleViewController() : this;
+}
+
+std::vector<ViewController*> NavigationController::appearanceChildren() {
+    auto* top = topViewController();
+    return top != nullptr ? std::vector<ViewController*>{top} : std::vector<ViewController*>{};
+}
+
+}  // namespace ost

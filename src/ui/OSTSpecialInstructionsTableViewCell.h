@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ost {
+
+// Row holding a framed text view (control id "specialInstructionsTextView", done return key, text
+// 10 points inside each edge) that the screen reads and edits.
+struct OSTSpecialInstructionsTableViewCell {
+    static constexpr std::string_view kName = "OSTSpecialInstructionsTableViewCell";
+    static constexpr std::string_view kTextViewId = "specialInstructionsTextView";
+
+    std::string text{};
+};
+
+}  // namespace ost

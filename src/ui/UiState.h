@@ -1,0 +1,109 @@
+#pragma once
+
+// A snapshot of everything the guest sees, handed to the front ends (Window::snapshot()). Together
+// with UiElement.h (what a screen shows) and UiEvent.h (what the guest can do) it is the whole
+// boundary between the app and a front end. Draw it bottom up:
+//   1. `screen`: the root's visible screen (with the side menu container, the top of its stack);
+//      when `sideMenu` says open, the top screen is slid left and `sideMenu->menu` shows beneath its
+//      right-hand side;
+//   2. `presented`, bottom to top: modal screens (full screen) and alerts / action sheets;
+//   3. the progress HUD over everything when `progressHUD` is set.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "AlertAction.h"
+#include "AlertController.h"
+#include "Color.h"
+#include "Font.h"
+#include "NavigationBar.h"
+#include "SlidingViewController.h"
+#include "UiElement.h"
+
+namespace ost {
+
+struct BarButtonState {
+    std::string id{};
+    std::string title{};
+    std::string imageName{};
+    std::optional<Font> titleFont{};
+};
+
+struct NavigationBarState {
+    NavigationBar bar{};
+    std::string title{};
+    std::vector<BarButtonState> leftItems{};  // the back button, when shown, is the first ("backButton")
+    std::vector<BarButtonState> rightItems{};
+};
+
+struct ScreenState {
+    std::string screen{};                               // class name of the shown screen
+    std::vector<std::string> stack{};                   // its navigation stack's class names, root first
+    std::optional<NavigationBarState> navigationBar{};  // none outside a stack or while the bar is hidden
+    std::optional<Color> backgroundColor{};             // none: the front end's plain white
+    UiElement body{};                                   // placeholders already filled
+};
+
+struct AlertActionState {
+    std::string title{};
+    AlertActionStyle style = AlertActionStyle::defaultStyle;
+};
+
+struct AlertState {
+    std::string title{};
+    std::string message{};
+    AlertControllerStyle style = AlertControllerStyle::alert;
+    std::vector<AlertActionState> actions{};  // in order; UiEvent::chooseAlertAction picks one
+};
+
+struct PresentedState {
+    std::variant<ScreenState, AlertState> content{};
+    bool animated = false;  // how it came in
+};
+
+struct SideMenuState {
+    TopViewPosition position = TopViewPosition::centred;
+    bool open = false;
+    std::optional<ScreenState> menu{};  // while open
+};
+
+enum class TransitionKind {
+    setRoot,
+    crossDissolve,
+    push,
+    pop,
+    present,
+    dismiss,
+    replaceTop,
+    openMenu,
+    closeMenu
+};
+
+// The last change of screens, for front ends that animate: `serial` grows with every transition.
+struct UiTransition {
+    TransitionKind kind = TransitionKind::setRoot;
+    bool animated = false;
+    double duration = 0;  // seconds, when the app asks for a particular one (cross-dissolve 0.3)
+    std::uint64_t serial = 0;
+};
+
+struct UiState {
+    bool windowVisible = false;
+    bool keyWindow = false;
+    std::optional<SideMenuState> sideMenu{};  // when the root is the side-menu container
+    std::optional<ScreenState> screen{};      // none before the window has a root
+    std::vector<PresentedState> presented{};
+    bool progressHUD = false;
+    std::vector<std::string> handedOffAddresses{};  // addresses handed to the operating system, oldest first
+    std::optional<UiTransition> lastTransition{};
+
+    // The alert or action sheet on top of everything, if that is what is on top.
+    const AlertState* alertOnTop() const;
+};
+
+std::string_view transitionName(TransitionKind kind);
+
+}  // namespace ost

@@ -1,0 +1,483 @@
+#include "UiStateText.h"
+
+#include <fmt/format.h>
+
+namespace ost {
+
+namespace {
+
+std::string inQuotes(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string hex(Color color) {
+    return fmt::format("#{:02X}{:02X}{:02X}", color.red, color.green, color.blue);
+}
+
+std::string idOf(std::string_view id) {
+    return id.empty() ? std::string() : fmt::format(" [{}]", id);
+}
+
+std::string_view styleName(ButtonStyle style) {
+    switch (style) {
+        case ButtonStyle::plain:
+            return "plain";
+        case ButtonStyle::blueFontAndWhiteBackground:
+            return "blue-on-white";
+        case ButtonStyle::whiteFontAndBlueBackground:
+            return "white-on-blue";
+    }
+    return "?";
+}
+
+std::string_view keyboardName(Keyboard keyboard) {
+    switch (keyboard) {
+        case Keyboard::standard:
+            return "standard";
+        case Keyboard::number:
+            return "number";
+        case Keyboard::email:
+            return "email";
+        case Keyboard::phone:
+            return "phone";
+    }
+    return "?";
+}
+
+class Writer {
+  public:
+    void line(int indent, std::string_view text) {
+        out_.append(static_cast<std::size_t>(indent) * 2, ' ');
+        out_ += text;
+        out_ += '\n';
+    }
+    std::string take() { return std::move(out_); }
+
+    void element(const UiElement& element, int indent);
+    void screen(const ScreenState& screen, int indent);
+    void alert(const AlertState& alert, int indent);
+
+  private:
+    void children(const std::vector<UiElement>& elements, int indent) {
+        for (const auto& child : elements) {
+            element(child, indent);
+        }
+    }
+    void table(const UiElement& element, const Table& table, int indent);
+    void header(std::string_view where, const TableHeaderView& view, double height, int indent);
+    void row(IndexPath path, const TableRow& row, int indent);
+
+    std::string out_;
+};
+
+std::string decoration(const Decoration& look) {
+    std::string text;
+    if (look.systemBorder) {
+        text += " border";
+    }
+    if (look.systemCornerRadius) {
+        text += " rounded";
+    }
+    if (look.backgroundColor) {
+        text += " background " + hex(*look.backgroundColor);
+    }
+    if (look.alpha != 1) {
+        text += fmt::format(" alpha {}", look.alpha);
+    }
+    return text;
+}
+
+void Writer::element(const UiElement& element, int indent) {
+    std::string head = std::string(kindName(element.kind())) + idOf(element.id);
+    std::string look = decoration(element.decoration);
+    std::visit(
+        [&](const auto& payload) {
+            using P = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<P, Stack>) {
+                line(indent,
+                     (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) + look);
+                children(payload.children, indent + 1);
+            } else if constexpr (std::is_same_v<P, Label>) {
+                std::string text = head + " " + inQuotes(payload.text);
+                if (payload.alignment != TextAlignment::leading) {
+                    text += payload.alignment == TextAlignment::centre ? " centred" : " trailing";
+                }
+                if (payload.font) {
+                    text += fmt::format(" font {} {}", payload.font->name, payload.font->size);
+                }
+                if (payload.color) {
+                    text += " colour " + hex(*payload.color);
+                }
+                line(indent, text + look);
+            } else if constexpr (std::is_same_v<P, Image>) {
+                std::string text = head + (payload.address.empty() ? " " + payload.name
+                                                                   : " address " + inQuotes(payload.address));
+                line(indent, text + (payload.highlighted ? " highlighted" : "") + look);
+            } else if constexpr (std::is_same_v<P, Button>) {
+                std::string text = head;
+                if (!payload.title.empty()) {
+                    text += " " + inQuotes(payload.title);
+                }
+                if (!payload.imageName.empty()) {
+                    text += " image " + payload.imageName;
+                }
+                if (payload.style != ButtonStyle::plain) {
+                    text += fmt::format(" {}", styleName(payload.style));
+                }
+                line(indent, text + (payload.enabled ? "" : " disabled") + look);
+            } else if constexpr (std::is_same_v<P, TextField>) {
+                std::string text =
+                    head + " " +
+                    inQuotes(payload.secure ? std::string(payload.text.size(), '*') : payload.text);
+                if (!payload.placeholder.empty()) {
+                    text += " placeholder " + inQuotes(payload.placeholder);
+                }
+                if (payload.secure) {
+                    text += " secure";
+                }
+                if (payload.keyboard != Keyboard::standard) {
+                    text += fmt::format(" keyboard {}", keyboardName(payload.keyboard));
+                }
+                if (payload.returnKey == ReturnKey::done) {
+                    text += " return-done";
+                }
+                if (payload.insetText) {
+                    text += " inset";
+                }
+                if (payload.focused) {
+                    text += " focused";
+                }
+                line(indent, text + (payload.enabled ? "" : " disabled") + look);
+            } else if constexpr (std::is_same_v<P, TextView>) {
+                std::string text = head + " " + inQuotes(payload.text);
+                if (!payload.editable) {
+                    text += " read-only";
+                }
+                if (payload.returnKey == ReturnKey::done) {
+                    text += " return-done";
+                }
+                if (payload.focused) {
+                    text += " focused";
+                }
+                line(indent, text + look);
+            } else if constexpr (std::is_same_v<P, Switch>) {
+                line(indent,
+                     head + (payload.on ? " on" : " off") + (payload.enabled ? "" : " disabled") + look);
+            } else if constexpr (std::is_same_v<P, Table>) {
+                table(element, payload, indent);
+            } else if constexpr (std::is_same_v<P, Grid>) {
+                line(indent, fmt::format("{} {} columns{}", head, payload.columns, look));
+                for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
+                    const Tile& tile = payload.tiles[i];
+                    line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
+                                                 tile.imageName, tile.enabled ? "" : " disabled"));
+                }
+            } else if constexpr (std::is_same_v<P, Picker>) {
+                line(indent, fmt::format("{} selected {}{}", head, payload.selectedRow, look));
+                for (std::size_t i = 0; i < payload.rows.size(); ++i) {
+                    bool selected = static_cast<int>(i) == payload.selectedRow;
+                    line(indent + 1,
+                         fmt::format("{} {} {}", selected ? '>' : '-', i, inQuotes(payload.rows[i])));
+                }
+            } else if constexpr (std::is_same_v<P, Stepper>) {
+                line(indent, fmt::format("{} {} ({}..{} step {}){}", head, payload.value, payload.minimum,
+                                         payload.maximum, payload.step, look));
+            } else if constexpr (std::is_same_v<P, SegmentedControl>) {
+                std::string text = head;
+                for (std::size_t i = 0; i < payload.segments.size(); ++i) {
+                    bool selected = static_cast<int>(i) == payload.selectedSegment;
+                    text += fmt::format(" {}{}{}", selected ? "<" : "", inQuotes(payload.segments[i]),
+                                        selected ? ">" : "");
+                }
+                line(indent, text + look);
+            } else if constexpr (std::is_same_v<P, SearchBar>) {
+                std::string text = head + " " + inQuotes(payload.text);
+                if (!payload.placeholder.empty()) {
+                    text += " placeholder " + inQuotes(payload.placeholder);
+                }
+                line(indent, text + (payload.active ? " active" : "") + look);
+            } else if constexpr (std::is_same_v<P, RichText>) {
+                constexpr std::size_t kShown = 60;
+                std::string excerpt =
+                    payload.html.substr(0, kShown) + (payload.html.size() > kShown ? "..." : "");
+                line(indent, fmt::format("{} {} chars {} base {}{}{}", head, payload.html.size(),
+                                         inQuotes(excerpt), inQuotes(payload.baseFolder),
+                                         payload.scrollEnabled ? "" : " no-scroll", look));
+            } else if constexpr (std::is_same_v<P, Map>) {
+                line(indent,
+                     fmt::format("{} centre {},{} span {}x{}{}{}", head, payload.centre.latitude,
+                                 payload.centre.longitude, payload.latitudeDelta, payload.longitudeDelta,
+                                 payload.showsUserLocation ? " user-location" : "", look));
+                for (const auto& pin : payload.pins) {
+                    line(indent + 1,
+                         fmt::format("pin {} {},{} {}", inQuotes(pin.title), pin.coordinate.latitude,
+                                     pin.coordinate.longitude, inQuotes(pin.subtitle)));
+                }
+            } else if constexpr (std::is_same_v<P, Barcode>) {
+                line(indent, fmt::format("{} {} {}x{}{}", head, inQuotes(payload.text), payload.width,
+                                         payload.height, look));
+            } else if constexpr (std::is_same_v<P, Panel>) {
+                std::string text = head;
+                if (payload.color) {
+                    text += " " + hex(*payload.color);
+                }
+                if (payload.opacity != 1) {
+                    text += fmt::format(" opacity {}", payload.opacity);
+                }
+                line(indent, text + look);
+                children(payload.children, indent + 1);
+            } else if constexpr (std::is_same_v<P, Placeholder>) {
+                line(indent, head + look);
+                children(payload.content, indent + 1);
+            }
+        },
+        element.payload);
+}
+
+std::string describeHeader(const TableHeaderView& view) {
+    return std::visit(
+        [](const auto& kind) -> std::string {
+            using K = std::decay_t<decltype(kind)>;
+            std::string name = headerName(kind);
+            if constexpr (std::is_same_v<K, OSTLabelAndSeparatorHeaderCell>) {
+                return name + " " + inQuotes(kind.text);
+            } else if constexpr (std::is_same_v<K, OSTImageLabelAndSeparatorHeaderCell>) {
+                return name + " image " + kind.leftImageName + " " + inQuotes(kind.text);
+            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorHeaderCell>) {
+                return name + " " + inQuotes(kind.leftText) + " | " + inQuotes(kind.rightText) +
+                       (kind.addsRightPadding ? " padded" : "") + (kind.separatorVisible ? " separator" : "");
+            } else {
+                return name;
+            }
+        },
+        view);
+}
+
+std::string describeCell(const TableCell& cell) {
+    return std::visit(
+        [](const auto& kind) -> std::string {
+            using K = std::decay_t<decltype(kind)>;
+            std::string name = cellName(kind);
+            if constexpr (std::is_same_v<K, OSTLabelAndSeparatorTableViewCell>) {
+                return name + " " + inQuotes(kind.text) + (kind.displaysArrow ? " arrow" : "") +
+                       (kind.centred() ? " centred" : "");
+            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorTableViewCell>) {
+                return name + " " + inQuotes(kind.leftText) + " | " + inQuotes(kind.rightText) +
+                       (kind.displaysIndicator ? " arrow" : "");
+            } else if constexpr (std::is_same_v<K, OSTSelectableLabelAndSeparatorTableViewCell>) {
+                return name + " " + inQuotes(kind.text) + (kind.indicatorHighlighted ? " chosen" : "");
+            } else if constexpr (std::is_same_v<K, OSTSelectableTwoLabelTableViewCell>) {
+                return fmt::format("{} {} / {} [{}] {}", name, inQuotes(kind.headerText),
+                                   inQuotes(kind.detailText), K::kButtonId,
+                                   kind.selectedImageHighlighted ? "selected" : "unselected");
+            } else if constexpr (std::is_same_v<K, OSTSingleButtonTableViewCell>) {
+                return fmt::format("{} [{}] {} {}", name, K::kButtonId, inQuotes(kind.title),
+                                   styleName(kind.buttonStyle));
+            } else if constexpr (std::is_same_v<K, OSTTitleAndSubtitleTableViewCell>) {
+                return name + " " + inQuotes(kind.title) + " / " + inQuotes(kind.subtitle) +
+                       (kind.displaysArrow ? " arrow" : "");
+            } else if constexpr (std::is_same_v<K, OSTSpecialInstructionsTableViewCell>) {
+                return fmt::format("{} [{}] {}", name, K::kTextViewId, inQuotes(kind.text));
+            } else {
+                return name;
+            }
+        },
+        cell);
+}
+
+void Writer::table(const UiElement& element, const Table& table, int indent) {
+    std::string text = fmt::format("table{} {} rows {}", idOf(element.id),
+                                   table.style == TableStyle::plain ? "plain" : "grouped", table.rowHeight);
+    text += " background " + hex(table.backgroundColor);
+    if (table.showsSeparators) {
+        text += " separators";
+    }
+    if (!table.scrollEnabled) {
+        text += " no-scroll";
+    }
+    if (!table.allowsSelection) {
+        text += " no-selection";
+    }
+    line(indent, text + decoration(element.decoration));
+    for (std::size_t s = 0; s < table.sections.size(); ++s) {
+        const TableSection& section = table.sections[s];
+        line(indent + 1, fmt::format("section {} header height {} footer height {}", s, section.headerHeight,
+                                     section.footerHeight));
+        if (section.header) {
+            header("header", *section.header, section.headerHeight, indent + 2);
+        }
+        for (std::size_t r = 0; r < section.rows.size(); ++r) {
+            row(IndexPath{static_cast<int>(s), static_cast<int>(r)}, section.rows[r], indent + 2);
+        }
+        if (section.footer) {
+            header("footer", *section.footer, section.footerHeight, indent + 2);
+        }
+    }
+}
+
+void Writer::header(std::string_view where, const TableHeaderView& view, double /*height*/, int indent) {
+    line(indent, fmt::format("{} {}", where, describeHeader(view)));
+    if (auto* custom = std::get_if<CustomHeaderView>(&view)) {
+        children(custom->content, indent + 1);
+    }
+}
+
+void Writer::row(IndexPath path, const TableRow& tableRow, int indent) {
+    std::string text = fmt::format("[{}.{}] {}", path.section, path.row, describeCell(tableRow.cell));
+    if (tableRow.height) {
+        text += *tableRow.height == kAutomaticRowHeight ? std::string(" height auto")
+                                                        : fmt::format(" height {}", *tableRow.height);
+    }
+    if (!tableRow.accessoryImageName.empty()) {
+        text += " accessory " + tableRow.accessoryImageName;
+    }
+    if (!rowTakesTouches(tableRow)) {
+        text += " no-touch";
+    }
+    line(indent, text);
+    if (auto* custom = std::get_if<CustomTableViewCell>(&tableRow.cell)) {
+        children(custom->content, indent + 1);
+    }
+}
+
+std::string_view barStyleName(NavigationBarStyle style) {
+    switch (style) {
+        case NavigationBarStyle::platformDefault:
+            return "default";
+        case NavigationBarStyle::standard:
+            return "standard";
+        case NavigationBarStyle::clear:
+            return "clear";
+    }
+    return "?";
+}
+
+std::string barButton(const BarButtonState& button) {
+    std::string text = fmt::format("[{}]", button.id);
+    if (!button.title.empty()) {
+        text += " " + inQuotes(button.title);
+    }
+    if (!button.imageName.empty()) {
+        text += " image " + button.imageName;
+    }
+    return text;
+}
+
+void Writer::screen(const ScreenState& screen, int indent) {
+    line(indent, "screen " + screen.screen);
+    if (!screen.stack.empty()) {
+        std::string stack = "stack";
+        for (std::size_t i = 0; i < screen.stack.size(); ++i) {
+            stack += (i == 0 ? " " : " > ") + screen.stack[i];
+        }
+        line(indent + 1, stack);
+    }
+    if (screen.navigationBar) {
+        const auto& bar = *screen.navigationBar;
+        line(indent + 1, fmt::format("bar {}{} title {}", barStyleName(bar.bar.style),
+                                     bar.bar.titleTextStyled ? " styled-title" : "", inQuotes(bar.title)));
+        for (const auto& button : bar.leftItems) {
+            line(indent + 2, "left " + barButton(button));
+        }
+        for (const auto& button : bar.rightItems) {
+            line(indent + 2, "right " + barButton(button));
+        }
+    }
+    if (screen.backgroundColor) {
+        line(indent + 1, "background " + hex(*screen.backgroundColor));
+    }
+    element(screen.body, indent + 1);
+}
+
+std::string_view actionStyleName(AlertActionStyle style) {
+    switch (style) {
+        case AlertActionStyle::defaultStyle:
+            return "default";
+        case AlertActionStyle::cancel:
+            return "cancel";
+        case AlertActionStyle::destructive:
+            return "destructive";
+    }
+    return "?";
+}
+
+void Writer::alert(const AlertState& alert, int indent) {
+    line(indent, fmt::format("{} {}", alert.style == AlertControllerStyle::alert ? "alert" : "action sheet",
+                             inQuotes(alert.title)));
+    if (!alert.message.empty()) {
+        line(indent + 1, "message " + inQuotes(alert.message));
+    }
+    for (std::size_t i = 0; i < alert.actions.size(); ++i) {
+        line(indent + 1, fmt::format("{}. {} {}", i + 1, inQuotes(alert.actions[i].title),
+                                     actionStyleName(alert.actions[i].style)));
+    }
+}
+
+}  // namespace
+
+std::string renderElementText(const UiElement& element, int indent) {
+    Writer writer;
+    writer.element(element, indent);
+    return writer.take();
+}
+
+std::string renderUiStateText(const UiState& state) {
+    Writer writer;
+    writer.line(0, fmt::format("window{}{}", state.windowVisible ? " visible" : " hidden",
+                               state.keyWindow ? " key" : ""));
+    if (state.screen) {
+        writer.screen(*state.screen, 0);
+    }
+    if (state.sideMenu && state.sideMenu->open) {
+        writer.line(0, "side menu open");
+        if (state.sideMenu->menu) {
+            writer.screen(*state.sideMenu->menu, 1);
+        }
+    }
+    for (std::size_t i = 0; i < state.presented.size(); ++i) {
+        const auto& presented = state.presented[i];
+        writer.line(0, fmt::format("presented {}{}", i + 1, presented.animated ? " animated" : ""));
+        if (auto* screen = std::get_if<ScreenState>(&presented.content)) {
+            writer.screen(*screen, 1);
+        } else {
+            writer.alert(std::get<AlertState>(presented.content), 1);
+        }
+    }
+    if (state.progressHUD) {
+        writer.line(0, "progress HUD");
+    }
+    for (const auto& address : state.handedOffAddresses) {
+        writer.line(0, "handed to system " + inQuotes(address));
+    }
+    if (state.lastTransition) {
+        const auto& transition = *state.lastTransition;
+        std::string text = fmt::format("last transition {}{}", transitionName(transition.kind),
+                                       transition.animated ? " animated" : "");
+        if (transition.duration > 0) {
+            text += fmt::format(" {}s", transition.duration);
+        }
+        writer.line(0, text);
+    }
+    return writer.take();
+}
+
+}  // namespace ost

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "UiElement.h"
+#include "UiState.h"
+
+namespace ost {
+
+// A plain-text picture of what is visible: one element per line, indented by depth, ids in brackets,
+// table rows as [section.row], alerts with numbered actions. Stable for equal states, so the console
+// prints it and golden files compare it.
+std::string renderUiStateText(const UiState& state);
+std::string renderElementText(const UiElement& element, int indent = 0);
+
+}  // namespace ost

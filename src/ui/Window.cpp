@@ -1,0 +1,381 @@
+#include "Window.h"
+
+#include <set>
+
+#include "AlertController.h"
+#include "EventRouter.h"
+#include "NavigationController.h"
+#include "SlidingViewController.h"
+#include "platform/AppContext.h"
+
+namespace ost {
+
+namespace {
+
+WeakRef<ViewController> weakOf(ViewController* screen) {
+    return screen != nullptr ? screen->weakRef() : WeakRef<ViewController>{};
+}
+
+void endTransitionsLater(ViewController* first, ViewController* second, std::function<void()> completion) {
+    runOnNextMainTurn([first = weakOf(first), second = weakOf(second), completion = std::move(completion)] {
+        if (auto* screen = first.get()) {
+            screen->endAppearanceTransition();
+        }
+        if (auto* screen = second.get()) {
+            screen->endAppearanceTransition();
+        }
+        if (completion) {
+            completion();
+        }
+    });
+}
+
+bool isAlert(const ViewController* screen) {
+    return dynamic_cast<const AlertController*>(screen) != nullptr;
+}
+
+ScreenState screenState(ViewController& shown) {
+    ScreenState state;
+    state.screen = shown.className();
+    state.backgroundColor = shown.backgroundColor();
+    state.body = shown.renderedBody();
+    NavigationController* navigation = shown.navigationController();
+    if (navigation == nullptr) {
+        return state;
+    }
+    auto screens = navigation->viewControllers();
+    for (ViewController* screen : screens) {
+        state.stack.push_back(screen->className());
+    }
+    if (navigation->navigationBar().hidden || screens.empty()) {
+        return state;
+    }
+    ViewController& top = *screens.back();
+    NavigationBarState bar;
+    bar.bar = navigation->navigationBar();
+    bar.title = top.title();
+    const NavigationItem& item = top.navigationItem();
+    if (screens.size() > 1 && !item.hidesBackButton && item.leftBarButtonItems.empty()) {
+        const std::string& below = screens[screens.size() - 2]->title();
+        bar.leftItems.push_back(
+            BarButtonState{std::string(kBackButtonId), below.empty() ? "Back" : below, {}, {}});
+    }
+    for (const auto& button : item.leftBarButtonItems) {
+        bar.leftItems.push_back(BarButtonState{button.id, button.title, button.imageName, button.titleFont});
+    }
+    for (const auto& button : item.rightBarButtonItems) {
+        bar.rightItems.push_back(BarButtonState{button.id, button.title, button.imageName, button.titleFont});
+    }
+    state.navigationBar = std::move(bar);
+    return state;
+}
+
+AlertState alertState(const AlertController& alert) {
+    AlertState state{alert.title(), alert.message(), alert.preferredStyle(), {}};
+    for (const auto& action : alert.actions()) {
+        state.actions.push_back(AlertActionState{action.title, action.style});
+    }
+    return state;
+}
+
+}  // namespace
+
+Window::Window() : lifetime_(std::make_shared<char>()) {}
+
+Window::~Window() {
+    presented_.clear();
+    root_.reset();
+    retired_.clear();
+}
+
+Window& Window::shared() {
+    return AppContext::current().shared<Window>();
+}
+
+void Window::setRootViewController(std::unique_ptr<ViewController> root, double crossDissolveSeconds) {
+    std::unique_ptr<ViewController> previous = std::move(root_);
+    root_ = std::move(root);
+    bool dissolves = crossDissolveSeconds > 0;
+    noteTransition(dissolves ? TransitionKind::crossDissolve : TransitionKind::setRoot, dissolves,
+                   crossDissolveSeconds);
+    // Under a full-screen modal the roots change unseen; the new one appears when the modal goes.
+    bool uncovered = topFullScreen() == root_.get();
+    if (visible_ && uncovered) {
+        if (root_) {
+            root_->loadViewIfNeeded();
+        }
+        if (previous) {
+            previous->beginAppearanceTransition(false, dissolves);
+        }
+        if (root_) {
+            root_->beginAppearanceTransition(true, dissolves);
+        }
+        endTransitionsLater(previous.get(), root_.get(), {});
+    }
+    if (previous) {
+        retire(std::move(previous));
+    }
+}
+
+void Window::crossDissolve(double seconds) {
+    noteTransition(TransitionKind::crossDissolve, true, seconds);
+}
+
+void Window::makeKeyAndVisible() {
+    key_ = true;
+    if (visible_) {
+        return;
+    }
+    visible_ = true;
+    if (ViewController* top = topFullScreen()) {
+        top->beginAppearanceTransition(true, false);
+        endTransitionsLater(top, nullptr, {});
+    }
+}
+
+ViewController* Window::topFullScreen() const {
+    for (auto it = presented_.rbegin(); it != presented_.rend(); ++it) {
+        if (!isAlert(it->screen.get())) {
+            return it->screen.get();
+        }
+    }
+    return root_.get();
+}
+
+std::uint64_t Window::contextOf(const ViewController* screen) const {
+    if (screen == nullptr) {
+        return 0;
+    }
+    while (screen->parentViewController() != nullptr) {
+        screen = screen->parentViewController();
+    }
+    return screen->serial();
+}
+
+void Window::present(ViewController* presenter, std::unique_ptr<ViewController> screen, bool animated,
+                     std::function<void()> completion) {
+    if (!screen) {
+        runOnNextMainTurn(std::move(completion));
+        return;
+    }
+    ViewController* covered = isAlert(screen.get()) ? nullptr : topFullScreen();
+    ViewController& shown = *screen;
+    presented_.push_back(Presentation{std::move(screen), contextOf(presenter), animated});
+    noteTransition(TransitionKind::present, animated);
+    if (visible_) {
+        shown.loadViewIfNeeded();
+        if (covered != nullptr) {
+            covered->beginAppearanceTransition(false, animated);
+        }
+        shown.beginAppearanceTransition(true, animated);
+    }
+    endTransitionsLater(covered, &shown, std::move(completion));
+}
+
+void Window::dismiss(ViewController& from, bool animated, std::function<void()> completion) {
+    std::uint64_t context = contextOf(&from);
+    std::optional<std::size_t> first;
+    // What the screen's context presented, else the presented stack the screen belongs to.
+    for (std::size_t i = 0; i < presented_.size() && !first; ++i) {
+        if (presented_[i].presenterContext == context) {
+            first = i;
+        }
+    }
+    for (std::size_t i = 0; i < presented_.size() && !first; ++i) {
+        if (presented_[i].screen->serial() == context) {
+            first = i;
+        }
+    }
+    if (!first) {
+        OST_LOG("{} has nothing to dismiss", from.className());
+        runOnNextMainTurn(std::move(completion));
+        return;
+    }
+    // The dismissed screen goes with whatever it presented in turn; other presentations stay.
+    std::set<std::uint64_t> closing{presented_[*first].screen->serial()};
+    ViewController* previousTop = topFullScreen();
+    std::vector<Presentation> kept;
+    std::vector<std::unique_ptr<ViewController>> removed;
+    for (std::size_t i = 0; i < presented_.size(); ++i) {
+        if (i == *first || (i > *first && closing.contains(presented_[i].presenterContext))) {
+            closing.insert(presented_[i].screen->serial());
+            removed.push_back(std::move(presented_[i].screen));
+        } else {
+            kept.push_back(std::move(presented_[i]));
+        }
+    }
+    presented_ = std::move(kept);
+    ViewController* newTop = topFullScreen();
+    noteTransition(TransitionKind::dismiss, animated);
+    bool changed = previousTop != newTop;
+    if (visible_ && changed) {
+        if (previousTop != nullptr) {
+            previousTop->beginAppearanceTransition(false, animated);
+        }
+        if (newTop != nullptr) {
+            newTop->beginAppearanceTransition(true, animated);
+        }
+    }
+    endTransitionsLater(changed ? previousTop : nullptr, changed ? newTop : nullptr, std::move(completion));
+    for (auto& screen : removed) {
+        retire(std::move(screen));
+    }
+}
+
+ViewController* Window::presentedBy(const ViewController& screen) const {
+    std::uint64_t context = contextOf(&screen);
+    for (const auto& presentation : presented_) {
+        if (presentation.presenterContext == context) {
+            return presentation.screen.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ViewController*> Window::presentedViewControllers() const {
+    std::vector<ViewController*> screens;
+    for (const auto& presentation : presented_) {
+        screens.push_back(presentation.screen.get());
+    }
+    return screens;
+}
+
+void Window::noteTransition(TransitionKind kind, bool animated, double duration) {
+    lastTransition_ = UiTransition{kind, animated, duration, ++transitionSerial_};
+}
+
+void Window::retire(std::unique_ptr<ViewController> screen) {
+    if (!screen) {
+        return;
+    }
+    std::uint64_t generation = ++retireGeneration_;
+    retired_.emplace_back(generation, std::move(screen));
+    runOnNextMainTurn([alive = std::weak_ptr<char>(lifetime_), this, generation] {
+        if (!alive.expired()) {
+            collectRetired(generation);
+        }
+    });
+}
+
+void Window::collectRetired(std::uint64_t upTo) {
+    std::vector<std::unique_ptr<ViewController>> ending;
+    std::erase_if(retired_, [&](auto& entry) {
+        if (entry.first > upTo) {
+            return false;
+        }
+        ending.push_back(std::move(entry.second));
+        return true;
+    });
+}
+
+ViewController* Window::frontScreen() {
+    if (!presented_.empty()) {
+        ViewController* top = presented_.back().screen.get();
+        return isAlert(top) ? nullptr : top->visibleViewController();
+    }
+    if (auto* container = dynamic_cast<SlidingViewController*>(root_.get());
+        container != nullptr && !container->isMenuClosed() &&
+        container->underRightViewController() != nullptr) {
+        return container->underRightViewController()->visibleViewController();
+    }
+    return root_ ? root_->visibleViewController() : nullptr;
+}
+
+UiState Window::snapshot() {
+    UiState state;
+    state.windowVisible = visible_;
+    state.keyWindow = key_;
+    if (auto* container = dynamic_cast<SlidingViewController*>(root_.get())) {
+        SideMenuState menu;
+        menu.position = container->currentTopViewPosition();
+        menu.open = !container->isMenuClosed();
+        if (menu.open && container->underRightViewController() != nullptr) {
+            menu.menu = screenState(*container->underRightViewController()->visibleViewController());
+        }
+        state.sideMenu = std::move(menu);
+    }
+    if (root_) {
+        state.screen = screenState(*root_->visibleViewController());
+    }
+    for (const auto& presentation : presented_) {
+        if (auto* alert = dynamic_cast<AlertController*>(presentation.screen.get())) {
+            state.presented.push_back(PresentedState{alertState(*alert), presentation.animated});
+        } else {
+            state.presented.push_back(PresentedState{
+                screenState(*presentation.screen->visibleViewController()), presentation.animated});
+        }
+    }
+    state.progressHUD = hud_;
+    state.handedOffAddresses = handedOff_;
+    state.lastTransition = lastTransition_;
+    return state;
+}
+
+UiEventResult Window::dispatch(const UiEvent& event) {
+    if (hud_) {
+        return UiEventResult::refused;
+    }
+    bool alertOnTop = !presented_.empty() && isAlert(presented_.back().screen.get());
+    if (event.kind == UiEventKind::chooseAlertAction) {
+        return alertOnTop ? chooseAlertAction(event) : UiEventResult::unknownTarget;
+    }
+    if (alertOnTop) {
+        return UiEventResult::refused;
+    }
+    auto* container = dynamic_cast<SlidingViewController*>(root_.get());
+    switch (event.kind) {
+        case UiEventKind::openMenu:
+        case UiEventKind::closeMenu: {
+            if (container == nullptr || container->underRightViewController() == nullptr) {
+                return UiEventResult::unknownTarget;
+            }
+            bool opening = event.kind == UiEventKind::openMenu;
+            if (topFullScreen() != root_.get() || container->isMenuClosed() != opening) {
+                return UiEventResult::refused;  // covered by a modal, or already there
+            }
+            if (opening) {
+                container->anchorTopViewToLeftAnimated(true);
+            } else {
+                container->resetTopViewAnimated(true);
+            }
+            return UiEventResult::handled;
+        }
+        case UiEventKind::tapBarButton: {
+            // The front-most bar: the top modal's, else the root stack's (still visible beside the menu).
+            ViewController* shown = presented_.empty() ? (root_ ? root_->visibleViewController() : nullptr)
+                                                       : presented_.back().screen->visibleViewController();
+            return shown != nullptr ? EventRouter::deliverBarButton(*shown, event)
+                                    : UiEventResult::unknownTarget;
+        }
+        default: {
+            ViewController* front = frontScreen();
+            return front != nullptr ? EventRouter::deliver(*front, event) : UiEventResult::unknownTarget;
+        }
+    }
+}
+
+UiEventResult Window::chooseAlertAction(const UiEvent& event) {
+    auto* alert = static_cast<AlertController*>(presented_.back().screen.get());
+    const auto& actions = alert->actions();
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < actions.size() && !chosen; ++i) {
+        bool byIndex = event.target.empty() && static_cast<int>(i) == event.index;
+        if (byIndex || (!event.target.empty() && actions[i].title == event.target)) {
+            chosen = i;
+        }
+    }
+    if (!chosen) {
+        return UiEventResult::unknownTarget;
+    }
+    auto handler = actions[*chosen].handler;
+    std::unique_ptr<ViewController> closing = std::move(presented_.back().screen);
+    presented_.pop_back();
+    noteTransition(TransitionKind::dismiss, true);
+    retire(std::move(closing));
+    if (handler) {
+        handler();
+    }
+    return UiEventResult::handled;
+}
+
+}  // namespace ost
