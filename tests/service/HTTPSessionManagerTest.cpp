@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "service/OSTHTTPSessionManager.h"
+#include "service/OSTSessionManager.h"
+#include "service/OSTWebService.h"
+#include "service/ServiceTestFixture.h"
+
+namespace ost::test {
+namespace {
+
+using Response = TestHttpServer::Response;
+
+struct Outcome {
+    std::optional<nlohmann::json> answer;
+    std::optional<OSTServiceError> error;
+    bool done() const { return answer || error; }
+};
+
+class HTTPSessionManagerTest : public ServiceTest {
+  protected:
+    OSTHTTPSessionManager& manager() { return OSTHTTPSessionManager::sharedManager(); }
+
+    void get(const std::string& path, Outcome& outcome) {
+        manager().request(
+            HTTPMethod::GET, server().root() + path, std::nullopt,
+            [&outcome](nlohmann::json answer, int) { outcome.answer = std::move(answer); },
+            [&outcome](const OSTServiceError& error) { outcome.error = error; });
+    }
+
+    Outcome getAndWait(const std::string& path) {
+        Outcome outcome;
+        get(path, outcome);
+        runUntil([&] { return outcome.done(); });
+        return outcome;
+    }
+};
+
+TEST_F(HTTPSessionManagerTest, EveryRequestCarriesTheLanguageAndOnlyTheSessionHeadersThatAreSet) {
+    server().on("GET", "/ping", Response{});
+    getAndWait("/ping");
+
+    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "s3ss/ion+id==");
+    getAndWait("/ping");
+
+    OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("guest-7");
+    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "second");
+    getAndWait("/ping");
+
+    auto requests = server().requestsTo("GET", "/ping");
+    ASSERT_EQ(requests.size(), 3u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.header("Accept-Language"), "en");
+    }
+    EXPECT_EQ(requests[0].header("Authorization"), std::nullopt);
+    EXPECT_EQ(requests[0].header("User"), std::nullopt);
+    EXPECT_EQ(requests[1].header("Authorization"), "s3ss/ion+id==");
+    EXPECT_EQ(requests[1].header("User"), std::nullopt);
+    EXPECT_EQ(requests[2].header("Authorization"), "second");
+    EXPECT_EQ(requests[2].header("User"), "guest-7");
+}
+
+TEST_F(HTTPSessionManagerTest, BodiesAreJsonInTheOrderBuiltAndBodilessRequestsSendNone) {
+    server().on("POST", "/things", Response{201, R"({"ok":true})"});
+    server().on("DELETE", "/things", Response{204, ""});
+    nlohmann::ordered_json body;
+    body["zeta"] = 1;
+    body["alpha"] = "two";
+    bool posted = false;
+    bool deleted = false;
+    manager().request(
+        HTTPMethod::POST, server().root() + "/things", body, [&](nlohmann::json, int) { posted = true; },
+        nullptr);
+    manager().request(
+        HTTPMethod::DELETE, server().root() + "/things", std::nullopt,
+        [&](nlohmann::json answer, int status) {
+            EXPECT_TRUE(answer.is_null());
+            EXPECT_EQ(status, 204);
+            deleted = true;
+        },
+        nullptr);
+    runUntil([&] { return posted && deleted; });
+
+    auto post = server().requestsTo("POST", "/things").at(0);
+    EXPECT_EQ(post.body, R"({"zeta":1,"alpha":"two"})");
+    EXPECT_EQ(post.header("Content-Type"), "application/json");
+    auto removal = server().requestsTo("DELETE", "/things").at(0);
+    EXPECT_TRUE(removal.body.empty());
+    EXPECT_EQ(removal.header("Content-Type"), std::nullopt);
+}
+
+struct AnswerCase {
+    int status;
+    std::string body;
+    std::string contentType;
+    std::optional<int> expectedErrorCode;  // none: success
+    int expectedStatusCode;
+};
+
+class AnswerClassificationTest : public HTTPSessionManagerTest,
+                                 public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerClassificationTest, ClassifiesTheAnswer) {
+    const AnswerCase& answerCase = GetParam();
+    server().on("GET", "/answer", Response{answerCase.status, answerCase.body, answerCase.contentType});
+    Outcome outcome = getAndWait("/answer");
+    if (answerCase.expectedErrorCode) {
+        ASSERT_TRUE(outcome.error.has_value());
+        EXPECT_EQ(outcome.error->code, *answerCase.expectedErrorCode);
+        EXPECT_EQ(outcome.error->statusCode, answerCase.expectedStatusCode);
+    } else {
+        ASSERT_TRUE(outcome.answer.has_value()) << outcome.error->description();
+        EXPECT_EQ(*outcome.answer, nlohmann::json::parse(answerCase.body.empty() ? "null" : answerCase.body));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerClassificationTest,
+    ::testing::Values(
+        AnswerCase{200, R"([{"a":1}])", "application/json", std::nullopt, 200},
+        AnswerCase{200, R"({"a":[1,2]})", "text/plain", std::nullopt, 200},
+        AnswerCase{200, "", "application/json", std::nullopt, 200},
+        AnswerCase{200, "<html>oops</html>", "text/html", OSTServiceError::cannotParseResponse, 200},
+        AnswerCase{200, R"({"a":)", "application/json", OSTServiceError::cannotParseResponse, 200},
+        AnswerCase{401, R"({"error":"unauthorized"})", "application/json", OSTServiceError::badServerResponse,
+                   401},
+        AnswerCase{403, R"({"error":"forbidden"})", "application/json", OSTServiceError::badServerResponse,
+                   403},
+        AnswerCase{500, "Internal error", "text/plain", OSTServiceError::badServerResponse, 500}));
+
+TEST_F(HTTPSessionManagerTest, ARefusedConnectionFailsWithCannotConnectAndNoStatus) {
+    Outcome outcome;
+    manager().request(
+        HTTPMethod::GET, "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort()) + "/v1/x",
+        std::nullopt, [&](nlohmann::json answer, int) { outcome.answer = answer; },
+        [&](const OSTServiceError& error) { outcome.error = error; });
+    runUntil([&] { return outcome.done(); });
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_EQ(outcome.error->code, OSTServiceError::cannotConnectToHost);
+    EXPECT_EQ(outcome.error->statusCode, 0);
+}
+
+TEST_F(HTTPSessionManagerTest, AnAnswerThatNeverComesTimesOut) {
+    server().on("GET", "/slow", Response{200, "{}", "application/json", std::chrono::seconds(20)});
+    manager().setTimeoutInterval(0.3);
+    Outcome outcome = getAndWait("/slow");
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_EQ(outcome.error->code, OSTServiceError::timedOut);
+    EXPECT_EQ(outcome.error->statusCode, 0);
+}
+
+TEST_F(HTTPSessionManagerTest, CompletionsRunOnlyWhenTheMainQueueIsDrained) {
+    server().on("GET", "/ping", Response{});
+    Outcome outcome;
+    std::thread::id deliveredOn;
+    manager().request(
+        HTTPMethod::GET, server().root() + "/ping", std::nullopt,
+        [&](nlohmann::json answer, int) {
+            deliveredOn = std::this_thread::get_id();
+            outcome.answer = answer;
+        },
+        nullptr);
+    ASSERT_TRUE(mainQueue().waitForWork(std::chrono::seconds(10)));
+    EXPECT_FALSE(outcome.done());
+    mainQueue().drain();
+    EXPECT_TRUE(outcome.done());
+    EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+}
+
+TEST_F(HTTPSessionManagerTest, SequentialRequestsShareOnePooledConnection) {
+    server().on("GET", "/ping", Response{});
+    getAndWait("/ping");
+    getAndWait("/ping");
+    auto requests = server().requestsTo("GET", "/ping");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].remotePort, requests[1].remotePort);
+}
+
+TEST_F(HTTPSessionManagerTest, AnswersArrivingWhileTheNetworkIsDownWaitForItToComeBack) {
+    int alerts = 0;
+    manager().setNetworkUnavailableHandler([&] { ++alerts; });
+    server().on("GET", "/slow",
+                Response{200, R"({"late":true})", "application/json", std::chrono::milliseconds(200)});
+    server().on("GET", "/first", Response{200, R"({"first":true})"});
+
+    Outcome first;
+    get("/first", first);
+    runUntil([&] { return first.done(); });
+
+    Outcome late;
+    get("/slow", late);
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    EXPECT_TRUE(manager().isCallbackQueueSuspended());
+    mainQueue().runUntil([] { return false; }, std::chrono::milliseconds(800));
+    EXPECT_FALSE(late.done());
+    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(logContainsFragment("reachabilityChanged [Line"));
+    EXPECT_TRUE(logContainsFragment("Error: Network unavailable."));
+
+    // Sent while offline: nothing goes out, and the failure also waits for the network.
+    Outcome offline;
+    get("/first", offline);
+    mainQueue().runUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_FALSE(offline.done());
+
+    reachability().setStatus(ReachabilityStatus::reachableViaWWAN);
+    EXPECT_FALSE(manager().isCallbackQueueSuspended());
+    runUntil([&] { return late.done() && offline.done(); });
+    ASSERT_TRUE(late.answer.has_value());
+    EXPECT_EQ(*late.answer, nlohmann::json::parse(R"({"late":true})"));
+    ASSERT_TRUE(offline.error.has_value());
+    EXPECT_EQ(offline.error->code, OSTServiceError::notConnectedToInternet);
+    EXPECT_EQ(server().requestsTo("GET", "/first").size(), 1u);
+}
+
+TEST_F(HTTPSessionManagerTest, EveryLossOfTheNetworkRaisesTheAlertAgain) {
+    int alerts = 0;
+    manager().setNetworkUnavailableHandler([&] { ++alerts; });
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    reachability().setStatus(ReachabilityStatus::reachableViaWiFi);
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    reachability().setStatus(ReachabilityStatus::unknown);
+    mainQueue().drain();
+    EXPECT_EQ(alerts, 3);
+    int lines = 0;
+    for (const auto& line : log().lines()) {
+        lines += line.find("Error: Network unavailable.") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_TRUE(manager().isCallbackQueueSuspended());
+}
+
+}  // namespace
+}  // namespace ost::test
