@@ -2,7 +2,7 @@
 
 namespace ost {
 
-const AlertState* UiState::alertOnTop() const {
+const AlertState* UiState::alertOnTop() const& {
     return presented.empty() ? nullptr : std::get_if<AlertState>(&presented.back().content);
 }
 

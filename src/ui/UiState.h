@@ -101,7 +101,9 @@ struct UiState {
     std::optional<UiTransition> lastTransition{};
 
     // The alert or action sheet on top of everything, if that is what is on top.
-    const AlertState* alertOnTop() const;
+    // Points into this state, so a temporary state cannot be asked.
+    const AlertState* alertOnTop() const&;
+    const AlertState* alertOnTop() const&& = delete;
 };
 
 std::string_view transitionName(TransitionKind kind);

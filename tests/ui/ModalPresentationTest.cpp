@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "ui/AlertController.h"
+#include "ui/NavigationController.h"
+#include "ui/NetworkUnavailableAlert.h"
+#include "ui/Window.h"
+
+namespace ost {
+namespace {
+
+using test::Journal;
+using test::RecordingScreen;
+using Entries = std::vector<std::string>;
+
+class ModalPresentationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto root = std::make_unique<RecordingScreen>("Root", journal);
+        rootScreen = root.get();
+        Window::shared().setRootViewController(std::make_unique<NavigationController>(std::move(root)));
+        Window::shared().makeKeyAndVisible();
+        drain();
+        journal.take();
+    }
+    void drain() { context.context().mainQueue().drain(); }
+    std::unique_ptr<RecordingScreen> screen(std::string name) {
+        return std::make_unique<RecordingScreen>(std::move(name), journal);
+    }
+    std::unique_ptr<NavigationController> stackOf(std::unique_ptr<ViewController> root) {
+        return std::make_unique<NavigationController>(std::move(root));
+    }
+
+    Journal journal;  // outlives the context, whose screens write to it as they go
+    test::TestContext context;
+    RecordingScreen* rootScreen = nullptr;
+};
+
+TEST_F(ModalPresentationTest, PresentRunsWillCallsNowAndDidCallsThenTheCompletionOnTheNextTurn) {
+    rootScreen->present(screen("Modal"), true, [&] { journal.add("completion"); });
+    EXPECT_EQ(journal.take(),
+              (Entries{"Modal.viewDidLoad", "Root.willDisappear", "Modal.willAppear(animated)"}));
+    drain();
+    EXPECT_EQ(journal.take(), (Entries{"Root.didDisappear", "Modal.didAppear", "completion"}));
+    EXPECT_EQ(rootScreen->presentedViewController()->title(), "Modal");
+    ASSERT_EQ(Window::shared().snapshot().presented.size(), 1u);
+    EXPECT_TRUE(Window::shared().snapshot().presented[0].animated);
+
+    rootScreen->dismiss(false, [&] { journal.add("dismissed"); });
+    EXPECT_EQ(journal.take(), (Entries{"Modal.willDisappear", "Root.willAppear"}));
+    drain();
+    EXPECT_EQ(journal.take(),
+              (Entries{"Modal.didDisappear", "Root.didAppear", "dismissed", "Modal.destroyed"}));
+    EXPECT_EQ(rootScreen->presentedViewController(), nullptr);
+}
+
+TEST_F(ModalPresentationTest, CloseButtonInsideAPresentedStackDismissesTheWholeStack) {
+    class Closable : public RecordingScreen {
+      public:
+        using RecordingScreen::RecordingScreen;
+        void viewDidLoad() override { ost_displayCloseButtonWithImageNamed("CloseButton"); }
+    };
+    auto stack = stackOf(std::make_unique<Closable>("First", journal));
+    auto* navigation = stack.get();
+    rootScreen->present(std::move(stack), true);
+    navigation->pushViewController(std::make_unique<Closable>("Second", journal), false);
+    drain();
+    journal.take();
+    EXPECT_EQ(Window::shared().dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
+    drain();
+    auto entries = journal.take();
+    EXPECT_EQ((Entries{entries[0], entries[1], entries[2], entries[3]}),
+              (Entries{"Second.willDisappear", "Root.willAppear(animated)", "Second.didDisappear",
+                       "Root.didAppear"}));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "First.destroyed"), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "Second.destroyed"), entries.end());
+    EXPECT_TRUE(Window::shared().presentedViewControllers().empty());
+}
+
+TEST_F(ModalPresentationTest, AlertsCoverWithoutLifecycleAndChoosingAnActionClosesItBeforeTheHandler) {
+    auto alert =
+        AlertController::alertControllerWithTitle("Check in", "Are you sure?", AlertControllerStyle::alert);
+    bool alertGoneInHandler = false;
+    alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle("Yes", AlertActionStyle::defaultStyle, [&] {
+        alertGoneInHandler = Window::shared().presentedViewControllers().empty();
+        journal.add("yes");
+    }));
+    rootScreen->present(std::move(alert), true);
+    drain();
+    EXPECT_TRUE(journal.take().empty()) << "the screen under an alert stays on screen";
+    UiState state = Window::shared().snapshot();
+    const AlertState* shown = state.alertOnTop();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions.size(), 2u);
+    EXPECT_EQ(shown->actions[0].title, "No");
+    EXPECT_EQ(shown->actions[0].style, AlertActionStyle::cancel);
+
+    EXPECT_EQ(Window::shared().dispatch(UiEvent::chooseAlertAction("Maybe")), UiEventResult::unknownTarget);
+    EXPECT_EQ(Window::shared().dispatch(UiEvent::chooseAlertActionAt(1)), UiEventResult::handled);
+    EXPECT_TRUE(alertGoneInHandler);
+    EXPECT_EQ(journal.take(), (Entries{"yes"}));
+    EXPECT_TRUE(Window::shared().snapshot().presented.empty());
+}
+
+TEST_F(ModalPresentationTest, DismissingAModalKeepsWhatOtherScreensPresentedAfterIt) {
+    // The loading screen is up when the network goes: the alert belongs to the root, not to the
+    // loading screen, and must survive the loading screen's own dismissal.
+    auto loading = screen("Loading");
+    auto* loadingScreen = loading.get();
+    rootScreen->present(std::move(loading), false);
+    drain();
+    ost_presentNetworkUnavailableAlert();
+    drain();
+    journal.take();
+    loadingScreen->dismiss(false);
+    drain();
+    auto entries = journal.take();
+    EXPECT_EQ((Entries{entries[0], entries[1]}), (Entries{"Loading.willDisappear", "Root.willAppear"}));
+    UiState state = Window::shared().snapshot();
+    ASSERT_EQ(state.presented.size(), 1u);
+    ASSERT_NE(state.alertOnTop(), nullptr);
+    EXPECT_EQ(state.alertOnTop()->title, "Error");
+}
+
+TEST_F(ModalPresentationTest, EachLossOfTheNetworkShowsItsOwnAlert) {
+    ost_presentNetworkUnavailableAlert();
+    ost_presentNetworkUnavailableAlert();
+    UiState state = Window::shared().snapshot();
+    ASSERT_EQ(state.presented.size(), 2u);
+    const AlertState* alert = state.alertOnTop();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, "Error");
+    EXPECT_EQ(alert->message, "Network Unavailable.");
+    ASSERT_EQ(alert->actions.size(), 1u);
+    EXPECT_EQ(alert->actions[0].title, "OK");
+    EXPECT_TRUE(state.presented[1].animated);
+    EXPECT_EQ(Window::shared().dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
+    EXPECT_EQ(Window::shared().dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
+    EXPECT_TRUE(Window::shared().presentedViewControllers().empty());
+}
+
+TEST_F(ModalPresentationTest, DismissWithNothingPresentedStillCompletesOnTheNextTurn) {
+    bool completed = false;
+    rootScreen->dismiss(true, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    drain();
+    EXPECT_TRUE(completed);
+}
+
+}  // namespace
+}  // namespace ost
