@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 #include "SampleServiceHarness.h"
 
@@ -64,6 +65,29 @@ TEST(ServiceRequestsTest, AnItemRequestIsListedWithAStatusThatAdvancesOverTime) 
     EXPECT_EQ(statusOfNewest(), "In Progress");
     service.clock().advance(std::chrono::minutes(12));
     EXPECT_EQ(statusOfNewest(), "Delivered");
+}
+
+TEST(ServiceRequestsTest, ItemRequestsFromManyConnectionsAtOnceAreAllKept) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    constexpr int threads = 8;
+    constexpr int requestsEach = 10;
+    std::vector<std::thread> clients;
+    for (int t = 0; t < threads; ++t) {
+        clients.emplace_back([&] {
+            for (int i = 0; i < requestsEach; ++i) {
+                EXPECT_EQ(service.send("POST", inHouseItems, itemRequest("TOWELS", 1), member).status, 201);
+            }
+        });
+    }
+    for (auto& client : clients) {
+        client.join();
+    }
+    auto list = service.get(inHouseItems, member).body;
+    ASSERT_EQ(list.size(), 2u + threads * requestsEach);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i]["display_order"], i + 1);
+    }
 }
 
 TEST(ServiceRequestsTest, ItemRequestsAreRefusedWithTheReasonsStatus) {

@@ -160,6 +160,9 @@ TEST(StayTest, CheckOutRecordsTheDelayAndEndsTheStayWhenItsTimeComes) {
     EXPECT_EQ(scheduled.body["delay_minutes"], 45);
     EXPECT_EQ(scheduled.body["checkout_time"], "2026-03-10T10:45:00Z");
     EXPECT_EQ(reservation(service, member, "5512004")["status"], "DUE_OUT");
+    auto recorded = service.server().activity().entries("check-out");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0]["delay_minutes"], 45);
 
     service.clock().advance(std::chrono::minutes(45));
     auto after = reservation(service, member, "5512004");
