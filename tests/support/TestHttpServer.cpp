@@ -30,6 +30,15 @@ std::optional<std::string> TestHttpServer::Request::header(const std::string& na
     return std::nullopt;
 }
 
+std::optional<std::string> TestHttpServer::Request::param(const std::string& name) const {
+    for (const auto& [key, value] : params) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 nlohmann::ordered_json TestHttpServer::Request::json() const {
     return nlohmann::ordered_json::parse(body, nullptr, false);
 }
@@ -44,11 +53,10 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) 
         for (const auto& [key, value] : in.headers) {
             request.headers.emplace_back(key, value);
         }
-        std::string query;
+        request.target = in.target;
         for (const auto& [key, value] : in.params) {
-            query += (query.empty() ? "" : "&") + key + "=" + value;
+            request.params.emplace_back(key, value);
         }
-        request.query = query;
         Response response = dispatch(request);
         if (response.delay.count() > 0 && !sleepUnlessStopped(response.delay)) {
             return;

@@ -26,14 +26,16 @@ class TestHttpServer {
   public:
     struct Request {
         std::string method;
-        std::string path;
-        std::string query;
+        std::string path;    // decoded
+        std::string target;  // as sent: path and query, still percent-escaped
+        std::vector<std::pair<std::string, std::string>> params;
         std::string body;
         std::vector<std::pair<std::string, std::string>> headers;
         int remotePort = 0;
 
         std::optional<std::string> header(const std::string& name) const;  // case-insensitive
-        nlohmann::ordered_json json() const;                               // discarded when not JSON
+        std::optional<std::string> param(const std::string& name) const;
+        nlohmann::ordered_json json() const;  // discarded when not JSON
     };
 
     struct Response {
