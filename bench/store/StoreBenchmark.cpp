@@ -269,6 +269,15 @@ int main() {
             fmt::print("the store found {} items, raw SQLite {}\n", storeMatches, baselineMatches);
             allMet = false;
         }
+        // What every store call pays on top of SQLite's work: handing the work to the queue's thread
+        // and waiting for it. On an idle machine it is a few microseconds; under load, two wake-ups.
+        std::vector<double> roundTrips;
+        for (int run = 0; run < searchRuns; ++run) {
+            roundTrips.push_back(
+                millisecondsOf([&] { database.runDatabaseBlockInTransaction([](auto&, bool&) {}); }));
+        }
+        fmt::print("{:<58} {:8.3f} ms (median)\n", "queue round trip with an empty transaction",
+                   median(roundTrips));
         sqlite3_close_v2(raw);
     }
     std::filesystem::remove_all(dataDirectory);
