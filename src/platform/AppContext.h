@@ -86,6 +86,19 @@ class AppContext {
         creationOrder_.push_back(std::move(service));
     }
 
+    // The installed platform service of that interface, or a `Default` put in place on first use.
+    template <class Interface, class Default>
+    Interface& service() {
+        std::lock_guard lock(instancesMutex_);
+        if (Interface* existing = installed<Interface>()) {
+            return *existing;
+        }
+        auto created = std::make_shared<Default>();
+        Interface& reference = *created;
+        install<Interface>(std::move(created));
+        return reference;
+    }
+
     template <class T>
     T* installed() {
         std::lock_guard lock(instancesMutex_);

@@ -1,7 +1,10 @@
 #include "OSTNotificationManager.h"
 
+#include "OSTWebService.h"
 #include "platform/AppContext.h"
+#include "platform/InProcessLocalNotifications.h"
 #include "platform/NotificationCenter.h"
+#include "store/OSTReservationDatabaseController.h"
 
 namespace ost {
 
@@ -29,6 +32,56 @@ void OSTNotificationManager::setNotificationTypesAfterLogin() {
     store.setObject(checkInCheckOut, true);
     store.setObject(serviceRequests, true);
     store.synchronize();
+}
+
+namespace {
+LocalNotifications& localNotifications() {
+    return AppContext::current().service<LocalNotifications, InProcessLocalNotifications>();
+}
+}  // namespace
+
+void OSTNotificationManager::startListeningForNotifications() {
+    stopListeningForNotifications();
+    NotificationCenter& center = NotificationCenter::shared();
+    auto rebuild = [this](const Notification&) { resetCheckInAndCheckOutLocalNotifications(); };
+    center.addObserver(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, rebuild, this);
+    center.addObserver(OST_APP_SETTINGS_CHANGED_NOTIFICATION, rebuild, this);
+}
+
+void OSTNotificationManager::stopListeningForNotifications() {
+    NotificationCenter::shared().removeObserver(static_cast<const void*>(this));
+}
+
+void OSTNotificationManager::resetCheckInAndCheckOutLocalNotifications() {
+    cancelAllNotifications();
+    if (!isNotificationsEnabledFor(checkInCheckOut)) {
+        return;
+    }
+    for (const auto& reservation : OSTReservationDatabaseController::shared().fetchReservations()) {
+        createLocalNotificationWithFireDate(reservation.checkinEligible, checkInMessage);
+        createLocalNotificationWithFireDate(reservation.checkoutEligible, checkOutMessage);
+    }
+}
+
+void OSTNotificationManager::createLocalNotificationWithFireDate(std::optional<Date> fireDate,
+                                                                 const std::string& message) {
+    if (!isValidFireDate(fireDate)) {
+        return;
+    }
+    localNotifications().schedule(LocalNotification{
+        *fireDate, message, {{OSTNotificationTypeKey, OSTCheckInCheckOutEligibleNotification}}});
+}
+
+bool OSTNotificationManager::isValidFireDate(std::optional<Date> fireDate) const {
+    return fireDate && AppContext::current().clock().now() <= *fireDate;
+}
+
+void OSTNotificationManager::cancelAllNotifications() {
+    localNotifications().cancelAll();
+}
+
+bool OSTNotificationManager::isNotificationsEnabledSystemWide() const {
+    return localNotifications().alertsAllowed();
 }
 
 }  // namespace ost

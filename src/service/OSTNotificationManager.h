@@ -2,16 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
+
+#include "platform/Date.h"
 
 namespace ost {
 
 inline constexpr const char* OST_APP_SETTINGS_CHANGED_NOTIFICATION = "OST_APP_SETTINGS_CHANGED_NOTIFICATION";
+inline constexpr const char* OSTNotificationTypeKey = "OSTNotificationType";
+inline constexpr const char* OSTCheckInCheckOutEligibleNotification =
+    "OSTCheckInCheckOutEligibleNotification";
 
 // The guest's three notification switches ("welcome", "checkInCheckOut", "serviceRequests"), kept in
 // the preferences; a switch never stored reads as off. Reminder scheduling builds on these switches.
 class OSTNotificationManager {
   public:
+    static constexpr const char* checkInMessage =
+        "You are eligible for check in. Would you like to check in now?";
+    static constexpr const char* checkOutMessage =
+        "You are eligible for check out. Would you like to check out now?";
     static constexpr const char* welcome = "welcome";
     static constexpr const char* checkInCheckOut = "checkInCheckOut";
     static constexpr const char* serviceRequests = "serviceRequests";
@@ -24,6 +34,19 @@ class OSTNotificationManager {
     void setNotificationPreferencesFromDictionary(const nlohmann::ordered_json& preferences);
     // All three switches on, written at once; posts nothing.
     void setNotificationTypesAfterLogin();
+
+    // Observes the stored-data and settings notifications with the reminder rebuild; a second call
+    // replaces the first registration.
+    void startListeningForNotifications();
+    void stopListeningForNotifications();
+    // Cancels every reminder, then, while "checkInCheckOut" is on, schedules one per eligibility
+    // moment of the stored reservations that has not passed.
+    void resetCheckInAndCheckOutLocalNotifications();
+    void createLocalNotificationWithFireDate(std::optional<Date> fireDate, const std::string& message);
+    // A date not earlier than now; none is never valid.
+    bool isValidFireDate(std::optional<Date> fireDate) const;
+    void cancelAllNotifications();
+    bool isNotificationsEnabledSystemWide() const;
 };
 
 }  // namespace ost

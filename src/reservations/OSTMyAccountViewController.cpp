@@ -1,0 +1,9 @@
+#include "OSTMyAccountViewController.h"
+
+namespace ost {
+
+OSTMyAccountViewController::OSTMyAccountViewController() {
+    setTitle("My Account");
+}
+
+}  // namespace ost
