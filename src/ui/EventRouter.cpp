@@ -71,7 +71,13 @@ class Finder {
   private:
     bool matches(const UiElement& element, const std::string& tableId,
                  const std::optional<IndexPath>& row) const {
-        if (element.id.empty() || element.id != event_.target || !kindAccepts(event_.kind, element.kind())) {
+        if (!kindAccepts(event_.kind, element.kind())) {
+            return false;
+        }
+        if (event_.kind == UiEventKind::selectRow && event_.target.empty()) {
+            return true;  // the first table or grid in front
+        }
+        if (element.id.empty() || element.id != event_.target) {
             return false;
         }
         if (event_.kind == UiEventKind::selectRow) {

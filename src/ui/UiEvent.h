@@ -16,7 +16,8 @@ enum class UiEventKind {
     tap,                // target: element id (button, or any element with an id); `row` for a row's control
     typeText,           // target: text field, text view or search bar; `text`: its whole new text
     toggleSwitch,       // target: switch; `on`: its new state
-    selectRow,          // target: table or grid id; `row`: the row (grids: section 0, tile index)
+    selectRow,          // target: table or grid id (empty: the first in front); `row`: the row (grids:
+                        // section 0, tile index)
     tapBarButton,       // target: bar button id ("backButton" for the stack's back button)
     chooseAlertAction,  // target: the action's title, or empty with `index` its position from 0
     pickRow,            // target: picker; `index`: the row

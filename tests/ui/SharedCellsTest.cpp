@@ -68,7 +68,9 @@ TEST_F(SharedCellsTest, ANoResultsRowTakesNoTouchesAndTheSameRowReusedForAnItemD
     cell = results.tableView().cellAt<OSTLabelAndSeparatorTableViewCell>({0, 0});
     EXPECT_FALSE(cell->centred());
     EXPECT_EQ(send(UiEvent::selectRow("tableView", {0, 0})), UiEventResult::handled);
-    EXPECT_EQ(journal.take(), (Entries{"selected 0"}));
+    EXPECT_EQ(send(UiEvent::selectRow("", {0, 0})), UiEventResult::handled) << "the table in front";
+    EXPECT_EQ(send(UiEvent::selectRow("tableView", {0, 1})), UiEventResult::unknownTarget);
+    EXPECT_EQ(journal.take(), (Entries{"selected 0", "selected 0"}));
 }
 
 // The check-out options: two selectable rows and a button row that reloads the table when tapped.
@@ -130,7 +132,8 @@ TEST_F(SharedCellsTest, AButtonRowWhoseActionReloadsTheTableRunsSafely) {
 TEST_F(SharedCellsTest, TableScreensShowNoHeaderGapAndRowsOf47PointsUnlessTheyAskOtherwise) {
     auto& results = show(std::make_unique<ResultsScreen>(journal));
     results.setDataSourceItems({"Towels", "Pillows"});
-    const auto& table = *results.body().as<Table>();
+    UiElement body = results.body();
+    const auto& table = *body.as<Table>();
     ASSERT_EQ(table.sections.size(), 1u);
     EXPECT_DOUBLE_EQ(table.sections[0].headerHeight, 0.01);
     EXPECT_DOUBLE_EQ(table.sections[0].footerHeight, 0.01);
