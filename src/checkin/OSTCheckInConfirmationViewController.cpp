@@ -1,0 +1,9 @@
+#include "OSTCheckInConfirmationViewController.h"
+
+namespace ost {
+
+OSTCheckInConfirmationViewController::OSTCheckInConfirmationViewController() {
+    setTitle("Room Key");
+}
+
+}  // namespace ost

@@ -1,0 +1,9 @@
+#include "OSTCheckInConfirmationWithoutRoomViewController.h"
+
+namespace ost {
+
+OSTCheckInConfirmationWithoutRoomViewController::OSTCheckInConfirmationWithoutRoomViewController() {
+    setTitle("Check-in");
+}
+
+}  // namespace ost

@@ -1,0 +1,9 @@
+#include "OSTCheckInViewController.h"
+
+namespace ost {
+
+OSTCheckInViewController::OSTCheckInViewController() {
+    setTitle("Check-in");
+}
+
+}  // namespace ost
