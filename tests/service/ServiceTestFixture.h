@@ -25,6 +25,7 @@ class ServiceTest : public ::testing::Test {
     }
 
     AppContext& context() { return testContext_.context(); }
+    SettableClock& clock() { return testContext_.clock(); }
     RunLoop& mainQueue() { return context().mainQueue(); }
     DebugLog& log() { return context().log(); }
     SimulatedReachability& reachability() { return *reachability_; }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "service/OSTHTTPRequestLogger.h"
+#include "service/OSTUberWebService.h"
+#include "service/OSTWebService.h"
+#include "service/ServiceTestFixture.h"
+
+namespace ost::test {
+namespace {
+
+using Response = TestHttpServer::Response;
+
+class RequestLoggerTest : public ServiceTest {
+  protected:
+    std::string wholeLog() {
+        std::string text;
+        for (const auto& line : log().lines()) {
+            text += line + "\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(RequestLoggerTest, SecretsNeverReachTheLog) {
+    OSTHTTPRequestLogger::shared().startLogging();
+    OSTServiceSettings::shared().rideServerToken = "ride-token-0042";
+    server().on("POST", "/v1/session", Response{200, R"({"session_id":"9f86d081884c7d65","user":"liora"})"});
+    server().on(
+        "GET", "/v1/reservations",
+        Response{401, R"([{"reservation_id":"R1","confirmation_number":"77001234","guest_name":"Liora"}])"});
+    server().on("GET", "/v1/estimates/time", Response{200, R"({"times":[]})"});
+
+    bool signedIn = false;
+    OSTWebService::shared().authenticateWithVeyraNumber(
+        "200145877", "harbour-lights", [&](auto) { signedIn = true; }, nullptr);
+    runUntil([&] { return signedIn; });
+    bool confirmed = false;
+    OSTWebService::shared().authenticateWithFirstName(
+        "Jonah", "Whitfield", "44188520", [&](auto) { confirmed = true; }, nullptr);
+    runUntil([&] { return confirmed; });
+    bool fetched = false;
+    OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
+        1, nullptr, [&](const OSTServiceError&, bool) { fetched = true; });
+    runUntil([&] { return fetched; });
+    bool estimated = false;
+    OSTUberWebService::shared().fetchTimeEstimatesToLatitude(
+        "1", "2", [&](auto) { estimated = true; }, nullptr);
+    runUntil([&] { return estimated; });
+
+    std::string text = wholeLog();
+    for (const char* secret :
+         {"harbour-lights", "44188520", "9f86d081884c7d65", "77001234", "ride-token-0042"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret << " is in the log:\n" << text;
+    }
+    // What is not secret is still there to read.
+    EXPECT_NE(text.find("POST '" + server().root() + "/v1/session'"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("veyra_number":"200145877")"), std::string::npos);
+    EXPECT_NE(text.find(R"("password":"<redacted>")"), std::string::npos);
+    EXPECT_NE(text.find(R"("Authorization":"<redacted>")"), std::string::npos);
+    EXPECT_NE(text.find(R"("guest_name":"Liora")"), std::string::npos);
+    EXPECT_NE(text.find("server_token=<redacted>&start_latitude=1"), std::string::npos);
+}
+
+TEST_F(RequestLoggerTest, NothingIsLoggedUntilStarted) {
+    server().on("GET", "/v1/vy/summary", Response{200, R"({"name":"Liora"})"});
+    bool done = false;
+    OSTWebService::shared().fetchVYAccountAndOnSuccess([&](auto) { done = true; }, nullptr);
+    runUntil([&] { return done; });
+    EXPECT_FALSE(logContainsFragment("/v1/vy/summary"));
+}
+
+TEST(RequestLoggerRedactionTest, RedactsByKeyAtAnyDepthAndInQueries) {
+    auto body = nlohmann::ordered_json::parse(
+        R"({"credentials":{"Password":"p","first_name":"J"},"list":[{"session_id":"s"}],"session":"keep"})");
+    EXPECT_EQ(
+        OSTHTTPRequestLogger::redacted(body).dump(),
+        R"({"credentials":{"Password":"<redacted>","first_name":"J"},"list":[{"session_id":"<redacted>"}],)"
+        R"("session":"keep"})");
+    EXPECT_EQ(OSTHTTPRequestLogger::redactedURL("http://h/v1/e?a=1&server_token=x&b=2"),
+              "http://h/v1/e?a=1&server_token=<redacted>&b=2");
+    EXPECT_EQ(OSTHTTPRequestLogger::redactedURL("http://h/v1/e"), "http://h/v1/e");
+    EXPECT_EQ(OSTHTTPRequestLogger::redactedBody("session_id=abc"), "<14 bytes that are not JSON>");
+}
+
+}  // namespace
+}  // namespace ost::test
