@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/AtomicFile.h"
+#include "service/OSTServiceSettings.h"
+#include "support/TestContext.h"
+
+namespace ost::test {
+namespace {
+
+class ServiceSettingsTest : public ::testing::Test {
+  protected:
+    OSTServiceSettings::Environment environment() {
+        return [this](const char* name) -> const char* {
+            auto found = variables_.find(name);
+            return found == variables_.end() ? nullptr : found->second.c_str();
+        };
+    }
+
+    std::string writeConfig(const std::string& contents) {
+        auto path = (context_.dataDirectory() / "service.json").string();
+        AtomicFile::write(path, contents);
+        return path;
+    }
+
+    TestContext context_;
+    std::map<std::string, std::string> variables_;
+};
+
+TEST_F(ServiceSettingsTest, DefaultsPointAtTheSampleServiceWithNoKeys) {
+    std::vector<std::string> arguments;
+    std::string error;
+    auto settings = OSTServiceSettings::load(arguments, &error, environment());
+    ASSERT_TRUE(settings.has_value()) << error;
+    EXPECT_EQ(settings->serviceRoot, "http://127.0.0.1:8080");
+    EXPECT_EQ(settings->rideEstimateHost, "http://127.0.0.1:8080");
+    EXPECT_TRUE(settings->rideClientId.empty());
+    EXPECT_TRUE(settings->rideServerToken.empty());
+}
+
+TEST_F(ServiceSettingsTest, FlagsBeatTheEnvironmentWhichBeatsTheFile) {
+    std::string config = writeConfig(
+        R"({"service_root":"https://file.example/","ride_estimate_host":"https://rides.file.example",
+            "ride_client_id":"file-client","ride_server_token":"file-token","request_timeout":12})");
+    variables_["OSTREL_CONFIG"] = config;
+    variables_["OSTREL_RIDE_CLIENT_ID"] = "env-client";
+    variables_["OSTREL_SERVICE_ROOT"] = "https://env.example";
+    std::vector<std::string> arguments{
+        "--screen",   "signin",   "--service-root=http://127.0.0.1:9001//", "--ride-server-token",
+        "flag-token", "--verbose"};
+    std::string error;
+    auto settings = OSTServiceSettings::load(arguments, &error, environment());
+    ASSERT_TRUE(settings.has_value()) << error;
+
+    EXPECT_EQ(settings->serviceRoot, "http://127.0.0.1:9001");
+    EXPECT_EQ(settings->rideEstimateHost, "https://rides.file.example");
+    EXPECT_EQ(settings->rideClientId, "env-client");
+    EXPECT_EQ(settings->rideServerToken, "flag-token");
+    EXPECT_EQ(settings->requestTimeoutSeconds, 12);
+    EXPECT_EQ(arguments, (std::vector<std::string>{"--screen", "signin", "--verbose"}));
+}
+
+struct BadInput {
+    std::vector<std::string> arguments;
+    std::string config;  // written and named by --config when not empty
+    std::string expectedFragment;
+};
+
+class ServiceSettingsRejectionTest : public ServiceSettingsTest,
+                                     public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(ServiceSettingsRejectionTest, SaysWhatIsWrong) {
+    BadInput input = GetParam();
+    if (!input.config.empty()) {
+        input.arguments.push_back("--config");
+        input.arguments.push_back(writeConfig(input.config));
+    }
+    std::string error;
+    EXPECT_FALSE(OSTServiceSettings::load(input.arguments, &error, environment()).has_value());
+    EXPECT_NE(error.find(input.expectedFragment), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ServiceSettingsRejectionTest,
+    ::testing::Values(BadInput{{"--service-root", "ftp://x"}, "", "service_root must be an http"},
+                      BadInput{{"--ride-server-token"}, "", "--ride-server-token needs a value"},
+                      BadInput{{"--request-timeout=-3"}, "", "request_timeout must be a positive"},
+                      BadInput{{}, "[1,2]", "is not a JSON object"},
+                      BadInput{{}, R"({"service_rot":"http://x"})", "unknown setting \"service_rot\""}));
+
+}  // namespace
+}  // namespace ost::test
