@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -99,6 +100,10 @@ struct AnswerCase {
     std::optional<int> expectedErrorCode;  // none: success
     int expectedStatusCode;
 };
+
+void PrintTo(const AnswerCase& answer, std::ostream* out) {
+    *out << answer.status << " " << answer.body;
+}
 
 class AnswerClassificationTest : public HTTPSessionManagerTest,
                                  public ::testing::WithParamInterface<AnswerCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct BadInput {
     std::string config;  // written and named by --config when not empty
     std::string expectedFragment;
 };
+
+void PrintTo(const BadInput& input, std::ostream* out) {
+    *out << input.expectedFragment;
+}
 
 class ServiceSettingsRejectionTest : public ServiceSettingsTest,
                                      public ::testing::WithParamInterface<BadInput> {};
