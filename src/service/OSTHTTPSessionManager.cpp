@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "OSTHTTPRequestLogger.h"
+#include "OSTServiceSettings.h"
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -208,11 +209,6 @@ std::optional<std::string> OSTHTTPSessionManager::valueForHTTPHeaderField(const 
     return found->second;
 }
 
-void OSTHTTPSessionManager::setTimeoutInterval(double seconds) {
-    std::lock_guard lock(headersMutex_);
-    timeoutSeconds_ = seconds;
-}
-
 bool OSTHTTPSessionManager::networkIsDown() const {
     return reachability_ != nullptr && reachability_->status() == ReachabilityStatus::notReachable;
 }
@@ -228,8 +224,10 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
     {
         std::lock_guard lock(headersMutex_);
         transfer->headers = headers_;
-        transfer->timeoutMilliseconds = static_cast<long>(timeoutSeconds_ * 1000);
     }
+    // A request not answered within the configured time fails with -1001.
+    transfer->timeoutMilliseconds =
+        static_cast<long>(OSTServiceSettings::shared().requestTimeoutSeconds * 1000);
     transfer->headers["Accept"] = "application/json";
     if (body) {
         transfer->requestBody = body->dump();
@@ -249,6 +247,7 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
         });
         return;
     }
+    ++transfersInFlight_;
     {
         std::lock_guard lock(incomingMutex_);
         incoming_.push_back(std::move(transfer));
@@ -373,6 +372,7 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
             }
         });
     }
+    --transfersInFlight_;
 }
 
 void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
@@ -415,7 +415,22 @@ void OSTHTTPSessionManager::resumeCallbackQueue() {
             return;
         }
         suspended_ = false;
-        waiting = pendingCompletions_.size();
+        waiting = held_ ? 0 : pendingCompletions_.size();
+    }
+    for (size_t i = 0; i < waiting; ++i) {
+        mainQueue_.async([this] { pump(); });
+    }
+}
+
+void OSTHTTPSessionManager::setCallbacksHeld(bool held) {
+    size_t waiting = 0;
+    {
+        std::lock_guard lock(callbackMutex_);
+        if (held_ == held) {
+            return;
+        }
+        held_ = held;
+        waiting = held || suspended_ ? 0 : pendingCompletions_.size();
     }
     for (size_t i = 0; i < waiting; ++i) {
         mainQueue_.async([this] { pump(); });
@@ -427,7 +442,7 @@ void OSTHTTPSessionManager::deliver(std::function<void()> completion) {
     {
         std::lock_guard lock(callbackMutex_);
         pendingCompletions_.push_back(std::move(completion));
-        suspended = suspended_;
+        suspended = suspended_ || held_;
     }
     if (!suspended) {
         mainQueue_.async([this] { pump(); });
@@ -440,7 +455,7 @@ void OSTHTTPSessionManager::pump() {
     std::function<void()> completion;
     {
         std::lock_guard lock(callbackMutex_);
-        if (suspended_ || pendingCompletions_.empty()) {
+        if (suspended_ || held_ || pendingCompletions_.empty()) {
             return;
         }
         completion = std::move(pendingCompletions_.front());

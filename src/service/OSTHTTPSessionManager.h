@@ -54,10 +54,12 @@ class OSTHTTPSessionManager {
     void setValue(const std::optional<std::string>& value, const std::string& header);
     std::optional<std::string> valueForHTTPHeaderField(const std::string& header) const;
 
-    // Fails requests that are not answered in time with -1001 (the platform client's 60 s by default).
-    void setTimeoutInterval(double seconds);
-
     bool isCallbackQueueSuspended() const;
+    // Requests sent whose answer has not yet reached the callback queue.
+    std::size_t transfersInFlight() const { return transfersInFlight_.load(); }
+    // While held, answers wait in the callback queue, in order, until released. A front end that steps
+    // the app (the console) holds them between its steps, so what it shows does not depend on timing.
+    void setCallbacksHeld(bool held);
     // Runs on the main queue at every change into an unreachable state; the screen kit shows the
     // "Network Unavailable." alert from here.
     void setNetworkUnavailableHandler(std::function<void()> handler);
@@ -85,13 +87,14 @@ class OSTHTTPSessionManager {
 
     mutable std::mutex headersMutex_;
     std::map<std::string, std::string> headers_;
-    double timeoutSeconds_ = 60;
 
     // Callback queue: completions wait here, in order, and go to the main queue one at a time.
     mutable std::mutex callbackMutex_;
     std::deque<std::function<void()>> pendingCompletions_;
     bool suspended_ = false;
+    bool held_ = false;
     std::function<void()> networkUnavailableHandler_;
+    std::atomic<std::size_t> transfersInFlight_{0};
 
     // Network thread.
     std::mutex incomingMutex_;

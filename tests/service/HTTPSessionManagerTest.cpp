@@ -150,7 +150,7 @@ TEST_F(HTTPSessionManagerTest, ARefusedConnectionFailsWithCannotConnectAndNoStat
 
 TEST_F(HTTPSessionManagerTest, AnAnswerThatNeverComesTimesOut) {
     server().on("GET", "/slow", Response{200, "{}", "application/json", std::chrono::seconds(20)});
-    manager().setTimeoutInterval(0.3);
+    OSTServiceSettings::shared().requestTimeoutSeconds = 0.3;
     Outcome outcome = getAndWait("/slow");
     ASSERT_TRUE(outcome.error.has_value());
     EXPECT_EQ(outcome.error->code, OSTServiceError::timedOut);

@@ -113,7 +113,7 @@ TEST_F(WebServiceFailuresTest, NoConnectionMeansOfflineWithoutTheErrorLine) {
 TEST_F(WebServiceFailuresTest, ATimeOutIsNotOfflineAndIsLogged) {
     server().on("PUT", "/v1/properties/OSTSKV/reservations/R1/checkout",
                 Response{200, "{}", "application/json", std::chrono::seconds(20)});
-    OSTHTTPSessionManager::sharedManager().setTimeoutInterval(0.3);
+    OSTServiceSettings::shared().requestTimeoutSeconds = 0.3;
     Failed failed;
     service().checkOutForTesselCode(
         "OSTSKV", "R1", 30, [&](nlohmann::json) { failed.succeeded = true; }, longFailure(failed));
