@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTSessionManager.h"
@@ -219,6 +220,29 @@ TEST_F(HTTPSessionManagerTest, AnswersArrivingWhileTheNetworkIsDownWaitForItToCo
     ASSERT_TRUE(offline.error.has_value());
     EXPECT_EQ(offline.error->code, OSTServiceError::notConnectedToInternet);
     EXPECT_EQ(server().requestsTo("GET", "/first").size(), 1u);
+}
+
+TEST_F(HTTPSessionManagerTest, HeldAnswersWaitInOrderUntilReleased) {
+    server().on("GET", "/first", Response{200, R"({"n":1})"});
+    server().on("GET", "/second", Response{200, R"({"n":2})"});
+    manager().setCallbacksHeld(true);
+    std::vector<int> order;
+    for (const char* path : {"/first", "/second"}) {
+        manager().request(
+            HTTPMethod::GET, server().root() + path, std::nullopt,
+            [&](nlohmann::json answer, int) { order.push_back(answer["n"].get<int>()); }, nullptr);
+        // One at a time, so the answers arrive in a known order. Nothing reaches the main queue meanwhile.
+        for (int wait = 0; wait < 1000 && manager().transfersInFlight() != 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(manager().transfersInFlight(), 0u);
+    }
+    mainQueue().drain();
+    EXPECT_TRUE(order.empty());
+
+    manager().setCallbacksHeld(false);
+    mainQueue().drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 TEST_F(HTTPSessionManagerTest, EveryLossOfTheNetworkRaisesTheAlertAgain) {
