@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Date.h"
+#include "service/OSTServiceSettings.h"
+
+namespace ost::console {
+
+// The console's command line: where the service is, where the guest's data lives, and what pins the
+// session (clock, time zone, locale) so that a scripted session prints the same every time.
+struct ConsoleOptions {
+    OSTServiceSettings serviceSettings{};
+    std::filesystem::path dataDirectory{};  // empty: the per-user default
+    std::optional<Date> now{};              // pins a settable clock
+    std::string timeZoneId{};               // empty: the system's
+    std::string localeId{};                 // empty: the system's
+    bool verbose = false;
+    std::optional<std::filesystem::path> script{};
+    bool help = false;
+
+    // None on a bad or unknown flag, with the reason in `error`.
+    static std::optional<ConsoleOptions> parse(std::vector<std::string> arguments, std::string& error,
+                                               const OSTServiceSettings::Environment& environment = nullptr);
+    static std::string usage();
+};
+
+}  // namespace ost::console

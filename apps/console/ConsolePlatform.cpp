@@ -1,0 +1,43 @@
+#include "ConsolePlatform.h"
+
+#include "WindowUrlOpener.h"
+#include "platform/LocalNotifications.h"
+#include "platform/LocationServices.h"
+#include "platform/Reachability.h"
+#include "platform/UrlOpener.h"
+#include "service/OSTServiceSettings.h"
+
+namespace ost::console {
+
+ConsolePlatform::ConsolePlatform(const ConsoleOptions& options)
+    : location_(std::make_shared<SimulatedLocationServices>()),
+      reachability_(std::make_shared<SimulatedReachability>()),
+      notifications_(std::make_shared<InProcessLocalNotifications>()) {
+    AppContextOptions contextOptions;
+    contextOptions.dataDirectory = options.dataDirectory;
+    contextOptions.verboseLog = options.verbose;
+    if (options.now) {
+        auto clock = std::make_unique<SettableClock>(*options.now);
+        settableClock_ = clock.get();
+        contextOptions.clock = std::move(clock);
+    }
+    context_ = std::make_unique<AppContext>(std::move(contextOptions));
+    if (!options.timeZoneId.empty()) {
+        context_->deviceSettings().setTimeZoneId(options.timeZoneId);
+    }
+    if (!options.localeId.empty()) {
+        context_->deviceSettings().setLocaleId(options.localeId);
+    }
+    OSTServiceSettings::shared() = options.serviceSettings;
+    // Installed before anything asks for them: the HTTP client looks for reachability when it starts.
+    context_->install<Reachability>(reachability_);
+    context_->install<LocationServices>(location_);
+    context_->install<LocalNotifications>(notifications_);
+    context_->install<UrlOpener>(std::make_shared<WindowUrlOpener>());
+}
+
+ConsolePlatform::~ConsolePlatform() {
+    context_.reset();
+}
+
+}  // namespace ost::console

@@ -1,0 +1,173 @@
+#include "ConsoleSession.h"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <ostream>
+
+#include "AppLifecycle.h"
+#include "UiCommands.h"
+#include "platform/AppContext.h"
+#include "service/OSTHTTPSessionManager.h"
+#include "ui/UiStateText.h"
+#include "ui/Window.h"
+
+namespace ost::console {
+
+namespace {
+constexpr auto kDefaultWait = std::chrono::seconds(30);
+}
+
+ConsoleSession::ConsoleSession(AppContext& context, AppLifecycle& lifecycle, std::ostream& out)
+    : context_(context), lifecycle_(lifecycle), out_(out) {
+    UiCommands::addTo(commands_);
+    addSessionCommands();
+}
+
+void ConsoleSession::addSessionCommands() {
+    commands_.add("wait", "[SECONDS]", "let the service answer and the app settle (default 30 s at most)",
+                  [this](const CommandLine& command) {
+                      auto timeout = std::chrono::milliseconds(kDefaultWait);
+                      if (command.arguments.size() > 1) {
+                          return CommandResult::failure(commands_.usageError("wait"));
+                      }
+                      if (command.arguments.size() == 1) {
+                          auto seconds = CommandParser::parseNumber(command.arguments[0]);
+                          if (!seconds || *seconds <= 0) {
+                              return CommandResult::failure(commands_.usageError("wait"));
+                          }
+                          timeout = std::chrono::milliseconds(static_cast<long>(*seconds * 1000));
+                      }
+                      if (!waitUntilIdle(timeout)) {
+                          auto result =
+                              CommandResult::text(fmt::format("error: still busy after {} s\n",
+                                                              std::chrono::duration<double>(timeout).count()),
+                                                  CommandResult::Screen::ifChanged);
+                          return result;
+                      }
+                      return CommandResult::ok();
+                  });
+    commands_.add("screen", "", "show the whole screen again", [this](const CommandLine& command) {
+        return command.arguments.empty() ? CommandResult::fullScreen()
+                                         : CommandResult::failure(commands_.usageError("screen"));
+    });
+    commands_.add("help", "[COMMAND]", "list the commands, or show one", [this](const CommandLine& command) {
+        if (command.arguments.empty()) {
+            return CommandResult::text("commands (ID[@S.R] names a control, in a table row S.R):\n" +
+                                       commands_.help());
+        }
+        std::string text = command.arguments.size() == 1 ? commands_.help(command.arguments[0]) : "";
+        if (text.empty()) {
+            return CommandResult::failure(commands_.usageError("help"));
+        }
+        return CommandResult::text(text);
+    });
+    commands_.add("quit", "", "end the session", [this](const CommandLine& command) {
+        return command.arguments.empty() ? CommandResult::end()
+                                         : CommandResult::failure(commands_.usageError("quit"));
+    });
+}
+
+void ConsoleSession::start() {
+    OSTHTTPSessionManager::sharedManager().setCallbacksHeld(true);
+    lifecycle_.launch();
+    settle();
+    printScreen(CommandResult::Screen::always);
+}
+
+bool ConsoleSession::runLine(std::string_view line) {
+    auto parsed = CommandParser::parse(line);
+    if (!parsed.error.empty()) {
+        out_ << "error: " << parsed.error << '\n';
+        return true;
+    }
+    if (!parsed.command) {
+        return true;
+    }
+    const CommandLine& command = *parsed.command;
+    const CommandTable::Entry* entry = commands_.find(command.name);
+    if (entry == nullptr) {
+        out_ << "error: " << commands_.usageError(command.name) << '\n';
+        return true;
+    }
+    CommandResult result = entry->handler(command);
+    if (!result.error.empty()) {
+        out_ << "error: " << result.error << '\n';
+        return true;
+    }
+    out_ << result.output;
+    if (result.quit) {
+        return false;
+    }
+    settle();
+    printScreen(result.screen);
+    return true;
+}
+
+void ConsoleSession::run(std::istream& in, bool echo, bool prompt) {
+    std::string line;
+    while (true) {
+        if (prompt) {
+            out_ << "> " << std::flush;
+        }
+        if (!std::getline(in, line)) {
+            break;
+        }
+        if (echo) {
+            auto parsed = CommandParser::parse(line);
+            if (parsed.command || !parsed.error.empty()) {
+                out_ << "> " << line << '\n';
+            }
+        }
+        if (!runLine(line)) {
+            break;
+        }
+        out_ << std::flush;
+    }
+    out_ << std::flush;
+}
+
+void ConsoleSession::settle() {
+    AppContext& context = context_;
+    // Background work may post to the main queue and the other way round; a few rounds settle both.
+    for (int round = 0; round < 1000; ++round) {
+        int ran = context.mainQueue().drain();
+        context.backgroundQueue().waitUntilIdle();
+        if (ran == 0 && !context.mainQueue().waitForWork(std::chrono::milliseconds(0))) {
+            return;
+        }
+    }
+}
+
+bool ConsoleSession::waitUntilIdle(std::chrono::milliseconds timeout) {
+    AppContext& context = context_;
+    OSTHTTPSessionManager& http = OSTHTTPSessionManager::sharedManager();
+    http.setCallbacksHeld(false);
+    bool idle = context.mainQueue().runUntil(
+        [&] {
+            // In this order: an answer leaves the count only after it has been queued.
+            if (http.transfersInFlight() != 0) {
+                return false;
+            }
+            context.backgroundQueue().waitUntilIdle();
+            return !context.mainQueue().waitForWork(std::chrono::milliseconds(0));
+        },
+        timeout);
+    http.setCallbacksHeld(true);
+    return idle;
+}
+
+void ConsoleSession::printScreen(CommandResult::Screen when) {
+    if (when == CommandResult::Screen::never) {
+        return;
+    }
+    std::string text = renderUiStateText(Window::shared().snapshot());
+    if (when == CommandResult::Screen::ifChanged && text == lastPrinted_) {
+        out_ << "(screen unchanged)\n";
+        return;
+    }
+    out_ << text;
+    lastPrinted_ = std::move(text);
+}
+
+}  // namespace ost::console

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "CommandTable.h"
+
+namespace ost {
+class AppContext;
+}
+
+namespace ost::console {
+
+class AppLifecycle;
+
+// One run of the console: reads command lines, runs them through the command table, lets the app
+// settle and prints what the guest sees. Between commands the service's answers are held back and
+// only `wait` lets them in, so a script prints the same screens however fast the service answers.
+class ConsoleSession {
+  public:
+    // The session's own commands and the guest's (UiCommands) are in the table; a front end adds more.
+    ConsoleSession(AppContext& context, AppLifecycle& lifecycle, std::ostream& out);
+
+    // Launches the app and prints the first screen.
+    void start();
+    // Runs one line; false once the session should end.
+    bool runLine(std::string_view line);
+    // Runs lines until `quit` or the end of the input. `echo` prints each command before its output
+    // ("> tap signInButton"), so that a transcript reads on its own; `prompt` asks for each line.
+    void run(std::istream& in, bool echo, bool prompt);
+
+    CommandTable& commands() { return commands_; }
+
+    // Runs the main queue until no request is in flight, no answer or background work is pending and
+    // nothing is queued; false when that did not happen in time.
+    bool waitUntilIdle(std::chrono::milliseconds timeout);
+
+  private:
+    void addSessionCommands();
+    // Runs what the last step queued on the main and background queues, without the held answers.
+    void settle();
+    void printScreen(CommandResult::Screen when);
+
+    AppContext& context_;
+    AppLifecycle& lifecycle_;
+    std::ostream& out_;
+    CommandTable commands_;
+    std::string lastPrinted_;
+};
+
+}  // namespace ost::console

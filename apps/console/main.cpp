@@ -1,0 +1,51 @@
+// ostrel-console: the app in a terminal. Prints what the guest sees after each command and reads
+// commands from the terminal or a script.
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AppLifecycle.h"
+#include "ConsoleOptions.h"
+#include "ConsolePlatform.h"
+#include "ConsoleSession.h"
+#include "SimulatorCommands.h"
+
+int main(int argc, char** argv) {
+    using namespace ost::console;
+    std::string error;
+    auto options = ConsoleOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        fmt::print(stderr, "ostrel-console: {}\n{}", error, ConsoleOptions::usage());
+        return 2;
+    }
+    if (options->help) {
+        fmt::print("{}", ConsoleOptions::usage());
+        return 0;
+    }
+    std::ifstream script;
+    if (options->script) {
+        script.open(*options->script);
+        if (!script) {
+            fmt::print(stderr, "ostrel-console: cannot read the script \"{}\"\n", options->script->string());
+            return 2;
+        }
+    }
+
+    ConsolePlatform platform(*options);
+    AppLifecycle lifecycle;
+    ConsoleSession session(platform.context(), lifecycle, std::cout);
+    SimulatorCommands::addTo(session.commands(), platform, lifecycle);
+    session.start();
+    if (options->script) {
+        session.run(script, true, false);
+    } else {
+        bool terminal = ::isatty(STDIN_FILENO) != 0;
+        session.run(std::cin, !terminal, terminal);
+    }
+    return 0;
+}

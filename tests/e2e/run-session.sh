@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs one scripted console session against a fresh sample service and compares what the console
+# printed with the expected transcript. On a mismatch the actual transcript is written beside the
+# expected one (NAME.actual) and the difference is shown. OSTREL_UPDATE_EXPECTED=1 rewrites the
+# expected transcript instead.
+#
+# usage: run-session.sh CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE
+set -euo pipefail
+
+if [[ $# -ne 8 ]]; then
+    echo "usage: $0 CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE" >&2
+    exit 2
+fi
+console=$1 service=$2 resources=$3 script=$4 expected=$5 now=$6 zone=$7 locale=$8
+ride_token=sample_ride_server_token_0123456789abcde
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
+service_pid=
+cleanup() {
+    if [[ -n $service_pid ]]; then
+        kill "$service_pid" 2>/dev/null || true
+        wait "$service_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The service reads its days in the process's time zone, the console in --tz: the same one for both.
+TZ=$zone "$service" --port 0 --now "$now" --quiet >"$work/service.out" 2>"$work/service.err" &
+service_pid=$!
+address=
+for _ in $(seq 1 200); do
+    address=$(sed -n 's/^Listening on //p' "$work/service.out")
+    [[ -n $address ]] && break
+    if ! kill -0 "$service_pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.05
+done
+if [[ -z $address ]]; then
+    echo "the sample service did not start:" >&2
+    cat "$work/service.err" >&2
+    exit 1
+fi
+
+status=0
+OSTREL_RESOURCES_DIR=$resources "$console" --script "$script" \
+    --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
+    --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" \
+    >"$work/raw" 2>"$work/console.err" || status=$?
+if [[ $status -ne 0 ]]; then
+    echo "ostrel-console exited with status $status:" >&2
+    cat "$work/console.err" >&2
+    exit 1
+fi
+
+# Folders differ from machine to machine; the service's port from run to run.
+sed -e "s#${work}/data#<data-dir>#g" -e "s#${resources%/}#<resources>#g" -e "s#${address}#<service>#g" \
+    "$work/raw" >"$work/actual"
+
+actual_beside=${expected%.expected}.actual
+if [[ ${OSTREL_UPDATE_EXPECTED:-0} == 1 ]]; then
+    cp "$work/actual" "$expected"
+    rm -f "$actual_beside"
+    echo "wrote $expected"
+    exit 0
+fi
+if [[ ! -f $expected ]]; then
+    cp "$work/actual" "$actual_beside"
+    echo "no expected transcript $expected; the actual one is in $actual_beside" >&2
+    exit 1
+fi
+if ! diff -u "$expected" "$work/actual"; then
+    cp "$work/actual" "$actual_beside"
+    echo "the transcript differs; the actual one is in $actual_beside" >&2
+    exit 1
+fi
+rm -f "$actual_beside"
