@@ -71,6 +71,9 @@ void ConsoleSession::addSessionCommands() {
 void ConsoleSession::start() {
     OSTHTTPSessionManager::sharedManager().setCallbacksHeld(true);
     lifecycle_.launch();
+    if (waitsAfterEachCommand_) {
+        waitUntilIdle(kDefaultWait);
+    }
     settle();
     printScreen(CommandResult::Screen::always);
 }
@@ -98,6 +101,9 @@ bool ConsoleSession::runLine(std::string_view line) {
     out_ << result.output;
     if (result.quit) {
         return false;
+    }
+    if (waitsAfterEachCommand_ && !waitUntilIdle(kDefaultWait)) {
+        out_ << "error: still busy after " << kDefaultWait.count() << " s\n";
     }
     settle();
     printScreen(result.screen);

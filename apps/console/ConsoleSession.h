@@ -31,6 +31,10 @@ class ConsoleSession {
     // ("> tap signInButton"), so that a transcript reads on its own; `prompt` asks for each line.
     void run(std::istream& in, bool echo, bool prompt);
 
+    // At a terminal every command waits for the service's answers as `wait` does, as the phone would;
+    // scripts wait where they say so.
+    void setWaitsAfterEachCommand(bool waits) { waitsAfterEachCommand_ = waits; }
+
     CommandTable& commands() { return commands_; }
 
     // Runs the main queue until no request is in flight, no answer or background work is pending and
@@ -48,6 +52,7 @@ class ConsoleSession {
     std::ostream& out_;
     CommandTable commands_;
     std::string lastPrinted_;
+    bool waitsAfterEachCommand_ = false;
 };
 
 }  // namespace ost::console

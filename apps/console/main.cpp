@@ -39,12 +39,16 @@ int main(int argc, char** argv) {
     ConsolePlatform platform(*options);
     AppLifecycle lifecycle;
     ConsoleSession session(platform.context(), lifecycle, std::cout);
+    bool terminal = !options->script && ::isatty(STDIN_FILENO) != 0;
+    session.setWaitsAfterEachCommand(terminal);
+    if (terminal) {
+        std::cout << "ostrel-console: type \"help\" for the commands, \"quit\" to leave.\n";
+    }
     SimulatorCommands::addTo(session.commands(), platform, lifecycle);
     session.start();
     if (options->script) {
         session.run(script, true, false);
     } else {
-        bool terminal = ::isatty(STDIN_FILENO) != 0;
         session.run(std::cin, !terminal, terminal);
     }
     return 0;
