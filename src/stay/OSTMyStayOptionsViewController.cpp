@@ -1,0 +1,213 @@
+#include "OSTMyStayOptionsViewController.h"
+
+#include "OSTStayAddresses.h"
+#include "core/OSTAppStateManager.h"
+#include "model/OSTStringAdditions.h"
+#include "platform/AppContext.h"
+#include "platform/RecordingUrlOpener.h"
+#include "ui/AlertController.h"
+
+namespace ost {
+
+namespace {
+
+UrlOpener& urlOpener() {
+    return AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+}
+
+void openIfPossible(const std::string& address) {
+    if (!address.empty() && urlOpener().canOpenURL(address)) {
+        urlOpener().openURL(address);
+    }
+}
+
+}  // namespace
+
+OSTMyStayOptionsViewController::OSTMyStayOptionsViewController(std::optional<OSTReservation> reservation,
+                                                               std::optional<OSTProperty> property)
+    : reservation_(std::move(reservation)),
+      property_(std::move(property)),
+      cellDescriptionLookup_{
+          {kRequestAnItemCell, "Request an Item"},      {kOrderMealCell, "Order a Meal"},
+          {kTransportationCell, "Transportation"},      {kValetServiceCell, "Valet Service"},
+          {kHotelInformationCell, "Hotel Information"}, {kContactHotelCell, "Contact Hotel"},
+          {kRoomChargesCell, "Room Charges"},           {kLuggageAssistanceCell, "Luggage Assistance"},
+      },
+      cellImageNameLookup_{
+          {kRequestAnItemCell, "RequestItem"},         {kOrderMealCell, "OrderMeal"},
+          {kTransportationCell, "Transportation"},     {kValetServiceCell, "ValetService"},
+          {kHotelInformationCell, "HotelInformation"}, {kContactHotelCell, "ContactHotel"},
+          {kRoomChargesCell, "RoomCharges"},           {kLuggageAssistanceCell, "LuggageAssistance"},
+      } {}
+
+void OSTMyStayOptionsViewController::viewWillAppear(bool /*animated*/) {
+    auto& state = OSTAppStateManager::shared();
+    featureEnabledLookup_ =
+        getFeatureEnabledLookupForProperty(state.currentProperty(), state.currentReservation());
+}
+
+UiElement OSTMyStayOptionsViewController::body() {
+    Grid grid;
+    grid.columns = 2;
+    for (int key = 0; key < kNumberOfCells; ++key) {
+        auto enabled = featureEnabledLookup_.find(key);
+        grid.tiles.push_back(Tile{cellImageNameLookup_.at(key), cellDescriptionLookup_.at(key),
+                                  enabled != featureEnabledLookup_.end() && enabled->second});
+    }
+    return UiElement(std::string(kCollectionViewId), std::move(grid));
+}
+
+void OSTMyStayOptionsViewController::rowSelected(const EventTarget& target, IndexPath path) {
+    if (target.id != kCollectionViewId || path.section != 0 || path.row < 0 || path.row >= kNumberOfCells) {
+        return;
+    }
+    int key = path.row;
+    auto enabled = featureEnabledLookup_.find(key);
+    if (enabled != featureEnabledLookup_.end() && enabled->second) {
+        runActionForCellKey(key);
+        return;
+    }
+    auto alert = AlertController::alertControllerWithTitle(
+        "Not available", getFeatureDisabledMessageForCellKey(key), AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    present(std::move(alert), true);
+}
+
+void OSTMyStayOptionsViewController::runActionForCellKey(int key) {
+    switch (key) {
+        case kRequestAnItemCell:
+            displayRequestAnItemScreenWithAnimation(true);
+            break;
+        case kOrderMealCell:
+            navigateToOrderFoodViaBrowser();
+            break;
+        case kTransportationCell:
+            presentTransportation();
+            break;
+        case kValetServiceCell:
+            presentValetService();
+            break;
+        case kHotelInformationCell:
+            navigateToHotelInformationViaBrowser();
+            break;
+        case kContactHotelCell:
+            contactHotel();
+            break;
+        case kRoomChargesCell:
+            presentRoomCharges();
+            break;
+        case kLuggageAssistanceCell:
+            displayLuggageAssitanceScreenWithAnimation(true);
+            break;
+        default:
+            break;
+    }
+}
+
+std::map<int, bool> OSTMyStayOptionsViewController::getFeatureEnabledLookupForProperty(
+    const std::optional<OSTProperty>& property, const std::optional<OSTReservation>& reservation) {
+    OSTProperty hotel = property.value_or(OSTProperty{});  // no hotel: every switch off
+    bool checkedIn = reservation && reservation->isCheckedIn;
+    return {
+        {kRequestAnItemCell, hotel.isRequestAnItemEnabled},
+        {kOrderMealCell, hotel.isOrderMealEnabled},
+        {kTransportationCell, hotel.isTransportationEnabled},
+        {kValetServiceCell, hotel.isValetServiceEnabled},
+        {kHotelInformationCell, hotel.isHotelInformationEnabled},
+        {kContactHotelCell, hotel.isContactHotelEnabled},
+        {kRoomChargesCell, checkedIn},
+        {kLuggageAssistanceCell, hotel.isLuggageAssistanceEnabled && checkedIn},
+    };
+}
+
+std::string OSTMyStayOptionsViewController::getFeatureDisabledMessageForCellKey(int key) const {
+    return featureBecomesAvailableAfterCheckingInForCellKey(key)
+               ? "This feature will become available after checking in"
+               : "This feature is not available for this property";
+}
+
+bool OSTMyStayOptionsViewController::featureBecomesAvailableAfterCheckingInForCellKey(int key) const {
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    switch (key) {
+        case kRoomChargesCell:
+            return true;
+        case kLuggageAssistanceCell:
+            return property && property->isLuggageAssistanceEnabled;
+        case kValetServiceCell:
+            return property && property->isValetServiceEnabled;
+        default:
+            return false;
+    }
+}
+
+// The request catalogue, transportation, valet, room-charges and luggage screens arrive with their
+// own subsystems; until then their tiles keep their enabled states and open nothing.
+void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(bool /*animated*/) {}
+
+void OSTMyStayOptionsViewController::presentTransportation() {}
+
+void OSTMyStayOptionsViewController::presentValetService() {}
+
+void OSTMyStayOptionsViewController::presentRoomCharges() {}
+
+void OSTMyStayOptionsViewController::displayLuggageAssitanceScreenWithAnimation(bool /*animated*/) {}
+
+void OSTMyStayOptionsViewController::navigateToOrderFoodViaBrowser() {
+    // The guest leaves for the browser; no check is made first.
+    urlOpener().openURL(OSTStayAddresses::mealOrderAddress(reservation_.value_or(OSTReservation{}),
+                                                           property_.value_or(OSTProperty{})));
+}
+
+void OSTMyStayOptionsViewController::navigateToHotelInformationViaBrowser() {
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    if (property) {
+        openIfPossible(OSTStayAddresses::hotelInformationAddress(*property));
+    }
+}
+
+void OSTMyStayOptionsViewController::contactHotel() {
+    auto sheet =
+        AlertController::alertControllerWithTitle("Contact Hotel", "", AlertControllerStyle::actionSheet);
+    auto self = weakRef(this);
+    sheet->addAction(AlertAction::actionWithTitle("Call", AlertActionStyle::defaultStyle, [self] {
+        if (auto* screen = self.get()) {
+            screen->callTapped();
+        }
+    }));
+    if (property_ && ost_validateNotEmpty(property_->smsPhoneNumber)) {
+        sheet->addAction(AlertAction::actionWithTitle("Message", AlertActionStyle::defaultStyle, [self] {
+            if (auto* screen = self.get()) {
+                screen->messageTapped();
+            }
+        }));
+    }
+    if (property_ && ost_validateNotEmpty(property_->email)) {
+        sheet->addAction(AlertAction::actionWithTitle("Email", AlertActionStyle::defaultStyle, [self] {
+            if (auto* screen = self.get()) {
+                screen->emailTapped();
+            }
+        }));
+    }
+    sheet->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
+    present(std::move(sheet), true);
+}
+
+void OSTMyStayOptionsViewController::callTapped() {
+    if (property_) {
+        openIfPossible(OSTStayAddresses::callAddress(*property_));
+    }
+}
+
+void OSTMyStayOptionsViewController::messageTapped() {
+    if (property_) {
+        urlOpener().openURL(OSTStayAddresses::messageAddress(*property_));
+    }
+}
+
+void OSTMyStayOptionsViewController::emailTapped() {
+    if (property_) {
+        urlOpener().openURL(OSTStayAddresses::emailAddress(*property_));
+    }
+}
+
+}  // namespace ost
