@@ -1,9 +1,39 @@
 #include "OSTCheckInConfirmationWithoutRoomViewController.h"
 
+#include "ui/NavigationController.h"
+#include "ui/OSTImageAdditions.h"
+
 namespace ost {
 
 OSTCheckInConfirmationWithoutRoomViewController::OSTCheckInConfirmationWithoutRoomViewController() {
     setTitle("Check-in");
+    setBackgroundColor(ost_systemBackgroundColor());
+    navigationItem().hidesBackButton = true;
+    ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
+}
+
+void OSTCheckInConfirmationWithoutRoomViewController::viewWillAppear(bool) {
+    ost_configureNavBarAppearance();
+}
+
+void OSTCheckInConfirmationWithoutRoomViewController::doneButtonTapped() {
+    ViewController* stack = navigationController();
+    (stack != nullptr ? stack : this)->dismiss(true);
+}
+
+UiElement OSTCheckInConfirmationWithoutRoomViewController::body() {
+    return vstack({
+        UiElement(Label{
+            .text = kHeading, .font = Font{"HelveticaNeue-Light", 24}, .alignment = TextAlignment::centre}),
+        UiElement(Label{.text = kExplanation, .alignment = TextAlignment::centre, .numberOfLines = 0}),
+        UiElement(kDoneButtonId, Button{.title = "Done", .style = ButtonStyle::whiteFontAndBlueBackground}),
+    });
+}
+
+void OSTCheckInConfirmationWithoutRoomViewController::tap(const EventTarget& target) {
+    if (target == kDoneButtonId) {
+        doneButtonTapped();
+    }
 }
 
 }  // namespace ost

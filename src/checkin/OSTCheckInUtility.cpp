@@ -1,0 +1,113 @@
+#include "OSTCheckInUtility.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "OSTCheckInConfirmationViewController.h"
+#include "OSTCheckInConfirmationWithoutRoomViewController.h"
+#include "core/OSTAppStateManager.h"
+#include "platform/AppContext.h"
+#include "platform/DebugLog.h"
+#include "service/OSTWebService.h"
+#include "ui/AlertController.h"
+#include "ui/NavigationController.h"
+#include "ui/OSTProgressHUD.h"
+
+namespace ost {
+
+OSTCheckInUtility& OSTCheckInUtility::shared() {
+    return AppContext::current().shared<OSTCheckInUtility>();
+}
+
+std::string OSTCheckInUtility::confirmationTitleForRoom(const std::optional<OSTRoom>& room) {
+    // A room without a type would leave a gap in the sentence; it then reads without one.
+    std::string sentence = room && room->type && !room->type->empty()
+                               ? fmt::format("You have selected a {} room.", *room->type)
+                               : std::string("You have selected a room.");
+    if (room && room->hasRoomNumber()) {
+        return fmt::format("{} Room #{}", sentence, *room->roomNumber);
+    }
+    return sentence;
+}
+
+std::string OSTCheckInUtility::currentTesselCode() {
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    if (property && property->tesselCode) {
+        return *property->tesselCode;
+    }
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    return reservation && reservation->tesselCode ? *reservation->tesselCode : std::string();
+}
+
+void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OSTRoom>& room,
+                                                         ViewController& presentingViewController) {
+    auto alert = AlertController::alertControllerWithTitle(
+        confirmationTitleForRoom(room),
+        "Would you like to select this room and complete your hotel check-in?", AlertControllerStyle::alert);
+    std::optional<OSTReservation> reservation = OSTAppStateManager::shared().currentReservation();
+    std::optional<std::string> roomNumber = room ? room->roomNumber : std::nullopt;
+    auto presenter = presentingViewController.weakRef();
+
+    alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(
+        "Yes", AlertActionStyle::defaultStyle, [this, reservation, roomNumber, presenter] {
+            if (!reservation || !reservation->tesselCode || !reservation->reservationNameId) {
+                OST_LOG("Error: no current reservation to check in");
+                if (auto* screen = presenter.get()) {
+                    handleCheckInFailureWithPresentingViewController(*screen);
+                }
+                return;
+            }
+            OSTProgressHUD::display();
+            OSTWebService::shared().checkInForTesselCode(
+                *reservation->tesselCode, *reservation->reservationNameId, roomNumber,
+                [this, presenter](std::optional<OSTReservation> checkedIn) {
+                    OSTProgressHUD::dismiss();
+                    if (auto* screen = presenter.get()) {
+                        handleSuccessfulCheckInWithReservation(checkedIn, *screen);
+                    }
+                },
+                [this, presenter](const OSTServiceError& error, bool, int statusCode) {
+                    OSTProgressHUD::dismiss();
+                    OST_LOG("Check-in failed ({}): {}", statusCode, error.localizedDescription);
+                    if (auto* screen = presenter.get()) {
+                        handleCheckInFailureWithPresentingViewController(*screen);
+                    }
+                });
+        }));
+    presentingViewController.present(std::move(alert), true);
+}
+
+void OSTCheckInUtility::handleSuccessfulCheckInWithReservation(
+    const std::optional<OSTReservation>& reservation, ViewController& presentingViewController) {
+    std::unique_ptr<ViewController> confirmation;
+    if (reservation && reservation->isInHouse()) {
+        confirmation = std::make_unique<OSTCheckInConfirmationViewController>(reservation);
+    } else {
+        confirmation = std::make_unique<OSTCheckInConfirmationWithoutRoomViewController>();
+    }
+    if (auto* navigation = presentingViewController.navigationController()) {
+        navigation->pushViewController(std::move(confirmation), true);
+    } else {
+        OST_LOG("Error: {} is not in a navigation stack; the check-in confirmation cannot be shown",
+                presentingViewController.className());
+    }
+}
+
+void OSTCheckInUtility::handleCheckInFailureWithPresentingViewController(
+    ViewController& presentingViewController) {
+    auto alert = AlertController::alertControllerWithTitle(
+        "Unable to check in",
+        "We were unable to complete your check in through the app. Please check in at the Front Desk.",
+        AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle,
+                                                  [presenter = presentingViewController.weakRef()] {
+                                                      if (auto* screen = presenter.get()) {
+                                                          screen->dismiss(true);
+                                                      }
+                                                  }));
+    presentingViewController.present(std::move(alert), true);
+}
+
+}  // namespace ost

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/CustomTableViewCell.h"
+
+namespace ost {
+
+// The check-in screen's first row: what checking in on the phone means for the guest.
+class OSTCheckInWhenReadyTableViewCell {
+  public:
+    static constexpr std::string_view kName = "OSTCheckInWhenReadyTableViewCell";
+    static constexpr const char* kHeading = "Skip the Front Desk";
+    static constexpr const char* kText =
+        "Check in on your phone and go straight to your room. Your room number appears on your Room Key "
+        "as soon as the room is ready.";
+
+    CustomTableViewCell cell() const;
+};
+
+}  // namespace ost

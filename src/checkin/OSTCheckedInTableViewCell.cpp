@@ -1,0 +1,28 @@
+#include "OSTCheckedInTableViewCell.h"
+
+#include <fmt/format.h>
+
+#include "ui/UiElement.h"
+
+namespace ost {
+
+void OSTCheckedInTableViewCell::configureWithRoomNumber(const std::string& roomNumber) {
+    roomReadyText_ = fmt::format("Room #{} is ready.", roomNumber);
+}
+
+CustomTableViewCell OSTCheckedInTableViewCell::cell() const {
+    return CustomTableViewCell{
+        .name = std::string(kName),
+        .content =
+            {
+                UiElement(Label{.text = kHeading,
+                                .font = Font{"HelveticaNeue-Light", 24},
+                                .alignment = TextAlignment::centre}),
+                UiElement(kRoomReadyLabelId, Label{.text = roomReadyText_,
+                                                   .font = Font{"HelveticaNeue-Medium", 18},
+                                                   .alignment = TextAlignment::centre}),
+            },
+    };
+}
+
+}  // namespace ost
