@@ -68,9 +68,10 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
                         handleSuccessfulCheckInWithReservation(checkedIn, *screen);
                     }
                 },
-                [this, presenter](const OSTServiceError& error, bool, int statusCode) {
+                [this, presenter, function = __func__](const OSTServiceError& error, bool, int statusCode) {
                     OSTProgressHUD::dismiss();
-                    OST_LOG("Check-in failed ({}): {}", statusCode, error.localizedDescription);
+                    debugLog(fmt::format("{} [Line {}] Check-in failed ({}): {}", function, __LINE__,
+                                         statusCode, error.localizedDescription));
                     if (auto* screen = presenter.get()) {
                         handleCheckInFailureWithPresentingViewController(*screen);
                     }

@@ -1,5 +1,7 @@
 #include "OSTCheckInViewController.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "OSTCheckInDetailsTableViewController.h"
@@ -70,9 +72,11 @@ void OSTCheckInViewController::fetchAvailableRooms() {
                 screen->configureRandomAvailableRoom();
             }
         },
-        [self = weakRef(this)](const OSTServiceError& error, bool) {
+        [self = weakRef(this), function = __func__](const OSTServiceError& error, bool) {
             OSTProgressHUD::dismiss();
-            OST_LOG("Unable to fetch room suggestions. Error: {}", error.localizedDescription);
+            // Logged under this function's name: inside the callback __func__ names the lambda.
+            debugLog(fmt::format("{} [Line {}] Unable to fetch room suggestions. Error: {}", function,
+                                 __LINE__, error.localizedDescription));
             if (auto* screen = self.get()) {
                 screen->suggestionFinished_ = true;
             }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CheckInTestSupport.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
 #include "checkin/OSTCheckInUtility.h"
+#include "stay/OSTHotelLocationViewController.h"
 
 namespace ost::test {
 namespace {
@@ -56,21 +59,32 @@ TEST_F(CheckInOutcomeTest, FailedCheckInExplainsAndReturnsToTheStay) {
     EXPECT_EQ(OSTAppStateManager::shared().currentReservation()->status, before.status);
 }
 
-TEST_F(CheckInOutcomeTest, RoomWithoutNumberLeavesTheChoiceToTheHotel) {
+TEST_F(CheckInOutcomeTest, WithoutSuggestionTheHotelChoosesTheRoom) {
+    useUnreachableService();
     openCheckIn(kHarbourlineConfirmation);
-    OSTRoom unnumbered;
-    unnumbered.type = "King Deluxe";
-    OSTCheckInUtility::shared().handleCheckInConfirmationForRoom(unnumbered, checkInScreen());
+    auto lines = log().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("fetchAvailableRooms [Line ") &&
+               line.find("] Unable to fetch room suggestions. Error: ") != std::string::npos;
+    }));
+    EXPECT_FALSE(alertOnTop().has_value());  // the guest is not told
+    EXPECT_FALSE(checkInScreen().room().has_value());
+    UiElement body = checkInScreen().renderedBody();
+    EXPECT_NE(findElement(body, "noRoomSuggestionLabel"), nullptr);
+    EXPECT_EQ(findElement(body, "roomPreviewView"), nullptr);
+    EXPECT_EQ(findElement(body, "viewOtherRoomsButton"), nullptr);
+
+    useSampleService();
+    ASSERT_EQ(dispatch(UiEvent::tap("checkInNowButton")), UiEventResult::handled);
     drain();
     auto alert = alertOnTop();
     ASSERT_TRUE(alert.has_value());
-    EXPECT_EQ(alert->title, "You have selected a King Deluxe room.");
-
+    EXPECT_EQ(alert->title, "You have selected a room.");
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Yes")), UiEventResult::handled);
     waitForService();
     auto* roomKey = top<OSTCheckInConfirmationViewController>();
     ASSERT_NE(roomKey, nullptr);
-    // The hotel gave the first free room, which no suggestion had to name.
+    // Sent without a room number, the check-in got the hotel's first free room.
     EXPECT_EQ(roomKey->reservation()->roomNumber, "1204");
 }
 
@@ -109,6 +123,10 @@ TEST_F(CheckInOutcomeTest, RoomKeyOfTheCurrentStayClosesWithDone) {
 
     EXPECT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 2})), UiEventResult::handled);
     EXPECT_EQ(top<OSTCheckInConfirmationViewController>(), roomKey);
+    ASSERT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 3})), UiEventResult::handled);
+    ASSERT_NE(top<OSTHotelLocationViewController>(), nullptr);
+    ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
+    ASSERT_EQ(top<OSTCheckInConfirmationViewController>(), roomKey);
     ASSERT_EQ(dispatch(UiEvent::tap("button", IndexPath{0, 4})), UiEventResult::handled);
     drain();
     EXPECT_EQ(checkInStack(), nullptr);
