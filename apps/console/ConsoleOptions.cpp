@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "InstantText.h"
 #include "platform/DeviceSettings.h"
 
@@ -79,6 +81,19 @@ std::optional<ConsoleOptions> ConsoleOptions::parse(std::vector<std::string> arg
                 return std::nullopt;
             }
             options.localeId = *value;
+        } else if (isFlag(argument, "--seed")) {
+            auto value = valueOf(arguments, i, "--seed", error);
+            if (!value) {
+                return std::nullopt;
+            }
+            int seed = 0;
+            auto [end, failure] = std::from_chars(value->data(), value->data() + value->size(), seed);
+            if (value->empty() || failure != std::errc() || end != value->data() + value->size() ||
+                seed == 0) {
+                error = fmt::format("--seed wants a whole number other than 0, not \"{}\"", *value);
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (isFlag(argument, "--script")) {
             auto value = valueOf(arguments, i, "--script", error);
             if (!value) {
@@ -98,6 +113,9 @@ std::optional<ConsoleOptions> ConsoleOptions::parse(std::vector<std::string> arg
             error = fmt::format("--now wants yyyy-MM-dd[THH:mm[:ss]][Z|+hh:mm], not \"{}\"", *nowText);
             return std::nullopt;
         }
+        if (!options.seed) {
+            options.seed = 1;
+        }
     }
     return options;
 }
@@ -112,6 +130,7 @@ std::string ConsoleOptions::usage() {
            "  --config FILE             a JSON settings file\n"
            "  --data-dir DIR            keychain, preferences and database (default: the per-user folder)\n"
            "  --now yyyy-MM-ddTHH:mm:ss pins the clock (wall-clock time in --tz, or with Z / +hh:mm)\n"
+           "  --seed N                  pins the random choices (default 1 with --now)\n"
            "  --tz ZONE                 the device's time zone (e.g. America/New_York)\n"
            "  --locale ID               the device's locale (e.g. en_US)\n"
            "  --script FILE             reads commands from FILE instead of the terminal\n"

@@ -16,8 +16,11 @@ struct ConsoleOptions {
     OSTServiceSettings serviceSettings{};
     std::filesystem::path dataDirectory{};  // empty: the per-user default
     std::optional<Date> now{};              // pins a settable clock
-    std::string timeZoneId{};               // empty: the system's
-    std::string localeId{};                 // empty: the system's
+    // Pins the random choices (the store's random picks, such as the suggested room); with a pinned
+    // clock and no seed of its own, the session uses 1.
+    std::optional<int> seed{};
+    std::string timeZoneId{};  // empty: the system's
+    std::string localeId{};    // empty: the system's
     bool verbose = false;
     std::optional<std::filesystem::path> script{};
     bool help = false;

@@ -1,6 +1,9 @@
 #include "ConsolePlatform.h"
 
+#include <sqlite3.h>
+
 #include "WindowUrlOpener.h"
+
 #include "platform/LocalNotifications.h"
 #include "platform/LocationServices.h"
 #include "platform/Reachability.h"
@@ -16,6 +19,10 @@ ConsolePlatform::ConsolePlatform(const ConsoleOptions& options)
     AppContextOptions contextOptions;
     contextOptions.dataDirectory = options.dataDirectory;
     contextOptions.verboseLog = options.verbose;
+    if (options.seed) {
+        // SQLite's own random source, which the store's random picks draw from, then follows the seed.
+        sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, *options.seed, nullptr);
+    }
     if (options.now) {
         auto clock = std::make_unique<SettableClock>(*options.now);
         settableClock_ = clock.get();
