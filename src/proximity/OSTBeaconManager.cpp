@@ -29,7 +29,9 @@ std::string upperCased(std::string text) {
 OSTBeaconManager::OSTBeaconManager()
     : locationManager_(AppContext::current().service<LocationServices, SimulatedLocationServices>()),
       beaconRegion_{std::string(OSTAppConfiguration::beaconProximityUUID),
-                    std::string(OSTAppConfiguration::beaconRegionIdentifier), std::nullopt, std::nullopt} {
+                    std::string(OSTAppConfiguration::beaconRegionIdentifier), std::nullopt, std::nullopt},
+      // The radio's state when the manager starts counts as its first report; later ones arrive as events.
+      bluetoothEnabled_(locationManager_.bluetoothPoweredOn()) {
     locationManager_.addObserver(this);
     locationManager_.startMonitoring(beaconRegion_);
 }

@@ -26,7 +26,12 @@ OSTGeoFenceManager::OSTGeoFenceManager()
 
 OSTGeoFenceManager::~OSTGeoFenceManager() {
     locationManager_.removeObserver(this);
-    NotificationCenter::shared().removeObserver(static_cast<const void*>(this));
+    // Only while the context still has its notification centre: making a new one now would be pointless.
+    if (AppContext* context = AppContext::currentOrNull()) {
+        if (auto* center = context->installed<NotificationCenter>()) {
+            center->removeObserver(static_cast<const void*>(this));
+        }
+    }
 }
 
 OSTGeoFenceManager& OSTGeoFenceManager::shared() {

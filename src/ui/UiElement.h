@@ -26,6 +26,7 @@
 #include "Color.h"
 #include "Font.h"
 #include "TableRow.h"
+#include "platform/LocationTypes.h"
 
 namespace ost {
 
@@ -176,10 +177,7 @@ struct RichText {
     bool opaque = false;  // false: clear background over whatever lies behind
 };
 
-struct Coordinate {
-    double latitude = 0;
-    double longitude = 0;
-};
+// Coordinate (decimal degrees) is the platform's (platform/LocationTypes.h), so a location fix shows as is.
 
 struct MapPin {
     Coordinate coordinate{};

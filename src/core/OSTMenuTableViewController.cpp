@@ -1,0 +1,182 @@
+#include "OSTMenuTableViewController.h"
+
+#include <map>
+
+#include "OSTAppSettingsTableViewController.h"
+#include "OSTAppStateManager.h"
+#include "OSTMenuCell.h"
+#include "OSTMenuHeaderCell.h"
+#include "platform/AppContext.h"
+#include "platform/NotificationCenter.h"
+#include "reservations/OSTLoginTableViewController.h"
+#include "reservations/OSTMyAccountViewController.h"
+#include "service/OSTWebService.h"
+#include "stay/OSTMyStayViewController.h"
+#include "store/OSTReservationDatabaseController.h"
+#include "ui/AlertController.h"
+#include "ui/AppDelegateInterface.h"
+#include "ui/OSTProgressHUD.h"
+
+namespace ost {
+
+namespace {
+
+constexpr int reservationsRowRequestType = 2;
+constexpr int unauthorizedStatusCode = 401;
+
+using Operation = void (OSTMenuTableViewController::*)();
+
+const std::map<std::string, Operation, std::less<>>& operations() {
+    static const std::map<std::string, Operation, std::less<>> byName{
+        {"myStaySelected", &OSTMenuTableViewController::myStaySelected},
+        {"reservationsSelected", &OSTMenuTableViewController::reservationsSelected},
+        {"myAccountSelected", &OSTMenuTableViewController::myAccountSelected},
+        {"appSettingsSelected", &OSTMenuTableViewController::appSettingsSelected},
+        {"logoutSelected", &OSTMenuTableViewController::logoutSelected},
+    };
+    return byName;
+}
+
+void showTopScreen(std::unique_ptr<ViewController> screen) {
+    if (auto* appDelegate = ost_appDelegate()) {
+        appDelegate->setTopViewController(std::move(screen));
+    }
+}
+
+}  // namespace
+
+OSTMenuTableViewController::OSTMenuTableViewController()
+    : OSTTableViewController(TableStyle::grouped, {std::string(OSTMenuHeaderCell::kName)},
+                             {std::string(OSTMenuCell::kName)}, ost_menuBackgroundColor()) {}
+
+OSTMenuTableViewController::~OSTMenuTableViewController() {
+    if (AppContext* context = AppContext::currentOrNull()) {
+        if (auto* center = context->installed<NotificationCenter>()) {
+            center->removeObserver(static_cast<const void*>(this));
+        }
+    }
+}
+
+void OSTMenuTableViewController::viewDidLoad() {
+    OSTTableViewController::viewDidLoad();
+    startListeningForReservationsAndPropertiesPersistedNotification();
+    tableView().setRowHeight(kRowHeight);
+}
+
+void OSTMenuTableViewController::viewWillAppear(bool /*animated*/) {
+    setupDataSource();
+}
+
+void OSTMenuTableViewController::startListeningForReservationsAndPropertiesPersistedNotification() {
+    NotificationCenter& center = NotificationCenter::shared();
+    center.removeObserver(static_cast<const void*>(this));
+    center.addObserver(
+        OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION,
+        [this](const Notification&) { setupDataSource(); }, this);
+}
+
+void OSTMenuTableViewController::setupDataSource() {
+    std::vector<OSTMenuOption> options;
+    if (shouldShowMyStayOption()) {
+        options.push_back({"My Stay", "myStaySelected"});
+    }
+    if (shouldShowReservationsOptionForReservations(
+            OSTReservationDatabaseController::shared().fetchReservations())) {
+        options.push_back({"Reservations", "reservationsSelected"});
+    }
+    if (shouldShowMyAccountOption()) {
+        options.push_back({"My Account", "myAccountSelected"});
+    }
+    options.push_back({"App Settings", "appSettingsSelected"});
+    options.push_back({"Logout", "logoutSelected"});
+    setDataSourceItems(std::move(options));
+}
+
+bool OSTMenuTableViewController::shouldShowMyStayOption() const {
+    return OSTAppStateManager::shared().currentReservation().has_value();
+}
+
+bool OSTMenuTableViewController::shouldShowReservationsOptionForReservations(
+    const std::vector<OSTReservation>& reservations) {
+    return reservations.size() > 1 || (reservations.size() == 1 && reservations.front().isInHouse());
+}
+
+bool OSTMenuTableViewController::shouldShowMyAccountOption() const {
+    return OSTAppStateManager::shared().isVeyraMember();
+}
+
+TableRow OSTMenuTableViewController::cellForRowAtIndexPath(IndexPath path) {
+    OSTMenuCell cell;
+    cell.configureWithOptionText(dataSourceItems().at(static_cast<std::size_t>(path.row)).title);
+    return cell.cell();
+}
+
+std::optional<TableHeaderView> OSTMenuTableViewController::viewForHeaderInSection(int /*section*/) {
+    return OSTMenuHeaderCell{}.headerView();
+}
+
+double OSTMenuTableViewController::heightForHeaderInSection(int /*section*/) {
+    return OSTMenuHeaderCell::kHeight;
+}
+
+void OSTMenuTableViewController::didSelectRowAtIndexPath(IndexPath path) {
+    const auto& items = dataSourceItems();
+    if (path.section != 0 || path.row < 0 || static_cast<std::size_t>(path.row) >= items.size()) {
+        return;
+    }
+    auto found = operations().find(items[static_cast<std::size_t>(path.row)].operation);
+    if (found == operations().end()) {
+        return;
+    }
+    // Not within the selection itself: the operation may replace the screen that is handling it.
+    runOnNextMainTurn([menu = weakRef(this), operation = found->second] {
+        if (auto* screen = menu.get()) {
+            (screen->*operation)();
+        }
+    });
+}
+
+void OSTMenuTableViewController::myStaySelected() {
+    showTopScreen(OSTMyStayViewController::stayForCurrentReservationAndProperty());
+}
+
+void OSTMenuTableViewController::reservationsSelected() {
+    OSTProgressHUD::display();
+    OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
+        reservationsRowRequestType, [] { OSTProgressHUD::dismiss(); },
+        [](const OSTServiceError&, bool) {
+            OSTProgressHUD::dismiss();
+            showTopScreen(std::make_unique<OSTLoginTableViewController>());
+        });
+}
+
+void OSTMenuTableViewController::myAccountSelected() {
+    showTopScreen(std::make_unique<OSTMyAccountViewController>());
+}
+
+void OSTMenuTableViewController::appSettingsSelected() {
+    showTopScreen(std::make_unique<OSTAppSettingsTableViewController>());
+}
+
+void OSTMenuTableViewController::logoutSelected() {
+    OSTWebService::shared().closeSessionOnSuccess(
+        [] { showTopScreen(std::make_unique<OSTLoginTableViewController>()); },
+        [menu = weakRef(this)](const OSTServiceError& error, bool, int statusCode) {
+            OST_LOG("Error: Could not logout. Details: {}", error);
+            if (auto* screen = menu.get()) {
+                screen->showUnableToLogoutAlert(statusCode);
+            }
+        });
+}
+
+void OSTMenuTableViewController::showUnableToLogoutAlert(int statusCode) {
+    auto alert = AlertController::alertControllerWithTitle(
+        "Unable to logout",
+        statusCode == unauthorizedStatusCode ? "Caller is not authenticated."
+                                             : "Unable to authenticate. Please try again later.",
+        AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    present(std::move(alert), true);
+}
+
+}  // namespace ost

@@ -1,0 +1,27 @@
+#include "WindowReportingUrlOpener.h"
+
+#include <memory>
+
+#include "platform/AppContext.h"
+#include "platform/RecordingUrlOpener.h"
+#include "ui/Window.h"
+
+namespace ost {
+
+void WindowReportingUrlOpener::installInCurrentContext() {
+    AppContext& context = AppContext::current();
+    UrlOpener& current = context.service<UrlOpener, RecordingUrlOpener>();
+    if (dynamic_cast<WindowReportingUrlOpener*>(&current) == nullptr) {
+        context.install<UrlOpener>(std::make_shared<WindowReportingUrlOpener>(current));
+    }
+}
+
+bool WindowReportingUrlOpener::openURL(const std::string& url) {
+    if (!system_.openURL(url)) {
+        return false;
+    }
+    Window::shared().noteAddressHandedToSystem(url);
+    return true;
+}
+
+}  // namespace ost

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/support/SampleServiceProcess.h"
+#include "platform/FixedTokenRemoteNotifications.h"
+#include "platform/InProcessLocalNotifications.h"
+#include "platform/RecordingUrlOpener.h"
+#include "platform/SimulatedLocationServices.h"
+#include "platform/SimulatedReachability.h"
+#include "support/TestContext.h"
+#include "support/TestHttpServer.h"
+#include "ui/UiEvent.h"
+#include "ui/UiState.h"
+
+namespace ost {
+class AppDelegate;
+}
+
+namespace ost::test {
+
+// The app in a fresh context with every platform service simulated (reachability, local and remote
+// notifications, location and Bluetooth, URL opener), talking HTTP over loopback either to the sample
+// service (a child process, started on first use) or to a scripted server. Nothing runs until the
+// test drives the main queue (runUntil, settle), so every step is deterministic.
+class AppTest : public ::testing::Test {
+  protected:
+    AppTest();
+    ~AppTest() override;
+
+    AppContext& context() { return testContext_.context(); }
+    SettableClock& clock() { return testContext_.clock(); }
+    RunLoop& mainQueue();
+    DebugLog& log();
+
+    SimulatedReachability& reachability() { return *reachability_; }
+    InProcessLocalNotifications& localNotifications() { return *localNotifications_; }
+    FixedTokenRemoteNotifications& remoteNotifications() { return *remoteNotifications_; }
+    SimulatedLocationServices& locationServices() { return *locationServices_; }
+    RecordingUrlOpener& urlOpener() { return *urlOpener_; }
+
+    // Points the service settings at the sample service, starting it the first time; fails the test
+    // when it cannot start.
+    SampleServiceProcess& useSampleService();
+    // Points the service settings at a scripted server, made the first time.
+    TestHttpServer& useScriptedServer();
+    // Points the service settings at a loopback port that nothing listens on.
+    void useUnreachableService();
+
+    // Drains the main queue until `done` holds; fails the test after the timeout.
+    void runUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    // Lets the network thread and the queues settle, then drains the main queue.
+    void settle(std::chrono::milliseconds time = std::chrono::milliseconds(200));
+
+    // The application object launched and activated, as the platform does at a cold start.
+    AppDelegate& launch();
+    bool isLoadingScreenPresented();
+    // Until the loading screen has gone (its fetch finished, the app flow has chosen).
+    void waitForLoadingScreenToFinish();
+
+    // Signs in through the service as the demo member (Veyra) or demo guest (confirmation); true on success.
+    bool signInMember();
+    bool signInGuest();
+    // Stores session items in the keychain as a sign-in would.
+    void storeSession(const std::string& sessionId, const std::string& authorizationType = "veyra");
+
+    UiState snapshot();
+    UiEventResult dispatch(const UiEvent& event);
+    // The class name of the screen shown at the root (under any modal), empty before there is one.
+    std::string rootScreenName();
+    // Class names of the screens presented over the root, alerts included, bottom to top.
+    std::vector<std::string> presentedScreenNames();
+
+  private:
+    // The servers outlive the context, so the client's pooled connections close first.
+    std::unique_ptr<SampleServiceProcess> sampleService_;
+    std::unique_ptr<TestHttpServer> scriptedServer_;
+    TestContext testContext_;
+    std::shared_ptr<SimulatedReachability> reachability_;
+    std::shared_ptr<InProcessLocalNotifications> localNotifications_;
+    std::shared_ptr<FixedTokenRemoteNotifications> remoteNotifications_;
+    std::shared_ptr<SimulatedLocationServices> locationServices_;
+    std::shared_ptr<RecordingUrlOpener> urlOpener_;
+};
+
+}  // namespace ost::test

@@ -1,0 +1,145 @@
+#include "app/support/SampleServiceProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <regex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace ost::test {
+
+namespace {
+
+// The wall-clock time of `now` in the zone, as the service's --now flag takes it.
+std::string localTimeText(const std::string& timeZoneId, Date now) {
+    const char* previous = std::getenv("TZ");
+    std::string saved = previous != nullptr ? previous : "";
+    ::setenv("TZ", timeZoneId.c_str(), 1);
+    ::tzset();
+    std::time_t seconds = static_cast<std::time_t>(now.secondsSince1970);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    if (previous != nullptr) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+std::string readLine(int fd, std::chrono::milliseconds timeout) {
+    std::string line;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    char c = 0;
+    while (true) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1 ||
+            ::read(fd, &c, 1) != 1 || c == '\n') {
+            return line;
+        }
+        line.push_back(c);
+    }
+}
+
+}  // namespace
+
+SampleServiceProcess::SampleServiceProcess(const std::string& timeZoneId, Date now) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        failure_ = "pipe failed";
+        return;
+    }
+    std::vector<std::string> arguments{OSTREL_SAMPLE_SERVICE_BINARY,  "--port", "0", "--quiet", "--now",
+                                       localTimeText(timeZoneId, now)};
+    std::vector<char*> argv;
+    for (auto& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "TZ=", 3) != 0) {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.push_back("TZ=" + timeZoneId);
+    std::vector<char*> envp;
+    for (auto& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    int spawned = ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        pid_ = -1;
+        ::close(fds[0]);
+        failure_ =
+            std::string("could not start ") + OSTREL_SAMPLE_SERVICE_BINARY + ": " + std::strerror(spawned);
+        return;
+    }
+    // The read end stays open while the child runs, so a later line on its output never kills it.
+    output_ = fds[0];
+    std::string line = readLine(output_, std::chrono::seconds(20));
+    std::smatch match;
+    static const std::regex listening(R"(Listening on 127\.0\.0\.1:(\d+))");
+    if (std::regex_search(line, match, listening)) {
+        port_ = std::stoi(match[1].str());
+    } else {
+        failure_ = "the sample service said \"" + line + "\" instead of where it listens";
+    }
+}
+
+SampleServiceProcess::~SampleServiceProcess() {
+    stop();
+    if (output_ >= 0) {
+        ::close(output_);
+    }
+}
+
+void SampleServiceProcess::stop() {
+    if (pid_ <= 0) {
+        return;
+    }
+    pid_t child = std::exchange(pid_, -1);
+    port_ = 0;
+    ::kill(child, SIGTERM);
+    for (int i = 0; i < 300; ++i) {
+        if (::waitpid(child, nullptr, WNOHANG) == child) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+
+std::string SampleServiceProcess::root() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+}  // namespace ost::test
