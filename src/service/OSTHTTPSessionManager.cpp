@@ -215,7 +215,8 @@ bool OSTHTTPSessionManager::networkIsDown() const {
 
 void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
                                     std::optional<nlohmann::ordered_json> body, Success success,
-                                    Failure failure, const QueryParameters& query) {
+                                    Failure failure, const QueryParameters& query,
+                                    const HeaderOverrides& headerOverrides) {
     auto transfer = std::make_unique<Transfer>();
     transfer->method = method;
     transfer->url = buildURL(url, query);
@@ -224,6 +225,13 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
     {
         std::lock_guard lock(headersMutex_);
         transfer->headers = headers_;
+    }
+    for (const auto& [name, value] : headerOverrides) {
+        if (value) {
+            transfer->headers[name] = *value;
+        } else {
+            transfer->headers.erase(name);
+        }
     }
     // A request not answered within the configured time fails with -1001.
     transfer->timeoutMilliseconds =

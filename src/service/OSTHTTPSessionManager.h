@@ -36,6 +36,8 @@ class OSTHTTPSessionManager {
     using Success = std::function<void(nlohmann::json responseObject, int statusCode)>;
     using Failure = std::function<void(const OSTServiceError& error)>;
     using QueryParameters = std::vector<std::pair<std::string, std::string>>;
+    // Per-request changes to the shared headers: a value replaces the header, none leaves it out.
+    using HeaderOverrides = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
     OSTHTTPSessionManager();
     ~OSTHTTPSessionManager();
@@ -48,7 +50,8 @@ class OSTHTTPSessionManager {
     // Starts one request and returns at once. A body is sent as JSON; without one, no body is sent.
     // Query parameters are percent-escaped into the address.
     void request(HTTPMethod method, const std::string& url, std::optional<nlohmann::ordered_json> body,
-                 Success success, Failure failure, const QueryParameters& query = {});
+                 Success success, Failure failure, const QueryParameters& query = {},
+                 const HeaderOverrides& headerOverrides = {});
 
     // Shared headers, sent with every later request; no value removes the header.
     void setValue(const std::optional<std::string>& value, const std::string& header);

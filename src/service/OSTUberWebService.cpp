@@ -34,6 +34,14 @@ OSTUberWebService& OSTUberWebService::shared() {
     return AppContext::current().shared<OSTUberWebService>();
 }
 
+// The ride service is another party: it gets its server token in the "Authorization" header (never in
+// the address, where proxies and logs keep it), and neither the guest's session identifier nor the
+// "User" header that the shared client sends to the chain's service.
+OSTHTTPSessionManager::HeaderOverrides OSTUberWebService::rideHeaders() {
+    return {{"Authorization", "Token " + OSTServiceSettings::shared().rideServerToken},
+            {"User", std::nullopt}};
+}
+
 std::string OSTUberWebService::urlForResource(const std::string& resource) {
     return fmt::format("{}/{}/{}", OSTServiceSettings::shared().rideEstimateHost, "v1", resource);
 }
@@ -42,7 +50,6 @@ void OSTUberWebService::fetchTimeEstimatesToLatitude(const std::string& latitude
                                                      const std::string& longitude,
                                                      TimeEstimatesSuccess onSuccess, Failure onFailure) {
     OSTHTTPSessionManager::QueryParameters query{
-        {"server_token", OSTServiceSettings::shared().rideServerToken},
         {"start_latitude", latitude},
         {"start_longitude", longitude},
     };
@@ -54,7 +61,7 @@ void OSTUberWebService::fetchTimeEstimatesToLatitude(const std::string& latitude
                 onSuccess(std::move(estimates));
             }
         },
-        failureHandler(std::move(onFailure)), query);
+        failureHandler(std::move(onFailure)), query, rideHeaders());
 }
 
 void OSTUberWebService::fetchPriceEstimatesFromLatitude(const std::string& latitude,
@@ -70,7 +77,6 @@ void OSTUberWebService::fetchPriceEstimatesFromLatitude(const std::string& latit
         return;
     }
     OSTHTTPSessionManager::QueryParameters query{
-        {"server_token", OSTServiceSettings::shared().rideServerToken},
         {"start_latitude", latitude},
         {"start_longitude", longitude},
         {"end_latitude", *property.latitude},
@@ -83,7 +89,7 @@ void OSTUberWebService::fetchPriceEstimatesFromLatitude(const std::string& latit
                 onSuccess(memberOf(answer, "prices"));
             }
         },
-        failureHandler(std::move(onFailure)), query);
+        failureHandler(std::move(onFailure)), query, rideHeaders());
 }
 
 }  // namespace ost

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OSTHTTPSessionManager.h"
 #include "OSTServiceError.h"
 #include "model/OSTProperty.h"
 #include "model/OSTUberEstimate.h"
@@ -31,6 +32,7 @@ class OSTUberWebService {
                                          const OSTProperty& property, PriceEstimatesSuccess onSuccess,
                                          Failure onFailure);
 
+    static OSTHTTPSessionManager::HeaderOverrides rideHeaders();
     static std::string urlForResource(const std::string& resource);
 };
 

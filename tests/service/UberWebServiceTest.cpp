@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "service/OSTHTTPSessionManager.h"
 #include "service/OSTUberWebService.h"
 #include "service/ServiceTestFixture.h"
 
@@ -30,6 +31,9 @@ TEST_F(UberWebServiceTest, TimeEstimatesAreAskedForThePositionAndMappedToRecords
     server().on("GET", "/v1/estimates/time",
                 Response{200, R"({"times":[{"product_id":"p1","display_name":"uberX","estimate":420},
                                            {"product_id":"p2","display_name":"uberXL","estimate":89}]})"});
+    // A signed-in guest's headers for the chain's service must not travel to the ride service.
+    OSTHTTPSessionManager::sharedManager().setValue("session-7f3a", "Authorization");
+    OSTHTTPSessionManager::sharedManager().setValue("liora", "User");
     std::optional<std::optional<std::vector<OSTUberEstimate>>> result;
     OSTUberWebService::shared().fetchTimeEstimatesToLatitude(
         "40.71280000", "-74.00600000", [&](auto estimates) { result = estimates; }, nullptr);
@@ -42,7 +46,9 @@ TEST_F(UberWebServiceTest, TimeEstimatesAreAskedForThePositionAndMappedToRecords
     EXPECT_EQ(estimates[1].displayName, "uberXL");
     EXPECT_EQ(estimates[1].timeEstimate, 89);
     auto request = server().requestsTo("GET", "/v1/estimates/time").at(0);
-    EXPECT_EQ(request.param("server_token"), "tok-en_123");
+    EXPECT_EQ(request.header("Authorization"), "Token tok-en_123");
+    EXPECT_FALSE(request.header("User").has_value());
+    EXPECT_FALSE(request.param("server_token").has_value());
     EXPECT_EQ(request.param("start_latitude"), "40.71280000");
     EXPECT_EQ(request.param("start_longitude"), "-74.00600000");
     EXPECT_EQ(request.header("Accept-Language"), "en");
@@ -77,7 +83,8 @@ TEST_F(UberWebServiceTest, PriceEstimatesGoToThePropertyAndComeBackAsTheyWere) {
     auto request = server().requestsTo("GET", "/v1/estimates/price").at(0);
     EXPECT_EQ(request.param("end_latitude"), "40.70000000");
     EXPECT_EQ(request.param("end_longitude"), "-74.01000000");
-    EXPECT_EQ(request.param("server_token"), "tok-en_123");
+    EXPECT_EQ(request.header("Authorization"), "Token tok-en_123");
+    EXPECT_FALSE(request.param("server_token").has_value());
 }
 
 TEST_F(UberWebServiceTest, FailuresCarryTheOfflineFlagAndAPropertyWithoutPositionIsRefused) {
