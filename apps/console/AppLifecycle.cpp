@@ -1,33 +1,29 @@
 #include "AppLifecycle.h"
 
-#include "StandInAppDelegate.h"
-#include "platform/AppContext.h"
-#include "platform/InProcessLocalNotifications.h"
-#include "ui/AppDelegateInterface.h"
+#include "core/AppDelegate.h"
 
 namespace ost::console {
 
-AppLifecycle::AppLifecycle() = default;
-AppLifecycle::~AppLifecycle() = default;
-
 void AppLifecycle::launch() {
-    delegate_ = std::make_shared<StandInAppDelegate>();
-    AppContext::current().install<AppDelegateInterface>(delegate_);
-    delegate_->didFinishLaunching();
-    AppContext::current().service<LocalNotifications, InProcessLocalNotifications>().setDeliveryHandler(
-        [this](const LocalNotification& notification) { receiveLocalNotification(notification); });
+    AppDelegate::shared().applicationDidFinishLaunching();
     becomeActive();
 }
 
 void AppLifecycle::becomeActive() {
     active_ = true;
-    delegate_->didBecomeActive();
+    AppDelegate::shared().applicationDidBecomeActive();
 }
 
 void AppLifecycle::resignActive() {
     active_ = false;
+    AppDelegate::shared().applicationWillResignActive();
 }
 
-void AppLifecycle::receiveLocalNotification(const LocalNotification& /*notification*/) {}
+void AppLifecycle::terminate() {
+    if (active_) {
+        resignActive();
+    }
+    AppDelegate::shared().applicationWillTerminate();
+}
 
 }  // namespace ost::console

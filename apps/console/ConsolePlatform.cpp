@@ -2,11 +2,10 @@
 
 #include <sqlite3.h>
 
-#include "WindowUrlOpener.h"
-
 #include "platform/LocalNotifications.h"
 #include "platform/LocationServices.h"
 #include "platform/Reachability.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/UrlOpener.h"
 #include "service/OSTServiceSettings.h"
 
@@ -40,7 +39,8 @@ ConsolePlatform::ConsolePlatform(const ConsoleOptions& options)
     context_->install<Reachability>(reachability_);
     context_->install<LocationServices>(location_);
     context_->install<LocalNotifications>(notifications_);
-    context_->install<UrlOpener>(std::make_shared<WindowUrlOpener>());
+    // The "operating system" that opens addresses; the application object shows each one it hands over.
+    context_->install<UrlOpener>(std::make_shared<RecordingUrlOpener>());
 }
 
 ConsolePlatform::~ConsolePlatform() {

@@ -51,5 +51,6 @@ int main(int argc, char** argv) {
     } else {
         session.run(std::cin, !terminal, terminal);
     }
+    lifecycle.terminate();
     return 0;
 }
