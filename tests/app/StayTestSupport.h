@@ -4,41 +4,34 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/support/AppTest.h"
+#include "app/support/GoldenText.h"
+#include "core/AppDelegate.h"
 #include "core/OSTAppStateManager.h"
 #include "model/RecordMapping.h"
 #include "platform/UrlOpener.h"
-#include "service/OSTServiceSettings.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
-#include "support/TestContext.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/UiStateText.h"
-#include "ui/UiTestSupport.h"
 #include "ui/Window.h"
 
 namespace ost::test {
 
 // The stays and hotels of tests/fixtures/app/stay, in the service's JSON:
-//   stays.json        [0] due in at Ostrel Quayside, not checked in, no room yet;
-//                     [1] in house at Ostrel Quayside, checked in to room 1412.
-//   hotel_all_on.json Ostrel Quayside: every service on, telephone, text and e-mail channels.
+//   stays.json         [0] due in at the hotel, not checked in, no room yet;
+//                      [1] in house at the hotel, checked in to room 1412.
+//   hotel_all_on.json  Ostrel Quayside: every service on, telephone, text and e-mail channels.
 //   hotel_all_off.json Ostrel Fernbrook Inn: every service off, no text or e-mail channel.
-inline std::filesystem::path stayFixture(const std::string& name) {
-    return std::filesystem::path(OSTREL_TEST_FIXTURES_DIR) / "app" / "stay" / name;
-}
-
 inline nlohmann::json readStayFixture(const std::string& name) {
-    std::ifstream in(stayFixture(name));
+    std::ifstream in(std::filesystem::path(OSTREL_TEST_FIXTURES_DIR) / "app" / "stay" / name);
     return nlohmann::json::parse(in);
 }
 
@@ -58,47 +51,36 @@ class StayUrlOpener final : public UrlOpener {
     std::vector<std::string> asked;
 };
 
-// A fresh app context with a visible window, an application object that shows top screens in the
-// side-menu container, and a recording URL opener. Stays and hotels go through the service's JSON
-// mapping into the store and are read back from it, as the screens get them in the app.
-class StayScreenTest : public ::testing::Test {
+// The shared app fixture with a visible window and the application object, whose side-menu
+// container shows the top screens. Stays and hotels go through the service's JSON mapping into the
+// store and are read back from it, as the screens get them in the app. Service calls of the screens
+// that the stay screens open fail at once (nothing listens where they go).
+class StayScreenTest : public AppTest {
   protected:
     StayScreenTest() : opener_(std::make_shared<StayUrlOpener>()) {
         context().install<UrlOpener>(opener_);
-        context().install<AppDelegateInterface>(std::make_shared<TestAppDelegate>());
-        // The stay screens call no service; the screens they open may. Nothing listens on the discard
-        // port, so such calls fail at once instead of reaching a service another test started.
-        OSTServiceSettings::shared().serviceRoot = "http://127.0.0.1:9";
+        AppDelegate::shared();
         Window::shared().makeKeyAndVisible();
     }
 
-    AppContext& context() { return testContext_.context(); }
     StayUrlOpener& opener() { return *opener_; }
     Window& window() { return Window::shared(); }
-    AppDelegateInterface& app() { return *ost_appDelegate(); }
+    std::string screenText() { return renderUiStateText(snapshot()); }
 
-    UiEventResult dispatch(const UiEvent& event) { return window().dispatch(event); }
-    UiState snapshot() { return window().snapshot(); }
-    std::string screenText() { return renderUiStateText(window().snapshot()); }
-
-    // Finishes transitions: "did" lifecycle calls and completions run on the next main-queue turn.
-    void settle() { context().mainQueue().drain(); }
-
+    // Runs the "did" lifecycle calls and completions, which wait for the next main-queue turn.
+    void finishTransitions() { mainQueue().drain(); }
     // Lets the service calls of a screen that was opened fail and take their progress HUD down.
-    void settleServiceCalls() {
-        settle();
-        ASSERT_TRUE(context().mainQueue().runUntil([] { return !OSTProgressHUD::isDisplayed(); },
-                                                   std::chrono::seconds(10)))
-            << "a service call did not finish";
-        settle();
+    void finishServiceCalls() {
+        runUntil([] { return !OSTProgressHUD::isDisplayed(); });
+        finishTransitions();
     }
 
     void show(std::unique_ptr<ViewController> screen) {
-        app().setTopViewController(std::move(screen));
-        settle();
+        ost_appDelegate()->setTopViewController(std::move(screen));
+        finishTransitions();
     }
 
-    // Stores the fixture's stays and hotels and reads back the stay and its hotel.
+    // Stores the fixture's stays and hotel and reads back the stay.
     OSTReservation storedStay(Stay stay, const std::string& hotelFixture = "hotel_all_on.json") {
         auto reservations = recordsFromJson<OSTReservation>(readStayFixture("stays.json"));
         auto hotel = recordFromJson<OSTProperty>(readStayFixture(hotelFixture));
@@ -113,9 +95,11 @@ class StayScreenTest : public ::testing::Test {
         OSTPropertyDatabaseController::shared().replaceAllPropertiesWithProperties({*hotel});
         auto stored = OSTReservationDatabaseController::shared().fetchReservations();
         EXPECT_EQ(stored.size(), reservations->size());
-        return stored.at(static_cast<std::size_t>(stay));
+        return stored.size() == reservations->size() ? stored[static_cast<std::size_t>(stay)]
+                                                     : OSTReservation{};
     }
 
+    // The stored hotel of a stay.
     OSTProperty storedHotel(const OSTReservation& reservation) {
         auto code = reservation.tesselCode.value_or("");
         auto hotels =
@@ -131,37 +115,12 @@ class StayScreenTest : public ::testing::Test {
         return alert != nullptr ? std::optional<AlertState>(*alert) : std::nullopt;
     }
 
+    void expectMatchesStayGolden(const std::string& name) {
+        expectMatchesGoldenText(screenText(), "app/stay/" + name);
+    }
+
   private:
-    TestContext testContext_;
     std::shared_ptr<StayUrlOpener> opener_;
 };
-
-// Compares a rendering with a golden file in tests/fixtures/app/stay; on a mismatch writes the
-// rendering beside it as *.actual and fails with the diff.
-inline void expectMatchesStayGolden(const std::string& actual, const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::path golden = stayFixture(name);
-    std::ifstream in(golden);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    fs::path actualPath = golden;
-    actualPath += ".actual";
-    if (in && expected.str() == actual) {
-        fs::remove(actualPath);
-        return;
-    }
-    std::ofstream(actualPath) << actual;
-    std::string diff;
-    std::string command = "diff -u '" + golden.string() + "' '" + actualPath.string() + "' 2>&1";
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            diff += buffer;
-        }
-        ::pclose(pipe);
-    }
-    ADD_FAILURE() << "rendering differs from " << golden << "; actual written to " << actualPath << "\n"
-                  << diff;
-}
 
 }  // namespace ost::test
