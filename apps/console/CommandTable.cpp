@@ -26,14 +26,9 @@ std::string CommandTable::usageError(std::string_view name) const {
 }
 
 std::string CommandTable::help() const {
-    std::size_t width = 0;
-    for (const auto& entry : entries_) {
-        width = std::max(width, entry.name.size() + 1 + entry.usage.size());
-    }
     std::string text;
     for (const auto& entry : entries_) {
-        std::string call = entry.usage.empty() ? entry.name : entry.name + " " + entry.usage;
-        text += fmt::format("  {:<{}}  {}\n", call, width, entry.summary);
+        text += help(entry.name);
     }
     return text;
 }
@@ -44,7 +39,7 @@ std::string CommandTable::help(std::string_view name) const {
         return {};
     }
     std::string call = entry->usage.empty() ? entry->name : entry->name + " " + entry->usage;
-    return fmt::format("  {}  {}\n", call, entry->summary);
+    return fmt::format("  {}\n      {}\n", call, entry->summary);
 }
 
 }  // namespace ost::console

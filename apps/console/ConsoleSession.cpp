@@ -21,7 +21,6 @@ constexpr auto kDefaultWait = std::chrono::seconds(30);
 ConsoleSession::ConsoleSession(AppContext& context, AppLifecycle& lifecycle, std::ostream& out)
     : context_(context), lifecycle_(lifecycle), out_(out) {
     UiCommands::addTo(commands_);
-    addSessionCommands();
 }
 
 void ConsoleSession::addSessionCommands() {
@@ -69,6 +68,7 @@ void ConsoleSession::addSessionCommands() {
 }
 
 void ConsoleSession::start() {
+    addSessionCommands();
     OSTHTTPSessionManager::sharedManager().setCallbacksHeld(true);
     lifecycle_.launch();
     if (waitsAfterEachCommand_) {

@@ -20,10 +20,11 @@ class AppLifecycle;
 // only `wait` lets them in, so a script prints the same screens however fast the service answers.
 class ConsoleSession {
   public:
-    // The session's own commands and the guest's (UiCommands) are in the table; a front end adds more.
+    // The guest's commands (UiCommands) are in the table from the start; a front end adds more.
     ConsoleSession(AppContext& context, AppLifecycle& lifecycle, std::ostream& out);
 
-    // Launches the app and prints the first screen.
+    // Adds the session's own commands after those the front end added, launches the app and prints
+    // the first screen.
     void start();
     // Runs one line; false once the session should end.
     bool runLine(std::string_view line);
