@@ -1,0 +1,89 @@
+#include "AppOptions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ost {
+
+std::string AppOptions::usage() {
+    return "usage: ostrel-app [--self-test | --tour DIR] [--service-root URL] [--data-dir DIR]\n"
+           "                  [--now yyyy-MM-dd[THH:mm:ss]] [--tz ZONE] [--locale ID] [--verbose]\n"
+           "                  [--ride-estimate-host URL] [--ride-client-id ID] [--ride-server-token TOKEN]\n"
+           "                  [--request-timeout SECONDS] [--config FILE] [--exit-after-first-frame]\n"
+           "\n"
+           "  --self-test     load every QML file and a screen with every element kind; exit 1 on any QML "
+           "error\n"
+           "  --tour DIR      run the guest journey offscreen against a sample service started on a free\n"
+           "                  port and write one PNG per step into DIR (01-signin.png, ...)\n"
+           "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n";
+}
+
+std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, std::string* error,
+                                            bool* help) {
+    AppOptions options;
+    *help = false;
+    options.serviceRootGiven =
+        std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+            return argument == "--service-root" || argument.rfind("--service-root=", 0) == 0;
+        });
+    auto settings = OSTServiceSettings::load(arguments, error);
+    if (!settings) {
+        return std::nullopt;
+    }
+    options.service = *settings;
+
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        std::string argument = arguments[index];
+        std::string inlineValue;
+        bool hasInlineValue = false;
+        if (auto equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+            hasInlineValue = true;
+        }
+        auto value = [&](std::string& into) {
+            if (hasInlineValue) {
+                into = inlineValue;
+                return true;
+            }
+            if (index + 1 >= arguments.size()) {
+                *error = fmt::format("{} needs a value", argument);
+                return false;
+            }
+            into = arguments[++index];
+            return true;
+        };
+        bool ok = true;
+        if (argument == "--help" || argument == "-h") {
+            *help = true;
+            return options;
+        } else if (argument == "--self-test") {
+            options.mode = Mode::selfTest;
+        } else if (argument == "--tour") {
+            options.mode = Mode::tour;
+            ok = value(options.tourDirectory);
+        } else if (argument == "--data-dir") {
+            ok = value(options.dataDirectory);
+        } else if (argument == "--now") {
+            ok = value(options.now);
+        } else if (argument == "--tz") {
+            ok = value(options.timeZone);
+        } else if (argument == "--locale") {
+            ok = value(options.locale);
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--exit-after-first-frame") {
+            options.exitAfterFirstFrame = true;
+        } else {
+            *error = fmt::format("unknown argument \"{}\"", arguments[index]);
+            return std::nullopt;
+        }
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace ost

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "service/OSTServiceSettings.h"
+
+namespace ost {
+
+// What `ostrel-app` is asked to do, from its command line. The service settings (--service-root,
+// --ride-server-token, ...) are read by OSTServiceSettings::load; the rest is ours.
+struct AppOptions {
+    enum class Mode { interactive, selfTest, tour };
+
+    Mode mode = Mode::interactive;
+    std::string tourDirectory;
+    std::string dataDirectory;  // empty: the per-user default (a fresh temporary one for the tour)
+    std::string now;            // yyyy-MM-dd[THH:mm:ss] local time; the clock runs on from there
+    std::string timeZone;
+    std::string locale;
+    bool verbose = false;
+    bool exitAfterFirstFrame = false;  // for bench/startup: print "first-frame <ms>" and quit
+    OSTServiceSettings service;
+    bool serviceRootGiven = false;
+
+    // None (with the reason in `error`) for an unknown flag or a bad value; `help` set for --help.
+    static std::optional<AppOptions> parse(std::vector<std::string> arguments, std::string* error,
+                                           bool* help);
+    static std::string usage();
+};
+
+}  // namespace ost

@@ -1,0 +1,227 @@
+#include "QtApp.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "DesktopLocalNotifications.h"
+#include "DesktopPlatform.h"
+#include "DeveloperTools.h"
+#include "DeviceRadios.h"
+#include "InterimAppDelegate.h"
+#include "MainQueuePump.h"
+#include "NetworkReachability.h"
+#include "ResourceImageProvider.h"
+#include "RunningClock.h"
+#include "SelfTest.h"
+#include "TourJourney.h"
+#include "TourRunner.h"
+#include "UiBridge.h"
+#include "platform/AppContext.h"
+#include "service/OSTServiceSettings.h"
+
+namespace ost {
+
+namespace {
+
+constexpr const char* kRideDemoToken = "sample_ride_server_token_0123456789abcde";
+
+// "yyyy-MM-dd[THH:mm[:ss]]" as wall-clock time in the zone (or with "Z" / "+hh:mm").
+std::optional<Date> parseNow(const QString& text, const QString& zoneId) {
+    static const QRegularExpression offset(QStringLiteral("(Z|[+-]\\d\\d:?\\d\\d)$"));
+    QString value = text.trimmed();
+    bool hasOffset = value.contains('T') && offset.match(value).hasMatch();
+    QDateTime moment;
+    if (hasOffset) {
+        moment = QDateTime::fromString(value, Qt::ISODate);
+    } else {
+        QDateTime local = QDateTime::fromString(value, Qt::ISODate);
+        if (!local.isValid()) {
+            local = QDateTime(QDate::fromString(value, Qt::ISODate), QTime(0, 0));
+        }
+        if (local.isValid()) {
+            QTimeZone zone = zoneId.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(zoneId.toUtf8());
+            moment = QDateTime(local.date(), local.time(), zone);
+        }
+    }
+    if (!moment.isValid()) {
+        return std::nullopt;
+    }
+    return Date::fromSeconds(static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0);
+}
+
+}  // namespace
+
+QtApp::QtApp(AppOptions options) : options_(std::move(options)) {}
+
+QtApp::~QtApp() {
+    // The window and its bindings go before the objects they read, the app before its context.
+    engine_.reset();
+    radios_.reset();
+    developer_.reset();
+    bridge_.reset();
+    pump_.reset();
+    context_.reset();
+    platform_.reset();
+    service_.stop();
+}
+
+bool QtApp::startTourService() {
+    QString error;
+    auto root = service_.start({"--ride-server-token", kRideDemoToken}, &error);
+    if (!root) {
+        std::fprintf(stderr, "ostrel-app: %s\n", qPrintable(error));
+        return false;
+    }
+    options_.service.serviceRoot = root->toStdString();
+    options_.service.rideEstimateHost = root->toStdString();
+    options_.service.rideServerToken = kRideDemoToken;
+    std::printf("tour: sample service on %s\n", qPrintable(*root));
+    return true;
+}
+
+bool QtApp::buildContext() {
+    AppContextOptions contextOptions;
+    contextOptions.verboseLog = options_.verbose;
+    if (!options_.dataDirectory.empty()) {
+        contextOptions.dataDirectory = options_.dataDirectory;
+    } else if (options_.mode != AppOptions::Mode::interactive) {
+        temporaryData_ = std::make_unique<QTemporaryDir>();
+        contextOptions.dataDirectory = temporaryData_->path().toStdString();
+    }
+    if (!options_.now.empty()) {
+        auto start =
+            parseNow(QString::fromStdString(options_.now), QString::fromStdString(options_.timeZone));
+        if (!start) {
+            std::fprintf(stderr, "ostrel-app: --now wants yyyy-MM-dd[THH:mm[:ss]][Z|+hh:mm], not \"%s\"\n",
+                         options_.now.c_str());
+            return false;
+        }
+        contextOptions.clock = std::make_unique<RunningClock>(*start);
+    }
+    context_ = std::make_unique<AppContext>(std::move(contextOptions));
+    if (!options_.timeZone.empty()) {
+        context_->deviceSettings().setTimeZoneId(options_.timeZone);
+    }
+    if (!options_.locale.empty()) {
+        context_->deviceSettings().setLocaleId(options_.locale);
+    }
+    OSTServiceSettings::shared() = options_.service;
+    bool interactive = options_.mode == AppOptions::Mode::interactive;
+    // The desktop's secret service keeps the session only for the per-user data folder: a run with
+    // its own folder keeps everything of its own in that folder.
+    platform_ = std::make_unique<DesktopPlatform>(*context_, interactive,
+                                                  interactive && options_.dataDirectory.empty());
+    return true;
+}
+
+void QtApp::createInterface() {
+    pump_ = std::make_unique<MainQueuePump>(context_->mainQueue());
+    bridge_ = std::make_unique<UiBridge>(*pump_);
+    developer_ = std::make_unique<DeveloperTools>(platform_->reachability(), platform_->location(),
+                                                  platform_->notifications(), context_->clock(), *pump_);
+    context_->log().setObserver(
+        [tools = developer_.get()](const std::string& line) { tools->noteLogLine(line); });
+    connect(&platform_->notifications(), &DesktopLocalNotifications::scheduleChanged, pump_.get(),
+            [this] { pump_->drainNow(); });
+    radios_ = std::make_unique<DeviceRadios>(platform_->location());
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    images_ = new ResourceImageProvider(QString::fromStdString(context_->resourcesDirectory().string()));
+    engine_->addImageProvider(QStringLiteral("ostrel"), images_);
+    engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
+    engine_->rootContext()->setContextProperty(QStringLiteral("developer"), developer_.get());
+    if (options_.mode == AppOptions::Mode::tour) {
+        bridge_->setAnimationsEnabled(false);
+    }
+}
+
+void QtApp::launchApp() {
+    delegate_ = std::make_shared<InterimAppDelegate>();
+    context_->install<AppDelegateInterface>(delegate_);
+    delegate_->didFinishLaunching();
+    delegate_->didBecomeActive();
+    pump_->drainNow();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            delegate_->didBecomeActive();
+            pump_->drainNow();
+        }
+    });
+}
+
+bool QtApp::showWindow() {
+    engine_->load(QUrl(QStringLiteral("qrc:/Ostrel/Main.qml")));
+    if (engine_->rootObjects().isEmpty()) {
+        std::fprintf(stderr, "ostrel-app: the window did not load\n");
+        return false;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    if (window == nullptr) {
+        return false;
+    }
+    watchFirstFrame(*window);
+    return true;
+}
+
+void QtApp::watchFirstFrame(QQuickWindow& window) {
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] {
+        if (firstFrameSeen_) {
+            return;
+        }
+        firstFrameSeen_ = true;
+        if (options_.exitAfterFirstFrame) {
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qGuiApp, [] { QGuiApplication::exit(0); });
+            return;
+        }
+        QTimer::singleShot(0, this, &QtApp::afterFirstFrame);
+    });
+}
+
+void QtApp::afterFirstFrame() {
+    // What may take a moment (a bus round trip, a radio) comes after the guest sees the app; the
+    // tour and the self-test keep to the simulators.
+    if (options_.mode == AppOptions::Mode::interactive) {
+        platform_->reachability().followSystem();
+        radios_->start();
+    }
+}
+
+int QtApp::exec() {
+    if (options_.mode == AppOptions::Mode::tour && !options_.serviceRootGiven && !startTourService()) {
+        return 1;
+    }
+    if (!buildContext()) {
+        return 2;
+    }
+    createInterface();
+
+    if (options_.mode == AppOptions::Mode::selfTest) {
+        return SelfTest(*engine_, *bridge_, *pump_, *images_).run();
+    }
+
+    launchApp();
+    if (!showWindow()) {
+        return 1;
+    }
+    if (options_.mode == AppOptions::Mode::tour) {
+        auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+        auto* tour = new TourRunner(*bridge_, *pump_, *window, QString::fromStdString(options_.tourDirectory),
+                                    TourJourney::steps(), this);
+        connect(tour, &TourRunner::finished, qGuiApp, [](int code) { QGuiApplication::exit(code); });
+        QTimer::singleShot(0, tour, &TourRunner::start);
+    }
+    return QGuiApplication::exec();
+}
+
+}  // namespace ost

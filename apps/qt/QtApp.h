@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "AppOptions.h"
+#include "SampleServiceProcess.h"
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace ost {
+
+class AppContext;
+class DesktopPlatform;
+class DeveloperTools;
+class DeviceRadios;
+class InterimAppDelegate;
+class MainQueuePump;
+class ResourceImageProvider;
+class UiBridge;
+
+// The Qt front end put together: the app context with the desktop's platform services, the app
+// object, the main-queue pump, the bridge and the QML window; then the chosen mode (interactive,
+// self-test or tour) runs on the Qt event loop.
+class QtApp : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit QtApp(AppOptions options);
+    ~QtApp() override;
+
+    // Runs the mode to its end; the process's exit code.
+    int exec();
+
+  private:
+    bool startTourService();
+    bool buildContext();
+    void createInterface();
+    void launchApp();
+    bool showWindow();
+    void watchFirstFrame(QQuickWindow& window);
+    void afterFirstFrame();
+
+    AppOptions options_;
+    SampleServiceProcess service_;
+    std::unique_ptr<QTemporaryDir> temporaryData_;
+    std::unique_ptr<AppContext> context_;
+    std::unique_ptr<DesktopPlatform> platform_;
+    std::shared_ptr<InterimAppDelegate> delegate_;
+    std::unique_ptr<MainQueuePump> pump_;
+    std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<DeveloperTools> developer_;
+    std::unique_ptr<DeviceRadios> radios_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    ResourceImageProvider* images_ = nullptr;  // owned by the engine
+    bool firstFrameSeen_ = false;
+};
+
+}  // namespace ost

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickImageProvider>
+#include <QString>
+
+#include <optional>
+
+namespace ost {
+
+// Serves the app's images to QML as "image://ostrel/<name>": `name` is the resource name the screens
+// use ("CloseButton", "ResourceBundles/BrandLogos.bundle/abc"), looked up in the resources folder
+// and its images folder as SVG, PNG or JPEG. "image://ostrel/tint/RRGGBB/<name>" paints the image's
+// shape in one colour (bar items are white). A missing image is drawn as a grey crossed box and
+// logged, so it shows in screenshots rather than vanishing.
+class ResourceImageProvider : public QQuickImageProvider {
+  public:
+    explicit ResourceImageProvider(QString resourcesFolder);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // The file for an image name; none when the resources hold no such image.
+    std::optional<QString> pathFor(const QString& name) const;
+
+  private:
+    QString resources_;
+};
+
+}  // namespace ost

@@ -1,0 +1,114 @@
+#include "RichTextPages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace ost {
+
+namespace {
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QString folderUrl(const QString& folder) {
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QString url = QUrl::fromLocalFile(folder).toString();
+    return url.endsWith('/') ? url : url + '/';
+}
+
+}  // namespace
+
+QString RichTextPages::inlineStyleSheets(const QString& html, const QString& baseFolder) {
+    static const QRegularExpression link(QStringLiteral("<link\\b[^>]*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression stylesheet(QStringLiteral("rel\\s*=\\s*[\"']?stylesheet"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression href(QStringLiteral("href\\s*=\\s*[\"']([^\"']+)[\"']"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    auto matches = link.globalMatch(html);
+    while (matches.hasNext()) {
+        auto match = matches.next();
+        QString tag = match.captured(0);
+        auto target = href.match(tag);
+        if (!stylesheet.match(tag).hasMatch() || !target.hasMatch()) {
+            continue;
+        }
+        QUrl address(target.captured(1));
+        QString path;
+        if (address.isLocalFile()) {
+            path = address.toLocalFile();
+        } else if (address.isRelative() && !baseFolder.isEmpty()) {
+            path = QDir(baseFolder).filePath(address.path());
+        }
+        QString css = path.isEmpty() ? QString() : readText(path);
+        out += html.mid(last, match.capturedStart() - last);
+        out += css.isEmpty() ? tag : QStringLiteral("<style>") + css + QStringLiteral("</style>");
+        last = match.capturedEnd();
+    }
+    out += html.mid(last);
+    return out;
+}
+
+RichTextPages::Page RichTextPages::prepared(const std::string& html, const std::string& baseFolder) {
+    QString base = QString::fromStdString(baseFolder);
+    QString key = base + QChar(0) + QString::fromStdString(html);
+    auto found = cache_.constFind(key);
+    if (found != cache_.constEnd()) {
+        return *found;
+    }
+    if (cache_.size() > 32) {
+        cache_.clear();
+    }
+    Page page{inlineStyleSheets(QString::fromStdString(html), base), folderUrl(base)};
+    cache_.insert(key, page);
+    return page;
+}
+
+RichTextPages::Page RichTextPages::pageFor(const std::string& elementId, const std::string& html,
+                                           const std::string& baseFolder) {
+    QString id = QString::fromStdString(elementId);
+    auto opened = opened_.find(id);
+    if (opened != opened_.end()) {
+        if (opened->shownBy == html) {
+            return opened->page;
+        }
+        opened_.erase(opened);
+    }
+    return prepared(html, baseFolder);
+}
+
+bool RichTextPages::navigate(const std::string& elementId, const std::string& currentHtml,
+                             const std::string& baseFolder, const QString& address) {
+    QUrl url(address);
+    QString path;
+    if (url.isLocalFile()) {
+        path = url.toLocalFile();
+    } else if (url.isRelative() && !baseFolder.empty() && !url.path().isEmpty()) {
+        path = QDir(QString::fromStdString(baseFolder)).filePath(url.path());
+    }
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return false;
+    }
+    QString html = readText(path);
+    if (html.isEmpty()) {
+        return false;
+    }
+    QString folder = QFileInfo(path).absolutePath();
+    opened_.insert(QString::fromStdString(elementId),
+                   Opened{currentHtml, Page{inlineStyleSheets(html, folder), folderUrl(folder)}});
+    return true;
+}
+
+}  // namespace ost

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QQmlApplicationEngine;
+
+namespace ost {
+
+class MainQueuePump;
+class ResourceImageProvider;
+class UiBridge;
+
+// --self-test: compiles every QML file of the app, shows a screen with every element kind, shared
+// cell and header view, then an alert, an action sheet, the side menu and the HUD over it, and checks
+// that every image the screens name is there and readable. Any QML error or warning fails it.
+class SelfTest {
+  public:
+    SelfTest(QQmlApplicationEngine& engine, UiBridge& bridge, MainQueuePump& pump,
+             const ResourceImageProvider& images);
+
+    // 0 when all is well, 1 otherwise; the findings go to stderr.
+    int run();
+
+    // Every image name the app's code and resources refer to.
+    static QStringList imageNames();
+
+  private:
+    bool compileEveryFile();
+    bool showEveryKind();
+    bool checkImages();
+
+    QQmlApplicationEngine& engine_;
+    UiBridge& bridge_;
+    MainQueuePump& pump_;
+    const ResourceImageProvider& images_;
+};
+
+}  // namespace ost

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/UiEvent.h"
+#include "ui/UiState.h"
+
+namespace ost {
+
+// One step of the guest journey the tour walks: what the guest does (in order), what must be on
+// screen before the picture is taken, and the picture's name ("signin" -> "01-signin.png").
+struct TourStep {
+    std::string name;
+    std::vector<UiEvent> events;
+    std::function<bool(const UiState&)> shown;  // none: whatever settles
+    std::string waitingFor;                     // what `shown` waits for, for the failure message
+};
+
+// The guest's journey through the screens that exist: signing in as the demo member, where the
+// app flow leads, and the side menu. A step whose control is not on screen (a screen still being
+// built) ends the journey there.
+class TourJourney {
+  public:
+    static std::vector<TourStep> steps();
+};
+
+}  // namespace ost

@@ -1,0 +1,132 @@
+#include "TourRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "MainQueuePump.h"
+#include "UiBridge.h"
+#include "ui/UiStateText.h"
+
+namespace ost {
+
+namespace {
+
+constexpr int kPollMs = 50;
+constexpr qint64 kSettledMs = 400;
+constexpr qint64 kStepTimeoutMs = 30000;
+
+QString eventText(const UiEvent& event) {
+    return QString::fromStdString(event.target.empty() ? "(no target)" : event.target);
+}
+
+}  // namespace
+
+TourRunner::TourRunner(UiBridge& bridge, MainQueuePump& pump, QQuickWindow& window, QString folder,
+                       std::vector<TourStep> steps, QObject* parent)
+    : QObject(parent),
+      bridge_(bridge),
+      pump_(pump),
+      window_(window),
+      folder_(std::move(folder)),
+      steps_(std::move(steps)) {
+    poller_.setInterval(kPollMs);
+    connect(&poller_, &QTimer::timeout, this, &TourRunner::poll);
+}
+
+void TourRunner::start() {
+    QDir().mkpath(folder_);
+    QFile::remove(QDir(folder_).filePath("tour.txt"));
+    beginStep();
+}
+
+void TourRunner::beginStep() {
+    if (current_ >= steps_.size()) {
+        finish(0, QStringLiteral("tour: %1 pictures in %2").arg(written_.size()).arg(folder_));
+        return;
+    }
+    const TourStep& step = steps_[current_];
+    for (const UiEvent& event : step.events) {
+        UiEventResult result = bridge_.send(event);
+        if (result == UiEventResult::unknownTarget) {
+            // The journey goes no further than the screens built so far.
+            finish(written_.isEmpty() ? 1 : 0,
+                   QStringLiteral("tour: stopped before \"%1\": no %2 on %3")
+                       .arg(QString::fromStdString(step.name), eventText(event),
+                            QString::fromStdString(bridge_.uiState().screen ? bridge_.uiState().screen->screen
+                                                                            : "the window")));
+            return;
+        }
+        if (result == UiEventResult::refused) {
+            finish(1, QStringLiteral("tour: step \"%1\": %2 was refused")
+                          .arg(QString::fromStdString(step.name), eventText(event)));
+            return;
+        }
+    }
+    stepClock_.start();
+    stableClock_.start();
+    lastText_.clear();
+    poller_.start();
+}
+
+void TourRunner::poll() {
+    pump_.drainNow();
+    const TourStep& step = steps_[current_];
+    const UiState& state = bridge_.uiState();
+    std::string text = renderUiStateText(state);
+    if (text != lastText_) {
+        lastText_ = std::move(text);
+        stableClock_.restart();
+    }
+    bool shown = !step.shown || step.shown(state);
+    if (shown && !state.progressHUD && stableClock_.elapsed() >= kSettledMs) {
+        poller_.stop();
+        if (!capture()) {
+            finish(1, QStringLiteral("tour: cannot write the picture of \"%1\"")
+                          .arg(QString::fromStdString(step.name)));
+            return;
+        }
+        ++current_;
+        beginStep();
+        return;
+    }
+    if (stepClock_.elapsed() > kStepTimeoutMs) {
+        poller_.stop();
+        finish(1, QStringLiteral("tour: step \"%1\" waited in vain for %2; the window shows:\n%3")
+                      .arg(QString::fromStdString(step.name),
+                           QString::fromStdString(step.waitingFor.empty() ? "a settled screen"
+                                                                          : step.waitingFor),
+                           QString::fromStdString(lastText_)));
+    }
+}
+
+bool TourRunner::capture() {
+    QString file = QStringLiteral("%1-%2.png")
+                       .arg(current_ + 1, 2, 10, QChar('0'))
+                       .arg(QString::fromStdString(steps_[current_].name));
+    QImage picture = window_.grabWindow();
+    if (picture.isNull() || !picture.save(QDir(folder_).filePath(file))) {
+        return false;
+    }
+    written_.append(file);
+    QFile list(QDir(folder_).filePath("tour.txt"));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        return false;
+    }
+    QTextStream(&list) << file << '\n';
+    std::printf("tour: %s\n", qPrintable(file));
+    std::fflush(stdout);
+    return true;
+}
+
+void TourRunner::finish(int exitCode, const QString& message) {
+    std::fprintf(exitCode == 0 ? stdout : stderr, "%s\n", qPrintable(message));
+    std::fflush(exitCode == 0 ? stdout : stderr);
+    emit finished(exitCode);
+}
+
+}  // namespace ost

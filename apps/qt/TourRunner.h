@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "TourJourney.h"
+
+class QQuickWindow;
+
+namespace ost {
+
+class MainQueuePump;
+class UiBridge;
+
+// Walks the journey: sends each step's events as the guest would, waits until the step's screen is
+// shown and the state has settled (no HUD, nothing changing for a moment), and saves the window as
+// "NN-name.png" in the folder, listing the pictures in "tour.txt". Ends with 0 when every step that
+// exists was pictured, 1 when an event was refused, a screen did not come or a picture failed.
+class TourRunner : public QObject {
+    Q_OBJECT
+
+  public:
+    TourRunner(UiBridge& bridge, MainQueuePump& pump, QQuickWindow& window, QString folder,
+               std::vector<TourStep> steps, QObject* parent = nullptr);
+
+    void start();
+
+  signals:
+    void finished(int exitCode);
+
+  private:
+    void beginStep();
+    void poll();
+    bool capture();
+    void finish(int exitCode, const QString& message);
+
+    UiBridge& bridge_;
+    MainQueuePump& pump_;
+    QQuickWindow& window_;
+    QString folder_;
+    std::vector<TourStep> steps_;
+    std::size_t current_ = 0;
+    QTimer poller_;
+    QElapsedTimer stepClock_;
+    QElapsedTimer stableClock_;
+    std::string lastText_;
+    QStringList written_;
+};
+
+}  // namespace ost

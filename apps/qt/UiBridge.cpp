@@ -1,0 +1,154 @@
+#include "UiBridge.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "MainQueuePump.h"
+#include "ui/Window.h"
+
+namespace ost {
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+const UiElement* findInScreen(const std::optional<ScreenState>& screen, const std::string& id) {
+    return screen ? findElement(screen->body, id) : nullptr;
+}
+
+}  // namespace
+
+UiBridge::UiBridge(MainQueuePump& pump, QObject* parent)
+    : QObject(parent), window_(Window::shared()), pump_(pump) {
+    connect(&pump_, &MainQueuePump::drained, this, &UiBridge::refresh);
+    refresh();
+}
+
+void UiBridge::setAnimationsEnabled(bool enabled) {
+    if (enabled != animationsEnabled_) {
+        animationsEnabled_ = enabled;
+        emit animationsEnabledChanged();
+    }
+}
+
+void UiBridge::refresh() {
+    uiState_ = window_.snapshot();
+    state_ = converter_.convert(uiState_);
+    emit stateChanged();
+}
+
+UiEventResult UiBridge::send(const UiEvent& event) {
+    UiEventResult result = window_.dispatch(event);
+    pump_.drainNow();
+    return result;
+}
+
+QString UiBridge::sendAndName(const UiEvent& event) {
+    std::string_view name = resultName(send(event));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void UiBridge::locate(UiEvent& event, const QVariantMap& where) {
+    if (where.isEmpty() || !where.contains("row")) {
+        return;
+    }
+    event.table = utf8(where.value("table").toString());
+    event.row = IndexPath{where.value("section").toInt(), where.value("row").toInt()};
+}
+
+QString UiBridge::tap(const QString& id, const QVariantMap& where) {
+    UiEvent event = UiEvent::tap(utf8(id));
+    locate(event, where);
+    return sendAndName(event);
+}
+
+QString UiBridge::typeText(const QString& id, const QString& text, const QVariantMap& where) {
+    UiEvent event = UiEvent::typeText(utf8(id), utf8(text));
+    locate(event, where);
+    return sendAndName(event);
+}
+
+QString UiBridge::toggleSwitch(const QString& id, bool on, const QVariantMap& where) {
+    UiEvent event = UiEvent::toggleSwitch(utf8(id), on);
+    locate(event, where);
+    return sendAndName(event);
+}
+
+QString UiBridge::selectRow(const QString& tableId, int section, int row) {
+    return sendAndName(UiEvent::selectRow(utf8(tableId), IndexPath{section, row}));
+}
+
+QString UiBridge::tapBarButton(const QString& id) {
+    return sendAndName(UiEvent::tapBarButton(utf8(id)));
+}
+
+QString UiBridge::chooseAlertAction(int index) {
+    return sendAndName(UiEvent::chooseAlertActionAt(index));
+}
+
+QString UiBridge::pickRow(const QString& id, int row) {
+    return sendAndName(UiEvent::pickRow(utf8(id), row));
+}
+
+QString UiBridge::step(const QString& id, int direction) {
+    return sendAndName(UiEvent::step(utf8(id), direction));
+}
+
+QString UiBridge::pickSegment(const QString& id, int index) {
+    return sendAndName(UiEvent::pickSegment(utf8(id), index));
+}
+
+const RichText* UiBridge::richTextInFront(const std::string& id) const {
+    for (auto layer = uiState_.presented.rbegin(); layer != uiState_.presented.rend(); ++layer) {
+        if (auto* screen = std::get_if<ScreenState>(&layer->content)) {
+            if (auto* found = findElement(screen->body, id)) {
+                return found->as<RichText>();
+            }
+        }
+    }
+    if (uiState_.sideMenu && uiState_.sideMenu->menu) {
+        if (auto* found = findInScreen(uiState_.sideMenu->menu, id)) {
+            return found->as<RichText>();
+        }
+    }
+    auto* found = findInScreen(uiState_.screen, id);
+    return found != nullptr ? found->as<RichText>() : nullptr;
+}
+
+QString UiBridge::followLink(const QString& id, const QString& address) {
+    std::string elementId = utf8(id);
+    std::optional<RichText> shown;
+    if (const RichText* rich = richTextInFront(elementId)) {
+        shown = *rich;
+    }
+    UiEventResult result = send(UiEvent::followLink(elementId, utf8(address)));
+    if (result == UiEventResult::handled) {
+        // The screen let the link through: what a web view would do with it.
+        if (shown && pages_.navigate(elementId, shown->html, shown->baseFolder, address)) {
+            refresh();
+        } else {
+            QUrl url(address);
+            if (url.scheme() == "http" || url.scheme() == "https" || url.scheme() == "mailto") {
+                QDesktopServices::openUrl(url);
+            }
+        }
+    }
+    std::string_view name = resultName(result);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString UiBridge::cancelSearch(const QString& id) {
+    return sendAndName(UiEvent::cancelSearch(utf8(id)));
+}
+
+QString UiBridge::openMenu() {
+    return sendAndName(UiEvent::openMenu());
+}
+
+QString UiBridge::closeMenu() {
+    return sendAndName(UiEvent::closeMenu());
+}
+
+}  // namespace ost

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <optional>
+
+#include "RichTextPages.h"
+#include "UiStateConverter.h"
+#include "ui/UiEvent.h"
+#include "ui/UiState.h"
+
+namespace ost {
+
+class MainQueuePump;
+class Window;
+
+// The one object QML talks to: the window's current UiState as a tree of maps (`state`), and one
+// invokable per kind of UiEvent. Every event goes to Window::dispatch, the main queue is drained, and
+// the new state is published; what happens is decided by the screens, never here. Each invokable
+// answers the dispatch result's name ("handled", "refused", ...).
+class UiBridge : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
+                   animationsEnabledChanged)
+
+  public:
+    explicit UiBridge(MainQueuePump& pump, QObject* parent = nullptr);
+
+    QVariantMap state() const { return state_; }
+    const UiState& uiState() const { return uiState_; }
+    bool animationsEnabled() const { return animationsEnabled_; }
+    void setAnimationsEnabled(bool enabled);
+
+    // Takes a new snapshot and publishes it.
+    void refresh();
+    // Sends an event as the guest would, then drains the main queue.
+    UiEventResult send(const UiEvent& event);
+
+    // `where` locates a control inside a table row: {table, section, row}; empty outside rows.
+    Q_INVOKABLE QString tap(const QString& id, const QVariantMap& where = {});
+    Q_INVOKABLE QString typeText(const QString& id, const QString& text, const QVariantMap& where = {});
+    Q_INVOKABLE QString toggleSwitch(const QString& id, bool on, const QVariantMap& where = {});
+    Q_INVOKABLE QString selectRow(const QString& tableId, int section, int row);
+    Q_INVOKABLE QString tapBarButton(const QString& id);
+    Q_INVOKABLE QString chooseAlertAction(int index);
+    Q_INVOKABLE QString pickRow(const QString& id, int row);
+    Q_INVOKABLE QString step(const QString& id, int direction);
+    Q_INVOKABLE QString pickSegment(const QString& id, int index);
+    Q_INVOKABLE QString followLink(const QString& id, const QString& address);
+    Q_INVOKABLE QString cancelSearch(const QString& id);
+    Q_INVOKABLE QString openMenu();
+    Q_INVOKABLE QString closeMenu();
+
+  signals:
+    void stateChanged();
+    void animationsEnabledChanged();
+
+  private:
+    QString sendAndName(const UiEvent& event);
+    static void locate(UiEvent& event, const QVariantMap& where);
+    const RichText* richTextInFront(const std::string& id) const;
+
+    Window& window_;
+    MainQueuePump& pump_;
+    RichTextPages pages_;
+    UiStateConverter converter_{pages_};
+    UiState uiState_;
+    QVariantMap state_;
+    bool animationsEnabled_ = true;
+};
+
+}  // namespace ost

@@ -1,0 +1,530 @@
+#include "UiStateConverter.h"
+
+#include <QString>
+
+#include <algorithm>
+
+#include "ui/TableCellContent.h"
+
+namespace ost {
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+QVariantList texts(const std::vector<std::string>& values) {
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(values.size()));
+    for (const auto& value : values) {
+        list.append(text(value));
+    }
+    return list;
+}
+
+QString alignmentName(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::leading:
+            return "leading";
+        case TextAlignment::centre:
+            return "centre";
+        case TextAlignment::trailing:
+            return "trailing";
+    }
+    return "leading";
+}
+
+QString keyboardName(Keyboard keyboard) {
+    switch (keyboard) {
+        case Keyboard::standard:
+            return "standard";
+        case Keyboard::number:
+            return "number";
+        case Keyboard::email:
+            return "email";
+        case Keyboard::phone:
+            return "phone";
+    }
+    return "standard";
+}
+
+QString barStyleName(NavigationBarStyle style) {
+    switch (style) {
+        case NavigationBarStyle::platformDefault:
+            return "default";
+        case NavigationBarStyle::standard:
+            return "standard";
+        case NavigationBarStyle::clear:
+            return "clear";
+    }
+    return "default";
+}
+
+QString actionStyleName(AlertActionStyle style) {
+    switch (style) {
+        case AlertActionStyle::defaultStyle:
+            return "default";
+        case AlertActionStyle::cancel:
+            return "cancel";
+        case AlertActionStyle::destructive:
+            return "destructive";
+    }
+    return "default";
+}
+
+QString positionName(TopViewPosition position) {
+    switch (position) {
+        case TopViewPosition::centred:
+            return "centred";
+        case TopViewPosition::anchoredLeft:
+            return "anchoredLeft";
+        case TopViewPosition::anchoredRight:
+            return "anchoredRight";
+    }
+    return "centred";
+}
+
+QVariant optionalColor(const std::optional<Color>& color) {
+    return color ? QVariant(UiStateConverter::colorName(*color)) : QVariant(QString());
+}
+
+QVariant optionalFont(const std::optional<Font>& font) {
+    return font ? QVariant(UiStateConverter::font(*font)) : QVariant();
+}
+
+QVariantMap barButton(const BarButtonState& button) {
+    return {
+        {"id", text(button.id)},
+        {"title", text(button.title)},
+        {"image", button.imageName.empty() ? QString() : UiStateConverter::imageSource(button.imageName)},
+        {"imageName", text(button.imageName)},
+        {"font", optionalFont(button.titleFont)},
+    };
+}
+
+QVariantList barButtons(const std::vector<BarButtonState>& buttons) {
+    QVariantList list;
+    for (const auto& button : buttons) {
+        list.append(barButton(button));
+    }
+    return list;
+}
+
+}  // namespace
+
+QString UiStateConverter::colorName(const Color& color) {
+    return QString::asprintf("#%02X%02X%02X", color.red, color.green, color.blue);
+}
+
+QVariantMap UiStateConverter::font(const Font& font) {
+    // The app names its faces "HelveticaNeue[-Face]"; Liberation Sans has the same metrics.
+    QString name = text(font.name);
+    QString face = name.section('-', 1).toLower();
+    int weight = 400;
+    if (face.contains("ultralight") || face.contains("thin")) {
+        weight = 200;
+    } else if (face.contains("light")) {
+        weight = 300;
+    } else if (face.contains("medium")) {
+        weight = 500;
+    } else if (face.contains("bold")) {
+        weight = 700;
+    }
+    return {
+        {"family", QStringLiteral("Liberation Sans")},
+        {"weight", weight},
+        {"italic", face.contains("italic")},
+        {"size", font.size},
+    };
+}
+
+QString UiStateConverter::imageSource(const std::string& name) {
+    if (name.empty()) {
+        return {};
+    }
+    if (name.rfind("http://", 0) == 0 || name.rfind("https://", 0) == 0 || name.rfind("file:", 0) == 0) {
+        return text(name);
+    }
+    return QStringLiteral("image://ostrel/") + text(name);
+}
+
+bool UiStateConverter::expands(const UiElement& element) {
+    auto anyExpands = [](const std::vector<UiElement>& children) {
+        return std::any_of(children.begin(), children.end(),
+                           [](const UiElement& child) { return expands(child); });
+    };
+    if (auto* table = element.as<Table>()) {
+        return table->scrollEnabled;
+    }
+    if (auto* rich = element.as<RichText>()) {
+        return rich->scrollEnabled;
+    }
+    if (element.as<Map>() != nullptr) {
+        return true;
+    }
+    if (auto* stack = element.as<Stack>()) {
+        return stack->axis == Axis::vertical ? anyExpands(stack->children) : false;
+    }
+    if (auto* panel = element.as<Panel>()) {
+        return anyExpands(panel->children);
+    }
+    if (auto* area = element.as<Placeholder>()) {
+        return anyExpands(area->content);
+    }
+    return false;
+}
+
+QVariantList UiStateConverter::elements(const std::vector<UiElement>& children) {
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(children.size()));
+    for (const auto& child : children) {
+        list.append(element(child));
+    }
+    return list;
+}
+
+QVariantMap UiStateConverter::element(const UiElement& element) {
+    QVariantMap map;
+    map["kind"] = QString::fromUtf8(kindName(element.kind()).data(),
+                                    static_cast<qsizetype>(kindName(element.kind()).size()));
+    map["id"] = text(element.id);
+    map["look"] = QVariantMap{
+        {"border", element.decoration.systemBorder},
+        {"rounded", element.decoration.systemCornerRadius},
+        {"background", optionalColor(element.decoration.backgroundColor)},
+        {"alpha", element.decoration.alpha},
+    };
+    map["expands"] = expands(element);
+    std::visit(
+        [&](const auto& payload) {
+            using P = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<P, Stack>) {
+                map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
+                map["spacing"] = payload.spacing;
+                map["children"] = elements(payload.children);
+            } else if constexpr (std::is_same_v<P, Label>) {
+                map["text"] = text(payload.text);
+                map["font"] = optionalFont(payload.font);
+                map["color"] = optionalColor(payload.color);
+                map["alignment"] = alignmentName(payload.alignment);
+                map["lines"] = payload.numberOfLines;
+            } else if constexpr (std::is_same_v<P, Image>) {
+                std::string name = payload.name;
+                if (payload.highlighted && !name.empty()) {
+                    name += "-Highlighted";
+                }
+                map["name"] = text(payload.name);
+                map["source"] = payload.address.empty() ? imageSource(name) : text(payload.address);
+                map["remote"] = !payload.address.empty();
+            } else if constexpr (std::is_same_v<P, Button>) {
+                ButtonAppearance look = ost_buttonAppearance(payload.style);
+                map["title"] = text(payload.title);
+                map["imageName"] = text(payload.imageName);
+                map["image"] = imageSource(payload.imageName);
+                map["enabled"] = payload.enabled;
+                map["styled"] = payload.style != ButtonStyle::plain;
+                map["titleColor"] = optionalColor(look.titleColor);
+                map["buttonBackground"] = optionalColor(look.backgroundColor);
+                map["font"] = optionalFont(look.titleFont);
+                map["framed"] = look.systemBorder;
+                map["roundedFrame"] = look.systemCornerRadius;
+            } else if constexpr (std::is_same_v<P, TextField>) {
+                map["text"] = text(payload.text);
+                map["placeholder"] = text(payload.placeholder);
+                map["secure"] = payload.secure;
+                map["keyboard"] = keyboardName(payload.keyboard);
+                map["returnDone"] = payload.returnKey == ReturnKey::done;
+                map["focused"] = payload.focused;
+                map["enabled"] = payload.enabled;
+                map["inset"] = payload.insetText;
+            } else if constexpr (std::is_same_v<P, TextView>) {
+                map["text"] = text(payload.text);
+                map["editable"] = payload.editable;
+                map["returnDone"] = payload.returnKey == ReturnKey::done;
+                map["focused"] = payload.focused;
+                map["scroll"] = payload.scrollEnabled;
+            } else if constexpr (std::is_same_v<P, Switch>) {
+                map["on"] = payload.on;
+                map["enabled"] = payload.enabled;
+            } else if constexpr (std::is_same_v<P, Table>) {
+                map.insert(table(payload));
+            } else if constexpr (std::is_same_v<P, Grid>) {
+                QVariantList tiles;
+                for (const auto& tile : payload.tiles) {
+                    tiles.append(QVariantMap{
+                        {"image", imageSource(tile.imageName)},
+                        {"imageName", text(tile.imageName)},
+                        {"text", text(tile.text)},
+                        {"enabled", tile.enabled},
+                    });
+                }
+                map["columns"] = std::max(1, payload.columns);
+                map["tiles"] = tiles;
+            } else if constexpr (std::is_same_v<P, Picker>) {
+                map["rows"] = texts(payload.rows);
+                map["selected"] = payload.selectedRow;
+            } else if constexpr (std::is_same_v<P, Stepper>) {
+                map["value"] = payload.value;
+                map["minimum"] = payload.minimum;
+                map["maximum"] = payload.maximum;
+                map["step"] = payload.step;
+            } else if constexpr (std::is_same_v<P, SegmentedControl>) {
+                map["segments"] = texts(payload.segments);
+                map["selected"] = payload.selectedSegment;
+            } else if constexpr (std::is_same_v<P, SearchBar>) {
+                map["text"] = text(payload.text);
+                map["placeholder"] = text(payload.placeholder);
+                map["active"] = payload.active;
+            } else if constexpr (std::is_same_v<P, RichText>) {
+                RichTextPages::Page page = pages_.pageFor(element.id, payload.html, payload.baseFolder);
+                map["html"] = page.html;
+                map["baseUrl"] = page.baseUrl;
+                map["scroll"] = payload.scrollEnabled;
+                map["opaque"] = payload.opaque;
+            } else if constexpr (std::is_same_v<P, Map>) {
+                QVariantList pins;
+                for (const auto& pin : payload.pins) {
+                    pins.append(QVariantMap{
+                        {"latitude", pin.coordinate.latitude},
+                        {"longitude", pin.coordinate.longitude},
+                        {"title", text(pin.title)},
+                        {"subtitle", text(pin.subtitle)},
+                    });
+                }
+                map["latitude"] = payload.centre.latitude;
+                map["longitude"] = payload.centre.longitude;
+                map["latitudeDelta"] = payload.latitudeDelta;
+                map["longitudeDelta"] = payload.longitudeDelta;
+                map["pins"] = pins;
+                map["userLocation"] = payload.showsUserLocation;
+            } else if constexpr (std::is_same_v<P, Barcode>) {
+                QVariantList rows;
+                for (const auto& row : payload.rows) {
+                    QString line;
+                    line.reserve(static_cast<qsizetype>(row.size()));
+                    for (bool dark : row) {
+                        line.append(dark ? QChar('1') : QChar('0'));
+                    }
+                    rows.append(line);
+                }
+                map["text"] = text(payload.text);
+                map["columns"] = payload.width;
+                map["rowCount"] = payload.height;
+                map["rows"] = rows;
+            } else if constexpr (std::is_same_v<P, Panel>) {
+                map["color"] = optionalColor(payload.color);
+                map["opacity"] = payload.opacity;
+                map["children"] = elements(payload.children);
+            } else if constexpr (std::is_same_v<P, Placeholder>) {
+                map["children"] = elements(payload.content);
+            }
+        },
+        element.payload);
+    return map;
+}
+
+QVariantMap UiStateConverter::cell(const TableRow& row) {
+    QVariantMap map;
+    map["name"] = text(cellName(row.cell));
+    map["accessory"] = imageSource(row.accessoryImageName);
+    std::visit(
+        [&](const auto& kind) {
+            using K = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<K, OSTLabelAndSeparatorTableViewCell>) {
+                map["type"] = "label";
+                map["text"] = text(kind.text);
+                map["arrow"] = kind.displaysArrow;
+                map["centred"] = kind.centred();
+            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorTableViewCell>) {
+                map["type"] = "twoLabel";
+                map["leftText"] = text(kind.leftText);
+                map["rightText"] = text(kind.rightText);
+                map["arrow"] = kind.displaysIndicator;
+                map["rightInset"] = kind.rightTextTrailingSpace();
+            } else if constexpr (std::is_same_v<K, OSTSelectableLabelAndSeparatorTableViewCell>) {
+                map["type"] = "selectableLabel";
+                map["text"] = text(kind.text);
+                map["chosen"] = kind.indicatorHighlighted;
+            } else if constexpr (std::is_same_v<K, OSTSelectableTwoLabelTableViewCell>) {
+                map["type"] = "selectableTwoLabel";
+                map["headerText"] = text(kind.headerText);
+                map["detailText"] = text(kind.detailText);
+                map["selected"] = kind.selectedImageHighlighted;
+                map["buttonId"] = text(std::string(K::kButtonId));
+            } else if constexpr (std::is_same_v<K, OSTSingleButtonTableViewCell>) {
+                map["type"] = "singleButton";
+                UiElement button(std::string(K::kButtonId), Button{kind.title, {}, kind.buttonStyle});
+                map["button"] = element(button);
+            } else if constexpr (std::is_same_v<K, OSTTitleAndSubtitleTableViewCell>) {
+                map["type"] = "titleAndSubtitle";
+                map["title"] = text(kind.title);
+                map["subtitle"] = text(kind.subtitle);
+                map["arrow"] = kind.displaysArrow;
+            } else if constexpr (std::is_same_v<K, OSTSpecialInstructionsTableViewCell>) {
+                map["type"] = "specialInstructions";
+                map["text"] = text(kind.text);
+                map["textViewId"] = text(std::string(K::kTextViewId));
+            } else if constexpr (std::is_same_v<K, CustomTableViewCell>) {
+                map["type"] = "custom";
+                map["children"] = elements(kind.content);
+            }
+        },
+        row.cell);
+    return map;
+}
+
+QVariantMap UiStateConverter::header(const TableHeaderView& view) {
+    QVariantMap map;
+    map["name"] = text(headerName(view));
+    std::visit(
+        [&](const auto& kind) {
+            using K = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<K, OSTSeparatorHeaderCell>) {
+                map["type"] = "separator";
+            } else if constexpr (std::is_same_v<K, OSTLabelAndSeparatorHeaderCell>) {
+                map["type"] = "label";
+                map["text"] = text(kind.text);
+            } else if constexpr (std::is_same_v<K, OSTImageLabelAndSeparatorHeaderCell>) {
+                map["type"] = "imageLabel";
+                map["text"] = text(kind.text);
+                map["image"] = imageSource(kind.leftImageName);
+            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorHeaderCell>) {
+                map["type"] = "twoLabel";
+                map["leftText"] = text(kind.leftText);
+                map["rightText"] = text(kind.rightText);
+                map["rightInset"] = kind.rightTextTrailingSpace();
+                map["separator"] = kind.separatorVisible;
+            } else if constexpr (std::is_same_v<K, CustomHeaderView>) {
+                map["type"] = "custom";
+                map["children"] = elements(kind.content);
+            }
+        },
+        view);
+    return map;
+}
+
+QVariantMap UiStateConverter::table(const Table& table) {
+    QVariantList items;
+    for (std::size_t s = 0; s < table.sections.size(); ++s) {
+        const TableSection& section = table.sections[s];
+        int sectionIndex = static_cast<int>(s);
+        if (section.header && section.headerHeight >= 1) {
+            items.append(QVariantMap{{"type", "header"},
+                                     {"section", sectionIndex},
+                                     {"height", section.headerHeight},
+                                     {"view", header(*section.header)}});
+        } else if (section.headerHeight >= 1) {
+            items.append(
+                QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.headerHeight}});
+        }
+        for (std::size_t r = 0; r < section.rows.size(); ++r) {
+            const TableRow& row = section.rows[r];
+            double height = row.height.value_or(table.rowHeight);
+            items.append(QVariantMap{
+                {"type", "row"},
+                {"section", sectionIndex},
+                {"row", static_cast<int>(r)},
+                {"height", height},  // kAutomaticRowHeight (-1): sized to its content
+                {"touches", rowTakesTouches(row)},
+                {"cell", cell(row)},
+            });
+        }
+        if (section.footer && section.footerHeight >= 1) {
+            items.append(QVariantMap{{"type", "footer"},
+                                     {"section", sectionIndex},
+                                     {"height", section.footerHeight},
+                                     {"view", header(*section.footer)}});
+        } else if (section.footerHeight >= 1) {
+            items.append(
+                QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.footerHeight}});
+        }
+    }
+    return {
+        {"grouped", table.style == TableStyle::grouped},
+        {"background", colorName(table.backgroundColor)},
+        {"rowHeight", table.rowHeight},
+        {"separators", table.showsSeparators},
+        {"scroll", table.scrollEnabled},
+        {"selection", table.allowsSelection},
+        {"items", items},
+    };
+}
+
+QVariantMap UiStateConverter::screen(const ScreenState& screen) {
+    QVariantMap map;
+    map["name"] = text(screen.screen);
+    map["stack"] = texts(screen.stack);
+    if (screen.navigationBar) {
+        const NavigationBarState& bar = *screen.navigationBar;
+        map["bar"] = QVariantMap{
+            {"style", barStyleName(bar.bar.style)},
+            {"titleStyled", bar.bar.titleTextStyled},
+            {"title", text(bar.title)},
+            {"left", barButtons(bar.leftItems)},
+            {"right", barButtons(bar.rightItems)},
+        };
+    } else {
+        map["bar"] = QVariant();
+    }
+    map["background"] = optionalColor(screen.backgroundColor);
+    map["body"] = element(screen.body);
+    return map;
+}
+
+QVariantMap UiStateConverter::convert(const UiState& state) {
+    QVariantMap map;
+    map["windowVisible"] = state.windowVisible;
+    map["screen"] = state.screen ? QVariant(screen(*state.screen)) : QVariant();
+    if (state.sideMenu) {
+        map["sideMenu"] = QVariantMap{
+            {"open", state.sideMenu->open},
+            {"position", positionName(state.sideMenu->position)},
+            {"menu", state.sideMenu->menu ? QVariant(screen(*state.sideMenu->menu)) : QVariant()},
+        };
+    } else {
+        map["sideMenu"] = QVariant();
+    }
+    QVariantList presented;
+    for (const auto& layer : state.presented) {
+        if (auto* shown = std::get_if<ScreenState>(&layer.content)) {
+            presented.append(
+                QVariantMap{{"type", "screen"}, {"screen", screen(*shown)}, {"animated", layer.animated}});
+        } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
+            QVariantList actions;
+            for (const auto& action : alert->actions) {
+                actions.append(
+                    QVariantMap{{"title", text(action.title)}, {"style", actionStyleName(action.style)}});
+            }
+            presented.append(QVariantMap{
+                {"type", "alert"},
+                {"animated", layer.animated},
+                {"alert",
+                 QVariantMap{
+                     {"title", text(alert->title)},
+                     {"message", text(alert->message)},
+                     {"sheet", alert->style == AlertControllerStyle::actionSheet},
+                     {"actions", actions},
+                 }},
+            });
+        }
+    }
+    map["presented"] = presented;
+    map["hud"] = state.progressHUD;
+    map["handedOff"] = texts(state.handedOffAddresses);
+    if (state.lastTransition) {
+        map["transition"] = QVariantMap{
+            {"kind",
+             QString::fromUtf8(transitionName(state.lastTransition->kind).data(),
+                               static_cast<qsizetype>(transitionName(state.lastTransition->kind).size()))},
+            {"animated", state.lastTransition->animated},
+            {"duration", state.lastTransition->duration},
+            {"serial", static_cast<double>(state.lastTransition->serial)},
+        };
+    } else {
+        map["transition"] = QVariant();
+    }
+    return map;
+}
+
+}  // namespace ost

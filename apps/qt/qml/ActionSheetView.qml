@@ -1,0 +1,122 @@
+import QtQuick
+
+// An action sheet at the bottom of a dimmed window: title and message, then the actions in their
+// order; a cancel-style action stands apart below the others, as on the phone.
+Item {
+    id: sheet
+    property var alert: ({})
+
+    readonly property var actions: alert.actions ? alert.actions : []
+    readonly property bool hasHeading: (alert.title !== undefined && alert.title !== "")
+                                       || (alert.message !== undefined && alert.message !== "")
+
+    function isCancel(index) { return actions[index].style === "cancel" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.4
+        MouseArea { anchors.fill: parent }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        spacing: 8
+
+        Rectangle {
+            width: parent.width
+            height: group.height
+            radius: 13
+            color: "#F9F9F9"
+            clip: true
+            Column {
+                id: group
+                width: parent.width
+                Column {
+                    visible: sheet.hasHeading
+                    width: parent.width
+                    topPadding: 14
+                    bottomPadding: 14
+                    spacing: 4
+                    Text {
+                        width: parent.width - 32; x: 16
+                        visible: text !== ""
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: sheet.alert.title !== undefined ? sheet.alert.title : ""
+                        color: "#8F8E94"
+                        font.family: Theme.family; font.pixelSize: 13; font.weight: Font.DemiBold
+                    }
+                    Text {
+                        width: parent.width - 32; x: 16
+                        visible: text !== ""
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: sheet.alert.message !== undefined ? sheet.alert.message : ""
+                        color: "#8F8E94"
+                        font.family: Theme.family; font.pixelSize: 13
+                    }
+                }
+                Repeater {
+                    model: sheet.actions.length
+                    delegate: SheetButton {
+                        required property int index
+                        visible: !sheet.isCancel(index)
+                        height: visible ? 57 : 0
+                        actionIndex: index
+                        action: sheet.actions[index]
+                        topLine: index > 0 || sheet.hasHeading
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: sheet.actions.length
+            delegate: Rectangle {
+                required property int index
+                visible: sheet.isCancel(index)
+                width: parent.width
+                height: visible ? 57 : 0
+                radius: 13
+                color: "white"
+                clip: true
+                SheetButton {
+                    height: parent.height
+                    actionIndex: parent.index
+                    action: sheet.actions[parent.index]
+                    topLine: false
+                }
+            }
+        }
+    }
+
+    component SheetButton: Item {
+        id: sheetButton
+        property int actionIndex: 0
+        property var action: ({})
+        property bool topLine: true
+        width: parent ? parent.width : 0
+        Rectangle { visible: sheetButton.topLine; width: parent.width; height: 1; color: "#DBDBDF" }
+        Rectangle { anchors.fill: parent; color: "#E6E6E6"; visible: tap.pressed }
+        Text {
+            anchors.centerIn: parent
+            text: sheetButton.action.title !== undefined ? sheetButton.action.title : ""
+            color: sheetButton.action.style === "destructive" ? Theme.destructive : Theme.blue
+            font.family: Theme.family
+            font.pixelSize: 20
+            font.weight: sheetButton.action.style === "cancel" ? Font.DemiBold : Font.Normal
+        }
+        MouseArea {
+            id: tap
+            anchors.fill: parent
+            onClicked: bridge.chooseAlertAction(sheetButton.actionIndex)
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: action.title !== undefined ? action.title : ""
+        Accessible.onPressAction: bridge.chooseAlertAction(actionIndex)
+    }
+}

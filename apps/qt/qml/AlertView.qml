@@ -1,0 +1,107 @@
+import QtQuick
+
+// An alert over a dimmed window: title, message and its buttons in their order, side by side when
+// there are two, one under the other otherwise. Cancel-style titles are bold, destructive ones red.
+Item {
+    id: alertView
+    property var alert: ({})
+
+    readonly property var actions: alert.actions ? alert.actions : []
+    readonly property bool sideBySide: actions.length === 2
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.4
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        id: box
+        anchors.centerIn: parent
+        width: 270
+        height: texts.height + buttons.height
+        radius: 13
+        color: "#F9F9F9"
+        clip: true
+
+        Column {
+            id: texts
+            width: parent.width
+            topPadding: 19
+            bottomPadding: 19
+            spacing: 4
+            Text {
+                width: parent.width - 32
+                x: 16
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: alertView.alert.title !== undefined ? alertView.alert.title : ""
+                color: "black"
+                font.family: Theme.family
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width - 32
+                x: 16
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: alertView.alert.message !== undefined ? alertView.alert.message : ""
+                color: "black"
+                font.family: Theme.family
+                font.pixelSize: 13
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Item {
+            id: buttons
+            anchors.top: texts.bottom
+            width: parent.width
+            height: alertView.sideBySide ? 44 : alertView.actions.length * 44
+
+            Repeater {
+                model: alertView.actions.length
+                delegate: Item {
+                    id: action
+                    required property int index
+                    readonly property var data_: alertView.actions[index]
+                    x: alertView.sideBySide ? index * buttons.width / 2 : 0
+                    y: alertView.sideBySide ? 0 : index * 44
+                    width: alertView.sideBySide ? buttons.width / 2 : buttons.width
+                    height: 44
+                    Rectangle { width: parent.width; height: 1; color: "#DBDBDF" }
+                    Rectangle { visible: alertView.sideBySide && action.index === 1; width: 1; height: parent.height; color: "#DBDBDF" }
+                    Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: "#E6E6E6"; visible: tap.pressed }
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: action.data_.title
+                        color: action.data_.style === "destructive" ? Theme.destructive : Theme.blue
+                        font.family: Theme.family
+                        font.pixelSize: 17
+                        font.weight: action.data_.style === "cancel" ? Font.DemiBold : Font.Normal
+                    }
+                    MouseArea {
+                        id: tap
+                        anchors.fill: parent
+                        onClicked: bridge.chooseAlertAction(action.index)
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: data_.title
+                    Accessible.onPressAction: bridge.chooseAlertAction(index)
+                }
+            }
+        }
+    }
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: alert.title !== undefined ? alert.title : ""
+}

@@ -1,0 +1,72 @@
+import QtQuick
+
+// A button with a title, an image or both: the app's two framed looks, or the plain tinted one.
+// A disabled button is dimmed and takes no taps.
+Item {
+    id: button
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property bool styled: element.styled === true
+    readonly property bool enabled_: element.enabled !== false
+    readonly property bool hasImage: element.image !== undefined && element.image !== ""
+    readonly property bool hasTitle: element.title !== undefined && element.title !== ""
+
+    implicitWidth: (styled ? Math.max(120, content.implicitWidth + 32) : content.implicitWidth + 8)
+                   + (inset && styled ? 2 * Theme.edge : 0)
+    implicitHeight: styled ? Theme.controlHeight + 8 : Math.max(content.implicitHeight + 8, hasTitle ? 36 : 0)
+    opacity: enabled_ ? 1 : 0.4
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.leftMargin: button.inset && button.styled ? Theme.edge : 0
+        anchors.rightMargin: button.inset && button.styled ? Theme.edge : 0
+        anchors.topMargin: button.styled ? 4 : 0
+        anchors.bottomMargin: button.styled ? 4 : 0
+        color: Theme.colorOr(button.element.buttonBackground, "transparent")
+        border.width: button.element.framed ? 1 : 0
+        border.color: Theme.border
+        radius: button.element.roundedFrame ? 5 : 0
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "black"
+            opacity: area.pressed ? 0.12 : 0
+        }
+
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 6
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: button.hasImage
+                source: button.hasImage ? button.element.image : ""
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: button.hasTitle
+                text: button.hasTitle ? button.element.title : ""
+                color: Theme.colorOr(button.element.titleColor, Theme.blue)
+                font.family: Theme.fontFamily(button.element.font)
+                font.weight: Theme.fontWeight(button.element.font, Font.Medium)
+                font.pixelSize: Theme.fontSize(button.element.font, 16)
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: frame
+        enabled: button.enabled_
+        onClicked: bridge.tap(button.element.id, button.where)
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: Theme.accessibleName(element)
+    Accessible.onPressAction: if (enabled_) bridge.tap(element.id, where)
+}

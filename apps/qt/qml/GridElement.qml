@@ -1,0 +1,74 @@
+import QtQuick
+
+// Tiles in rows: each an image over its caption on a translucent rounded panel, 124/143 as high as
+// wide, 15 points apart. A disabled tile shows at half opacity and still takes taps.
+Item {
+    id: grid
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property var tiles: element.tiles ? element.tiles : []
+    readonly property int columns: element.columns > 0 ? element.columns : 2
+    readonly property real gap: 15
+    readonly property real tileWidth: (width - gap * (columns - 1)) / columns
+    readonly property real tileHeight: tileWidth * 124 / 143
+
+    implicitWidth: 300
+    implicitHeight: tiles.length === 0 ? 0
+                    : Math.ceil(tiles.length / columns) * (tileHeight + gap) - gap
+
+    Repeater {
+        model: grid.tiles.length
+        delegate: Item {
+            id: tile
+            required property int index
+            readonly property var data_: grid.tiles[index]
+            x: (index % grid.columns) * (grid.tileWidth + grid.gap)
+            y: Math.floor(index / grid.columns) * (grid.tileHeight + grid.gap)
+            width: grid.tileWidth
+            height: grid.tileHeight
+            opacity: data_.enabled ? 1.0 : 0.5
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 5
+                color: Qt.rgba(1, 1, 1, area.pressed ? 0.32 : 0.2)
+                border.color: Qt.rgba(1, 1, 1, 0.25)
+                border.width: 1
+            }
+            Image {
+                id: icon
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.verticalCenter
+                anchors.bottomMargin: -6
+                sourceSize.height: Math.round(parent.height * 0.36)
+                source: tile.data_.image
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                anchors.top: icon.bottom
+                anchors.topMargin: 10
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 6
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                text: tile.data_.text
+                color: "white"
+                font.family: Theme.family
+                font.pixelSize: 15
+            }
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                onClicked: bridge.selectRow(grid.element.id, 0, tile.index)
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: data_.text
+            Accessible.description: data_.enabled ? "" : "unavailable"
+            Accessible.onPressAction: bridge.selectRow(grid.element.id, 0, index)
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+
+// Read-only text in its font and colour (the body text colour by default); wraps when it may take
+// more than one line.
+Item {
+    id: label
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    implicitWidth: caption.implicitWidth
+    implicitHeight: caption.implicitHeight
+
+    Text {
+        id: caption
+        anchors.fill: parent
+        leftPadding: label.inset ? Theme.edge : 0
+        rightPadding: label.inset ? Theme.edge : 0
+        topPadding: 4
+        bottomPadding: 4
+        verticalAlignment: Text.AlignVCenter
+        text: label.element.text !== undefined ? label.element.text : ""
+        color: Theme.colorOr(label.element.color, Theme.text)
+        font.family: Theme.fontFamily(label.element.font)
+        font.weight: Theme.fontWeight(label.element.font)
+        font.italic: label.element.font ? label.element.font.italic : false
+        font.pixelSize: Theme.fontSize(label.element.font)
+        horizontalAlignment: label.element.alignment === "centre" ? Text.AlignHCenter
+                           : label.element.alignment === "trailing" ? Text.AlignRight : Text.AlignLeft
+        wrapMode: label.element.lines === 1 ? Text.NoWrap : Text.WordWrap
+        maximumLineCount: label.element.lines > 0 ? label.element.lines : 10000
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption.text
+    }
+}

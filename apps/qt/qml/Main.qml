@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Window
+
+// The phone: the root screen (in the side-menu container when there is one), the modal screens and
+// alerts over it, and the progress HUD over everything. Everything shown comes from bridge.state.
+Window {
+    id: phone
+    width: 390
+    height: 844
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    title: "Ostrel My Stay"
+    color: Theme.menuBackground
+
+    readonly property var uiState: bridge.state
+    readonly property var sideMenu: uiState.sideMenu ? uiState.sideMenu : null
+    readonly property bool menuOpen: sideMenu !== null && sideMenu.open
+
+    Item {
+        id: rootLayer
+        anchors.fill: parent
+
+        // The menu lies under the right-hand side of the top screen.
+        ScreenView {
+            id: menuScreen
+            anchors.right: parent.right
+            width: Math.min(Theme.menuWidth, parent.width - 60)
+            height: parent.height
+            visible: phone.sideMenu !== null && phone.sideMenu.menu !== null && phone.sideMenu.menu !== undefined
+            screen: visible ? phone.sideMenu.menu : null
+            fallbackBackground: Theme.menuBackground
+        }
+
+        ScreenView {
+            id: topScreen
+            width: parent.width
+            height: parent.height
+            x: phone.menuOpen ? -menuScreen.width : 0
+            screen: phone.uiState.screen ? phone.uiState.screen : null
+            transition: phone.uiState.transition ? phone.uiState.transition : null
+            Behavior on x {
+                enabled: bridge.animationsEnabled
+                NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+            }
+
+            // The strip of the top screen left showing closes the menu.
+            MouseArea {
+                anchors.fill: parent
+                visible: phone.menuOpen
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close menu"
+                onClicked: bridge.closeMenu()
+            }
+        }
+    }
+
+    Repeater {
+        model: phone.uiState.presented ? phone.uiState.presented.length : 0
+        delegate: PresentedLayer {
+            required property int index
+            width: phone.width
+            height: phone.height
+            entry: phone.uiState.presented[index]
+        }
+    }
+
+    ProgressHud {
+        anchors.fill: parent
+        visible: phone.uiState.hud === true
+    }
+
+    DeveloperPanel {
+        id: developerPanel
+        anchors.fill: parent
+        visible: false
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+D", "F12"]
+        onActivated: developerPanel.visible = !developerPanel.visible
+    }
+}

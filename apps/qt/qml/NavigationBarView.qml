@@ -1,0 +1,82 @@
+import QtQuick
+
+// The navigation bar of a stack with the status strip above it: blue with white items (standard),
+// transparent with white items (clear), or the platform's light bar with tinted items.
+Item {
+    id: barView
+    property var bar: null
+
+    readonly property string barStyle: bar ? bar.style : "none"
+    readonly property color itemColor: barStyle === "default" ? Theme.blue : "white"
+    readonly property color titleColor: barStyle === "default" ? "black" : "white"
+
+    Rectangle {
+        anchors.fill: parent
+        color: barView.barStyle === "standard" ? Theme.blue
+             : barView.barStyle === "default" ? "#F7F7F7"
+             : barView.barStyle === "none" ? Theme.background : "transparent"
+    }
+    Rectangle {
+        visible: barView.barStyle === "default"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#C8C7CC"
+    }
+
+    Item {
+        id: content
+        visible: barView.bar !== null
+        x: 0
+        y: Theme.statusBarHeight
+        width: parent.width
+        height: Theme.barHeight
+
+        Text {
+            id: titleText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * Math.max(leftItems.width, rightItems.width) - 16)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: barView.bar ? barView.bar.title : ""
+            color: barView.titleColor
+            font.family: Theme.family
+            font.pixelSize: barView.bar && barView.bar.titleStyled ? 20 : 17
+            font.weight: barView.bar && barView.bar.titleStyled ? Font.Light : Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Row {
+            id: leftItems
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Repeater {
+                model: barView.bar ? barView.bar.left.length : 0
+                delegate: BarButtonView {
+                    required property int index
+                    item: barView.bar.left[index]
+                    tint: barView.itemColor
+                }
+            }
+        }
+
+        Row {
+            id: rightItems
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Repeater {
+                model: barView.bar ? barView.bar.right.length : 0
+                delegate: BarButtonView {
+                    required property int index
+                    item: barView.bar.right[index]
+                    tint: barView.itemColor
+                }
+            }
+        }
+    }
+}

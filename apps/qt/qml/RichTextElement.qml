@@ -1,0 +1,51 @@
+import QtQuick
+
+// An HTML page with its style sheets, its base folder resolving relative images; every link goes to
+// the screen first and is opened only when the screen lets it through.
+Item {
+    id: rich
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property bool scrolls: element.scroll !== false
+
+    implicitWidth: 300
+    implicitHeight: scrolls ? 300 : page.implicitHeight
+
+    Rectangle {
+        anchors.fill: parent
+        visible: rich.element.opaque === true
+        color: "white"
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.implicitHeight
+        interactive: rich.scrolls && contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Text {
+            id: page
+            width: flick.width
+            padding: 10
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            text: rich.element.html !== undefined ? rich.element.html : ""
+            baseUrl: rich.element.baseUrl ? rich.element.baseUrl : ""
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: 15
+            onLinkActivated: function(link) { bridge.followLink(rich.element.id, link) }
+            Accessible.role: Accessible.Document
+            Accessible.name: rich.element.id !== undefined ? rich.element.id : ""
+
+            HoverHandler {
+                cursorShape: page.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+
+// A search field with the "SearchIcon" and, while searching, a "Cancel" button. Starting to edit
+// taps the bar; every edit sends the whole text.
+Item {
+    id: search
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property bool active: element.active === true
+
+    implicitWidth: 300
+    implicitHeight: 44
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#C9C9CE"
+    }
+
+    Rectangle {
+        id: field
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.right: search.active ? cancel.left : parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        height: 28
+        radius: 5
+        color: "white"
+
+        Image {
+            id: icon
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            source: "image://ostrel/SearchIcon"
+            sourceSize.height: 14
+        }
+        TextInput {
+            id: input
+            anchors.left: icon.right
+            anchors.leftMargin: 6
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            clip: true
+            text: search.element.text !== undefined ? search.element.text : ""
+            color: Theme.text
+            font.family: Theme.family
+            font.weight: Font.Medium
+            font.pixelSize: 13
+            onActiveFocusChanged: if (activeFocus && !search.active) bridge.tap(search.element.id)
+            onTextEdited: bridge.typeText(search.element.id, text)
+            Accessible.role: Accessible.EditableText
+            Accessible.name: Theme.accessibleName({ placeholder: search.element.placeholder, id: search.element.id })
+        }
+        Text {
+            anchors.fill: input
+            visible: input.text.length === 0
+            verticalAlignment: Text.AlignVCenter
+            text: search.element.placeholder !== undefined ? search.element.placeholder : ""
+            color: "#8E8E93"
+            font: input.font
+            elide: Text.ElideRight
+        }
+    }
+
+    Text {
+        id: cancel
+        visible: search.active
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: "Cancel"
+        color: Theme.blue
+        font.family: Theme.family
+        font.weight: Font.Medium
+        font.pixelSize: 14
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: {
+                input.focus = false
+                bridge.cancelSearch(search.element.id)
+            }
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: bridge.cancelSearch(search.element.id)
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+
+// Side-by-side segments framed in the tint colour; the chosen one filled, captions in
+// "HelveticaNeue" 13.
+Item {
+    id: segments
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property var captions: element.segments ? element.segments : []
+
+    implicitWidth: 240 + (inset ? 2 * Theme.edge : 0)
+    implicitHeight: 44
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.leftMargin: segments.inset ? Theme.edge : 0
+        anchors.rightMargin: segments.inset ? Theme.edge : 0
+        anchors.topMargin: 7
+        anchors.bottomMargin: 8
+        radius: 4
+        color: "white"
+        border.color: Theme.blue
+        border.width: 1
+        clip: true
+
+        Repeater {
+            model: segments.captions.length
+            delegate: Rectangle {
+                id: segment
+                required property int index
+                readonly property bool chosen: index === segments.element.selected
+                x: index * frame.width / segments.captions.length
+                width: frame.width / segments.captions.length
+                height: frame.height
+                color: chosen ? Theme.blue : (tap.pressed ? Qt.rgba(0.25, 0.48, 0.68, 0.12) : "transparent")
+                radius: 3
+                Rectangle {
+                    visible: segment.index > 0
+                    width: 1
+                    height: parent.height
+                    color: Theme.blue
+                }
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: segments.captions[segment.index]
+                    color: segment.chosen ? "white" : Theme.blue
+                    font.family: Theme.family
+                    font.pixelSize: 13
+                }
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    onClicked: bridge.pickSegment(segments.element.id, segment.index)
+                }
+                Accessible.role: Accessible.PageTab
+                Accessible.name: segments.captions[index]
+                Accessible.selected: chosen
+                Accessible.onPressAction: bridge.pickSegment(segments.element.id, index)
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// A minus/plus pair in the tint colour; the side that would pass a bound is dimmed and refuses taps.
+Item {
+    id: stepper
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property bool canDecrease: element.value > element.minimum
+    readonly property bool canIncrease: element.value < element.maximum
+
+    implicitWidth: 94 + (inset ? 2 * Theme.edge : 0)
+    implicitHeight: 36
+
+    Rectangle {
+        id: frame
+        anchors.left: parent.left
+        anchors.leftMargin: stepper.inset ? Theme.edge : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 94
+        height: 29
+        radius: 4
+        color: "white"
+        border.color: Theme.blue
+        border.width: 1
+
+        Rectangle { x: parent.width / 2; width: 1; height: parent.height; color: Theme.blue }
+
+        Repeater {
+            model: 2
+            delegate: Item {
+                id: half
+                required property int index
+                readonly property bool enabled_: index === 0 ? stepper.canDecrease : stepper.canIncrease
+                x: index * frame.width / 2
+                width: frame.width / 2
+                height: frame.height
+                opacity: enabled_ ? 1 : 0.35
+                Rectangle { anchors.fill: parent; anchors.margins: 1; radius: 3; color: Theme.blue; opacity: tap.pressed ? 0.15 : 0 }
+                Text {
+                    anchors.centerIn: parent
+                    text: half.index === 0 ? "\u2212" : "+"
+                    color: Theme.blue
+                    font.family: Theme.family
+                    font.pixelSize: 22
+                }
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    enabled: half.enabled_
+                    onClicked: bridge.step(stepper.element.id, half.index === 0 ? -1 : 1)
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: (half.index === 0 ? "Decrease " : "Increase ") + (stepper.element.id !== undefined ? stepper.element.id : "")
+                Accessible.onPressAction: if (enabled_) bridge.step(stepper.element.id, index === 0 ? -1 : 1)
+            }
+        }
+    }
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: (element.id !== undefined ? element.id : "") + " " + element.value
+}

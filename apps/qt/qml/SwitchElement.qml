@@ -1,0 +1,52 @@
+import QtQuick
+
+// An on/off switch, tinted in the app's blue when on; a tap asks for the other state.
+Item {
+    id: toggle
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property bool on: element.on === true
+    readonly property bool enabled_: element.enabled !== false
+
+    implicitWidth: 51 + (inset ? Theme.edge : 0)
+    implicitHeight: 31
+    opacity: enabled_ ? 1 : 0.5
+
+    Rectangle {
+        id: track
+        anchors.right: parent.right
+        anchors.rightMargin: toggle.inset ? Theme.edge : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 51
+        height: 31
+        radius: 15.5
+        color: toggle.on ? Theme.blue : "#E5E5EA"
+        Behavior on color { enabled: bridge.animationsEnabled; ColorAnimation { duration: 150 } }
+
+        Rectangle {
+            width: 27
+            height: 27
+            radius: 13.5
+            y: 2
+            x: toggle.on ? parent.width - width - 2 : 2
+            color: "white"
+            border.color: "#D0D0D0"
+            border.width: 0.5
+            Behavior on x { enabled: bridge.animationsEnabled; NumberAnimation { duration: 150 } }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: track
+        enabled: toggle.enabled_
+        onClicked: bridge.toggleSwitch(toggle.element.id, !toggle.on, toggle.where)
+    }
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: element.id !== undefined ? element.id : ""
+    Accessible.checkable: true
+    Accessible.checked: on
+    Accessible.onToggleAction: if (enabled_) bridge.toggleSwitch(element.id, !on, where)
+}

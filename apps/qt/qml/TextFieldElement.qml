@@ -1,0 +1,69 @@
+import QtQuick
+
+// One line of editable text with its placeholder; every edit is sent as the field's whole new text.
+// Framed fields keep their text 15 points from the sides and 10 from the top and bottom.
+Item {
+    id: field
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property bool framedInset: element.inset === true
+    readonly property real sideMargin: inset ? Theme.edge : 0
+
+    implicitWidth: 200
+    implicitHeight: framedInset ? input.implicitHeight + 20 : Theme.controlHeight
+    opacity: element.enabled === false ? 0.5 : 1
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: field.sideMargin
+        anchors.rightMargin: field.sideMargin
+
+        TextInput {
+            id: input
+            anchors.fill: parent
+            leftPadding: field.framedInset ? 15 : 0
+            rightPadding: field.framedInset ? 15 : 0
+            topPadding: field.framedInset ? 10 : 0
+            bottomPadding: field.framedInset ? 10 : 0
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            text: field.element.text !== undefined ? field.element.text : ""
+            enabled: field.element.enabled !== false
+            echoMode: field.element.secure ? TextInput.Password : TextInput.Normal
+            color: Theme.text
+            selectionColor: Theme.blue
+            font.family: Theme.family
+            font.pixelSize: Theme.bodySize
+            inputMethodHints: field.element.keyboard === "number" ? Qt.ImhDigitsOnly
+                            : field.element.keyboard === "email" ? Qt.ImhEmailCharactersOnly
+                            : field.element.keyboard === "phone" ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
+            onTextEdited: bridge.typeText(field.element.id, text, field.where)
+            onAccepted: if (field.element.returnDone) input.focus = false
+            Accessible.role: Accessible.EditableText
+            Accessible.name: Theme.accessibleName({ placeholder: field.element.placeholder, id: field.element.id })
+            Accessible.passwordEdit: field.element.secure === true
+        }
+
+        Text {
+            anchors.fill: input
+            leftPadding: input.leftPadding
+            rightPadding: input.rightPadding
+            verticalAlignment: Text.AlignVCenter
+            visible: input.text.length === 0
+            text: field.element.placeholder !== undefined ? field.element.placeholder : ""
+            color: Theme.placeholder
+            font: input.font
+            elide: Text.ElideRight
+        }
+    }
+
+    Connections {
+        target: field
+        function onElementChanged() {
+            if (field.element.focused && !input.activeFocus)
+                input.forceActiveFocus()
+        }
+    }
+}

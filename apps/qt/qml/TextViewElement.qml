@@ -1,0 +1,54 @@
+import QtQuick
+
+// Several lines of text, editable unless said otherwise, its text 10 points inside each edge; every
+// edit is sent as the whole new text.
+Item {
+    id: textView
+    property var element: ({})
+    property var where: ({})
+    property bool inset: true
+
+    readonly property real sideMargin: inset ? Theme.edge : 0
+
+    implicitWidth: 200
+    implicitHeight: element.scroll === false ? Math.max(edit.implicitHeight, 44) : 110
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.leftMargin: textView.sideMargin
+        anchors.rightMargin: textView.sideMargin
+        contentWidth: width
+        contentHeight: edit.implicitHeight
+        interactive: textView.element.scroll !== false && contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        TextEdit {
+            id: edit
+            width: flick.width
+            padding: 10
+            wrapMode: TextEdit.Wrap
+            readOnly: textView.element.editable === false
+            text: textView.element.text !== undefined ? textView.element.text : ""
+            color: Theme.text
+            selectionColor: Theme.blue
+            font.family: Theme.family
+            font.pixelSize: 15
+            onTextChanged: {
+                if (!readOnly && activeFocus && text !== textView.element.text)
+                    bridge.typeText(textView.element.id, text, textView.where)
+            }
+            Keys.onReturnPressed: function(event) {
+                if (textView.element.returnDone) {
+                    edit.focus = false
+                    event.accepted = true
+                } else {
+                    event.accepted = false
+                }
+            }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: textView.element.id !== undefined ? textView.element.id : ""
+        }
+    }
+}

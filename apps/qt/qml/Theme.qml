@@ -1,0 +1,61 @@
+pragma Singleton
+import QtQuick
+
+// The app's palette, faces and metrics, and helpers to read the fonts and colours of the state.
+QtObject {
+    readonly property color blue: "#407BAE"
+    readonly property color background: "#F5F6F5"
+    readonly property color text: "#393C3D"
+    readonly property color placeholder: "#D6D7D6"
+    readonly property color border: "#D6D7D6"
+    readonly property color separator: "#D6D7D6"
+    readonly property color menuBackground: "#292929"
+    readonly property color secondaryText: "#8A8D8E"
+    readonly property color destructive: "#D0393E"
+    readonly property color highlight: "#E8E9E8"
+
+    readonly property string family: "Liberation Sans"
+    readonly property real bodySize: 16
+    readonly property real edge: 15
+    readonly property real statusBarHeight: 20
+    readonly property real barHeight: 44
+    readonly property real menuWidth: 270
+    readonly property real controlHeight: 44
+
+    function colorOr(value, fallback) {
+        return value !== undefined && value !== null && value !== "" ? value : fallback
+    }
+    function fontFamily(f) {
+        return f ? f.family : family
+    }
+    function fontWeight(f, fallback) {
+        if (!f)
+            return fallback === undefined ? Font.Normal : fallback
+        return f.weight
+    }
+    function fontSize(f, fallback) {
+        return f && f.size > 0 ? f.size : (fallback === undefined ? bodySize : fallback)
+    }
+    function tinted(source, colour) {
+        // Resource images drawn in one colour: "image://ostrel/tint/RRGGBB/<name>".
+        if (!source || source.indexOf("image://ostrel/") !== 0)
+            return source
+        var hex = String(colour).replace("#", "").toUpperCase()
+        if (hex.length === 8)
+            hex = hex.substring(2)
+        return "image://ostrel/tint/" + hex + "/" + source.substring("image://ostrel/".length)
+    }
+    function accessibleName(element) {
+        if (!element)
+            return ""
+        if (element.title)
+            return element.title
+        if (element.text)
+            return element.text
+        if (element.placeholder)
+            return element.placeholder
+        if (element.id)
+            return element.id
+        return element.imageName ? element.imageName : ""
+    }
+}
