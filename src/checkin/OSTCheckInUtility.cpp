@@ -48,12 +48,15 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
     std::optional<OSTReservation> reservation = OSTAppStateManager::shared().currentReservation();
     std::optional<std::string> roomNumber = room ? room->roomNumber : std::nullopt;
     auto presenter = presentingViewController.weakRef();
+    // The callbacks log under this function's name: inside them __func__ names a lambda.
+    const char* function = __func__;
 
     alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
     alert->addAction(AlertAction::actionWithTitle(
-        "Yes", AlertActionStyle::defaultStyle, [this, reservation, roomNumber, presenter] {
+        "Yes", AlertActionStyle::defaultStyle, [this, reservation, roomNumber, presenter, function] {
             if (!reservation || !reservation->tesselCode || !reservation->reservationNameId) {
-                OST_LOG("Error: no current reservation to check in");
+                debugLog(fmt::format("{} [Line {}] Error: no current reservation to check in", function,
+                                     __LINE__));
                 if (auto* screen = presenter.get()) {
                     handleCheckInFailureWithPresentingViewController(*screen);
                 }
@@ -68,7 +71,7 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
                         handleSuccessfulCheckInWithReservation(checkedIn, *screen);
                     }
                 },
-                [this, presenter, function = __func__](const OSTServiceError& error, bool, int statusCode) {
+                [this, presenter, function](const OSTServiceError& error, bool, int statusCode) {
                     OSTProgressHUD::dismiss();
                     debugLog(fmt::format("{} [Line {}] Check-in failed ({}): {}", function, __LINE__,
                                          statusCode, error.localizedDescription));
