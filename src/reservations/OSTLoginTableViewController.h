@@ -1,13 +1,52 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
 
-// The sign-in screen: Veyra number or user name and password. Loading it clears the stored session.
+class OSTWebService;
+
+// The sign-in screen: Veyra number or user name and password, with links to the programme's join
+// page and to the find-reservation screen. It only checks the fields and opens the session; the app
+// flow picks the next screen once the reservations are stored. Loading it clears the stored session.
 class OSTLoginTableViewController : public OSTTableViewController<> {
   public:
+    static constexpr int kJoinRow = 3;
+    static constexpr int kFindReservationRow = 5;
+
     OSTLoginTableViewController();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    int numberOfSections() override { return 5; }
+    int numberOfRowsInSection(int section) override;
+    TableRow cellForRowAtIndexPath(IndexPath path) override;
+    std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
+    double heightForHeaderInSection(int section) override;
+    std::optional<double> heightForRowAtIndexPath(IndexPath path) override;
+    void didSelectRowAtIndexPath(IndexPath path) override;
+
+    void tap(const EventTarget& target) override;
+    void textChanged(const EventTarget& target, const std::string& text) override;
+
+    void showHideButtonTapped();
+    void signInButtonTapped();
+    void validateUsernameAndPassword();
+    void signInWithWebService(OSTWebService& webService);
+    void navigateToFindReservationScreen();
+    void openCreateAccountWebsite();
+
+  private:
+    void setFocusedField(std::string id);
+
+    std::string username_;
+    std::string password_;
+    bool passwordSecure_ = true;
+    std::string focusedField_;
 };
 
 }  // namespace ost

@@ -1,9 +1,160 @@
 #include "OSTMyAccountViewController.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "OSTAlertAdditions.h"
+#include "core/OSTAppStateManager.h"
+#include "model/OSTDateAdditions.h"
+#include "service/OSTWebService.h"
+#include "stay/OSTMyStayViewController.h"
+#include "ui/AppDelegateInterface.h"
+#include "ui/OSTProgressHUD.h"
+
 namespace ost {
 
-OSTMyAccountViewController::OSTMyAccountViewController() {
+namespace {
+
+std::string number(const std::optional<int64_t>& value) {
+    return value ? fmt::format("{}", *value) : std::string();
+}
+
+}  // namespace
+
+OSTMyAccountViewController::OSTMyAccountViewController()
+    : OSTTableViewController(
+          TableStyle::grouped, {std::string(OSTImageLabelAndSeparatorHeaderCell::kName)},
+          {std::string(OSTTwoLabelAndSeparatorTableViewCell::kName), kViewCurrentStayCellId}),
+      myAccountFieldsConfig_{{"Name", "name"},
+                             {"Ostrel Veyra #", "vyNumber"},
+                             {"Tier", "tier"},
+                             {"Current Points", "totalPoints"},
+                             {"Qualified Stays YTD", "staysYTDCount"},
+                             {"Qualified Nights YTD", "nightsYTDCount"},
+                             {"Last Updated", "lastUpdated"}} {
     setTitle("My Account");
+    setOst_displaysMenuButton(true);
+}
+
+void OSTMyAccountViewController::viewDidLoad() {
+    OSTTableViewController::viewDidLoad();
+    configureTableView();
+    fetchAndRenderVYAccount();
+}
+
+void OSTMyAccountViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+}
+
+void OSTMyAccountViewController::configureTableView() {
+    setTitle("My Account");
+    tableView().setAllowsSelection(false);
+}
+
+void OSTMyAccountViewController::fetchAndRenderVYAccount() {
+    OSTProgressHUD::display();
+    auto self = weakRef(this);
+    OSTWebService::shared().fetchVYAccountAndOnSuccess(
+        [self](std::optional<OSTVYAccount> account) {
+            OSTProgressHUD::dismiss();
+            if (auto* screen = self.get()) {
+                screen->vyAccount_ = std::move(account);
+                screen->tableView().reloadData();
+            }
+        },
+        [self](const OSTServiceError& error, bool offline) {
+            OSTProgressHUD::dismiss();
+            OST_LOG("{}", error);
+            auto* screen = self.get();
+            if (screen != nullptr && !offline) {
+                ost_presentOKAlert(*screen, "Oops!",
+                                   "We're sorry, something is wrong. Please try again later.");
+            }
+        });
+}
+
+int OSTMyAccountViewController::numberOfRowsInSection(int section) {
+    if (section != 0) {
+        return 0;
+    }
+    const auto& current = OSTAppStateManager::shared().currentReservation();
+    int rows = static_cast<int>(myAccountFieldsConfig_.size());
+    return current && current->isCurrent() ? rows + 1 : rows;
+}
+
+std::string OSTMyAccountViewController::valueForKey(const std::string& key) const {
+    if (!vyAccount_) {
+        return {};
+    }
+    const OSTVYAccount& account = *vyAccount_;
+    if (key == "name") {
+        return account.name.value_or("");
+    }
+    if (key == "vyNumber") {
+        return account.vyNumber.value_or("");
+    }
+    if (key == "tier") {
+        return account.tier.value_or("");
+    }
+    if (key == "totalPoints") {
+        return number(account.totalPoints);
+    }
+    if (key == "staysYTDCount") {
+        return number(account.staysYTDCount);
+    }
+    if (key == "nightsYTDCount") {
+        return number(account.nightsYTDCount);
+    }
+    if (key == "lastUpdated") {
+        return account.lastUpdated ? ost_dayOfWeekMonthDayYearString(*account.lastUpdated) : std::string();
+    }
+    return {};
+}
+
+TableRow OSTMyAccountViewController::cellForRowAtIndexPath(IndexPath path) {
+    auto index = static_cast<std::size_t>(path.row);
+    if (index < myAccountFieldsConfig_.size()) {
+        const auto& [title, key] = myAccountFieldsConfig_[index];
+        OSTTwoLabelAndSeparatorTableViewCell cell;
+        cell.configureWithLeftText(title, valueForKey(key), false);
+        return cell;
+    }
+    Button button{"View Current Stay"};
+    button.style = ButtonStyle::blueFontAndWhiteBackground;
+    Decoration look;
+    look.systemBorder = true;
+    look.systemCornerRadius = true;
+    look.backgroundColor = ost_whiteColor();
+    return CustomTableViewCell{kViewCurrentStayCellId, {UiElement(kViewCurrentStayButtonId, button, look)}};
+}
+
+std::optional<TableHeaderView> OSTMyAccountViewController::viewForHeaderInSection(int /*section*/) {
+    OSTImageLabelAndSeparatorHeaderCell header;
+    header.configureWithText("Veyra Summary", "VYSummaryIcon");
+    return header;
+}
+
+double OSTMyAccountViewController::heightForHeaderInSection(int /*section*/) {
+    return kHeaderHeight;
+}
+
+std::optional<double> OSTMyAccountViewController::heightForRowAtIndexPath(IndexPath path) {
+    // The button sits 15 points below the row's top and is 44 high.
+    return static_cast<std::size_t>(path.row) < myAccountFieldsConfig_.size() ? std::nullopt
+                                                                              : std::optional<double>(74);
+}
+
+void OSTMyAccountViewController::tap(const EventTarget& target) {
+    if (target == kViewCurrentStayButtonId) {
+        viewCurrentStayTapped();
+    }
+}
+
+void OSTMyAccountViewController::viewCurrentStayTapped() {
+    if (auto* app = ost_appDelegate()) {
+        app->setTopViewController(OSTMyStayViewController::stayForCurrentReservationAndProperty());
+    }
 }
 
 }  // namespace ost

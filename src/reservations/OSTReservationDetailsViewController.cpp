@@ -1,10 +1,85 @@
 #include "OSTReservationDetailsViewController.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "OSTReservationDetailsTableViewController.h"
+#include "core/OSTAppStateManager.h"
+#include "service/OSTWebService.h"
+#include "ui/OSTProgressHUD.h"
+
 namespace ost {
 
-OSTReservationDetailsViewController::OSTReservationDetailsViewController(std::optional<OSTReservation>,
-                                                                         std::optional<OSTProperty>) {
+namespace {
+constexpr const char* kPlaceholderId = "placeholderView";
+}
+
+OSTReservationDetailsViewController::OSTReservationDetailsViewController(
+    std::optional<OSTReservation> reservation, std::optional<OSTProperty> property)
+    : reservation_(std::move(reservation)), property_(std::move(property)) {
     setTitle("Reservation Details");
+    setOst_usesClearNavBar(true);
+    ost_displayCloseButtonWithImageNamed(kCloseImage);
+}
+
+void OSTReservationDetailsViewController::viewDidLoad() {
+    nameText_ = reservation_ ? reservation_->guestName.value_or("") : "";
+    detailsText_ =
+        fmt::format("Confirmation# {}", reservation_ ? reservation_->confirmationNumber.value_or("") : "");
+    addGradientsToView();
+    auto list = std::make_unique<OSTReservationDetailsTableViewController>(reservation_, property_);
+    reservationDetailsTableViewController_ = list.get();
+    ost_addChildViewController(std::move(list), kPlaceholderId);
+    if (OSTAppStateManager::shared().isVeyraMember()) {
+        fetchMemberTier();
+    }
+}
+
+void OSTReservationDetailsViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+}
+
+void OSTReservationDetailsViewController::addGradientsToView() {
+    gradientsAdded_ = true;
+}
+
+void OSTReservationDetailsViewController::fetchMemberTier() {
+    OSTProgressHUD::display();
+    OSTWebService::shared().fetchVYAccountAndOnSuccess(
+        [self = weakRef(this)](std::optional<OSTVYAccount> account) {
+            OSTProgressHUD::dismiss();
+            auto* screen = self.get();
+            if (screen == nullptr || !account) {
+                return;
+            }
+            screen->detailsText_ =
+                fmt::format("Ostrel Veyra - {}\n{}", account->tier.value_or(""), screen->detailsText_);
+        },
+        [](const OSTServiceError&, bool) { OSTProgressHUD::dismiss(); });
+}
+
+UiElement OSTReservationDetailsViewController::body() {
+    Label name{nameText_};
+    name.color = ost_whiteColor();
+    name.font = Font{"HelveticaNeue-Light", 24};
+    Label details{detailsText_};
+    details.color = ost_whiteColor();
+    details.numberOfLines = 0;
+
+    std::vector<UiElement> header;
+    header.push_back(UiElement("nameLabel", name));
+    header.push_back(UiElement("detailsLabel", details));
+    // The dark band keeps the white texts and the clear bar's items legible over any picture.
+    UiElement band = gradientsAdded_
+                         ? UiElement("gradientView", Panel{ost_blackColor(), 0.45, std::move(header)})
+                         : vstack(std::move(header));
+
+    std::vector<UiElement> content;
+    content.push_back(UiElement("backgroundImageView", Image{kBackgroundImage}));
+    content.push_back(std::move(band));
+    content.push_back(placeholder(kPlaceholderId));
+    return vstack(std::move(content));
 }
 
 }  // namespace ost

@@ -1,10 +1,171 @@
 #include "OSTReservationsTableViewController.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "OSTAlertAdditions.h"
+#include "OSTReservationsTableViewControllerReservationCell.h"
+#include "core/OSTAppConfiguration.h"
+#include "core/OSTAppSettingsTableViewController.h"
+#include "model/OSTStringAdditions.h"
+#include "platform/AppContext.h"
+#include "platform/RecordingUrlOpener.h"
+#include "stay/OSTMyStayViewController.h"
+#include "store/OSTPropertyDatabaseController.h"
+#include "store/OSTReservationDatabaseController.h"
+#include "ui/AppDelegateInterface.h"
+
 namespace ost {
 
 OSTReservationsTableViewController::OSTReservationsTableViewController()
-    : OSTTableViewController(TableStyle::plain, {}, {}) {
+    : OSTTableViewController(TableStyle::plain, {std::string(OSTLabelAndSeparatorHeaderCell::kName)},
+                             {std::string(OSTReservationsTableViewControllerReservationCell::kName)}) {
     setTitle("Reservations");
+    setOst_displaysMenuButton(true);
+}
+
+void OSTReservationsTableViewController::viewDidLoad() {
+    OSTTableViewController::viewDidLoad();
+    tableView().setAllowsSelection(false);
+    loadReservationsAndPropertiesFromDatabase();
+}
+
+void OSTReservationsTableViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+}
+
+void OSTReservationsTableViewController::loadReservationsAndPropertiesFromDatabase() {
+    sectionNames_ = {kCurrentStaySection, kUpcomingStaysSection};
+    std::vector<OSTReservation> reservations = OSTReservationDatabaseController::shared().fetchReservations();
+    if (reservations.empty()) {
+        showNoReservationAlert();
+        tableView().reloadData();
+        return;
+    }
+    std::set<std::string> codes = tesselCodesFromReservations(reservations);
+    categorizedReservations_ = categorizeReservationsIntoSections(reservations);
+    tesselCodeToProperties_ =
+        OSTPropertyDatabaseController::shared().fetchMappedTesselCodesToPropertiesForTesselCodes(
+            std::vector<std::string>(codes.begin(), codes.end()));
+    tableView().reloadData();
+}
+
+std::set<std::string> OSTReservationsTableViewController::tesselCodesFromReservations(
+    const std::vector<OSTReservation>& reservations) {
+    std::set<std::string> codes;
+    for (const auto& reservation : reservations) {
+        if (reservation.tesselCode) {
+            codes.insert(*reservation.tesselCode);
+        }
+    }
+    return codes;
+}
+
+std::map<std::string, std::vector<OSTReservation>>
+OSTReservationsTableViewController::categorizeReservationsIntoSections(
+    const std::vector<OSTReservation>& reservations) const {
+    std::vector<OSTReservation> current;
+    std::vector<OSTReservation> upcoming;
+    for (const auto& reservation : reservations) {
+        (reservation.isCurrent() ? current : upcoming).push_back(reservation);
+    }
+    return {{kCurrentStaySection, std::move(current)}, {kUpcomingStaysSection, std::move(upcoming)}};
+}
+
+const std::vector<OSTReservation>* OSTReservationsTableViewController::reservationsInSection(
+    int section) const {
+    if (!categorizedReservations_ || section < 0 || section >= static_cast<int>(sectionNames_.size())) {
+        return nullptr;
+    }
+    auto found = categorizedReservations_->find(sectionNames_[static_cast<std::size_t>(section)]);
+    return found == categorizedReservations_->end() ? nullptr : &found->second;
+}
+
+std::optional<OSTProperty> OSTReservationsTableViewController::propertyFor(
+    const OSTReservation& reservation) const {
+    if (!reservation.tesselCode) {
+        return std::nullopt;
+    }
+    auto found = tesselCodeToProperties_.find(*reservation.tesselCode);
+    if (found == tesselCodeToProperties_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+int OSTReservationsTableViewController::numberOfRowsInSection(int section) {
+    const auto* reservations = reservationsInSection(section);
+    return reservations != nullptr ? static_cast<int>(reservations->size()) : 0;
+}
+
+TableRow OSTReservationsTableViewController::cellForRowAtIndexPath(IndexPath path) {
+    const auto& reservation = reservationsInSection(path.section)->at(static_cast<std::size_t>(path.row));
+    OSTReservationsTableViewControllerReservationCell cell;
+    cell.configureCell(reservation, propertyFor(reservation));
+    return cell.row();
+}
+
+std::optional<TableHeaderView> OSTReservationsTableViewController::viewForHeaderInSection(int section) {
+    OSTLabelAndSeparatorHeaderCell header;
+    header.configureWithText(sectionNames_.at(static_cast<std::size_t>(section)));
+    return header;
+}
+
+double OSTReservationsTableViewController::heightForHeaderInSection(int /*section*/) {
+    return 44;
+}
+
+void OSTReservationsTableViewController::tap(const EventTarget& target) {
+    if (target == OSTReservationsTableViewControllerReservationCell::kViewMyStayButtonId && target.row) {
+        showStayForReservationWithIndexPath(*target.row);
+    }
+}
+
+void OSTReservationsTableViewController::showStayForReservationWithIndexPath(IndexPath path) {
+    const auto* reservations = reservationsInSection(path.section);
+    if (reservations == nullptr || path.row < 0 || path.row >= static_cast<int>(reservations->size())) {
+        return;
+    }
+    const OSTReservation& reservation = (*reservations)[static_cast<std::size_t>(path.row)];
+    if (reservation.isMultipage) {
+        ost_presentOKAlert(*this, "Reservation Error",
+                           "Multipage reservations are not available at this time.");
+        return;
+    }
+    auto stay = std::make_unique<OSTMyStayViewController>(reservation, propertyFor(reservation), false);
+    if (auto* app = ost_appDelegate()) {
+        app->setTopViewController(std::move(stay));
+    }
+}
+
+void OSTReservationsTableViewController::showNoReservationAlert() {
+    std::vector<AlertAction> actions;
+    actions.push_back(
+        AlertAction::actionWithTitle("Call now", AlertActionStyle::defaultStyle, [self = weakRef(this)] {
+            if (auto* screen = self.get()) {
+                screen->callOstrelGlobalPhoneNumber();
+            }
+        }));
+    actions.push_back(AlertAction::actionWithTitle("No thanks", AlertActionStyle::defaultStyle, [] {
+        if (auto* app = ost_appDelegate()) {
+            app->setTopViewController(std::make_unique<OSTAppSettingsTableViewController>());
+        }
+    }));
+    ost_presentAlert(*this, "We are unable to find any upcoming reservations for this Veyra account.",
+                     fmt::format("If you would like to confirm a reservation with Ostrel, please contact {} "
+                                 "from within the U.S., Canada and the Caribbean.",
+                                 OSTAppConfiguration::reservationsPhoneNumber),
+                     std::move(actions));
+}
+
+void OSTReservationsTableViewController::callOstrelGlobalPhoneNumber() {
+    std::string address =
+        fmt::format("telprompt://{}", ost_flatPhoneNumber(OSTAppConfiguration::reservationsPhoneNumber));
+    auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    if (opener.canOpenURL(address)) {
+        opener.openURL(address);
+    }
 }
 
 }  // namespace ost

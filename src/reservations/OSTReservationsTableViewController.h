@@ -1,13 +1,58 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/OSTProperty.h"
+#include "model/OSTReservation.h"
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
 
-// The guest's reservations under "Current Stay" and "Upcoming Stays".
+// The guest's stored reservations under "Current Stay" and "Upcoming Stays", each opening its My Stay
+// screen. With no reservation at all it offers to call the chain's reservations line. It reads the
+// store once, when it loads, and makes no service call.
 class OSTReservationsTableViewController : public OSTTableViewController<> {
   public:
+    static constexpr const char* kCurrentStaySection = "Current Stay";
+    static constexpr const char* kUpcomingStaysSection = "Upcoming Stays";
+
     OSTReservationsTableViewController();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    int numberOfSections() override { return static_cast<int>(sectionNames_.size()); }
+    int numberOfRowsInSection(int section) override;
+    TableRow cellForRowAtIndexPath(IndexPath path) override;
+    std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
+    double heightForHeaderInSection(int section) override;
+
+    void tap(const EventTarget& target) override;
+
+    void loadReservationsAndPropertiesFromDatabase();
+    static std::set<std::string> tesselCodesFromReservations(const std::vector<OSTReservation>& reservations);
+    std::map<std::string, std::vector<OSTReservation>> categorizeReservationsIntoSections(
+        const std::vector<OSTReservation>& reservations) const;
+    void showStayForReservationWithIndexPath(IndexPath path);
+    void showNoReservationAlert();
+    void callOstrelGlobalPhoneNumber();
+
+    const std::vector<std::string>& sectionNames() const { return sectionNames_; }
+    const std::optional<std::map<std::string, std::vector<OSTReservation>>>& categorizedReservations() const {
+        return categorizedReservations_;
+    }
+
+  private:
+    const std::vector<OSTReservation>* reservationsInSection(int section) const;
+    std::optional<OSTProperty> propertyFor(const OSTReservation& reservation) const;
+
+    std::vector<std::string> sectionNames_;
+    std::optional<std::map<std::string, std::vector<OSTReservation>>> categorizedReservations_;
+    std::map<std::string, OSTProperty> tesselCodeToProperties_;
 };
 
 }  // namespace ost

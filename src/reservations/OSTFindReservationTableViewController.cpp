@@ -1,0 +1,158 @@
+#include "OSTFindReservationTableViewController.h"
+
+#include <memory>
+
+#include "OSTAlertAdditions.h"
+#include "OSTLoginTableViewController.h"
+#include "OSTSessionDescription.h"
+#include "model/OSTStringAdditions.h"
+#include "service/OSTWebService.h"
+#include "ui/AppDelegateInterface.h"
+#include "ui/OSTProgressHUD.h"
+
+namespace ost {
+
+namespace {
+
+constexpr std::string_view kHeaderCell = "OSTFindReservationHeaderCell";
+constexpr std::string_view kFieldCell = "OSTFindReservationFieldCell";
+constexpr std::string_view kButtonCell = "OSTFindReservationButtonCell";
+constexpr std::string_view kSectionHeader = "OSTFindReservationSectionHeaderView";
+
+constexpr int kHTTPUnauthorized = 401;
+
+Decoration framed() {
+    Decoration look;
+    look.systemBorder = true;
+    look.systemCornerRadius = true;
+    look.backgroundColor = ost_whiteColor();
+    return look;
+}
+
+}  // namespace
+
+OSTFindReservationTableViewController::OSTFindReservationTableViewController()
+    : OSTTableViewController(TableStyle::plain, {std::string(kSectionHeader)},
+                             {std::string(kHeaderCell), std::string(kFieldCell), std::string(kButtonCell)}) {
+    setTitle("Find Reservation");
+}
+
+void OSTFindReservationTableViewController::viewDidLoad() {
+    OSTTableViewController::viewDidLoad();
+    ost_hideBackBarButtonText();
+}
+
+void OSTFindReservationTableViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+}
+
+TableRow OSTFindReservationTableViewController::cellForRowAtIndexPath(IndexPath path) {
+    auto field = [this](std::string id, const std::string& text, std::string placeholder) -> TableRow {
+        TextField textField{text, std::move(placeholder)};
+        textField.insetText = true;
+        textField.focused = focusedField_ == id;
+        return CustomTableViewCell{std::string(kFieldCell), {UiElement(std::move(id), textField, framed())}};
+    };
+    switch (path.section) {
+        case 0: {
+            Label heading{"Retrieve your reservation with the name it was booked under."};
+            heading.color = ost_systemTextColor();
+            heading.numberOfLines = 0;
+            return CustomTableViewCell{std::string(kHeaderCell), {UiElement("headerLabel", heading)}};
+        }
+        case 1:
+            return field("firstNameTextField", firstName_, "First Name / Given Name");
+        case 2:
+            return field("lastNameTextField", lastName_, "Last Name / Surname");
+        case 3:
+            return field("reservationConfirmationTextField", confirmationNumber_,
+                         "Reservation Confirmation #");
+        default: {
+            Button retrieve{"Retrieve Reservation"};
+            retrieve.style = ButtonStyle::whiteFontAndBlueBackground;
+            Decoration look = framed();
+            look.backgroundColor = ost_systemBlueColor();
+            return CustomTableViewCell{std::string(kButtonCell),
+                                       {UiElement("retrieveReservationButton", retrieve, look)}};
+        }
+    }
+}
+
+std::optional<TableHeaderView> OSTFindReservationTableViewController::viewForHeaderInSection(
+    int /*section*/) {
+    return CustomHeaderView{std::string(kSectionHeader), {UiElement(Panel{ost_systemBackgroundColor()})}};
+}
+
+double OSTFindReservationTableViewController::heightForHeaderInSection(int section) {
+    return section == 4 ? 25 : 15;
+}
+
+std::optional<double> OSTFindReservationTableViewController::heightForRowAtIndexPath(IndexPath path) {
+    return path.section == 0 ? 44 : 50;
+}
+
+void OSTFindReservationTableViewController::tap(const EventTarget& target) {
+    if (target == "retrieveReservationButton") {
+        retrieveReservationButtonTapped();
+    } else if (target == "firstNameTextField" || target == "lastNameTextField" ||
+               target == "reservationConfirmationTextField") {
+        focusedField_ = target.id;
+        tableView().reloadData();
+    }
+}
+
+void OSTFindReservationTableViewController::textChanged(const EventTarget& target, const std::string& text) {
+    if (target == "firstNameTextField") {
+        firstName_ = text;
+    } else if (target == "lastNameTextField") {
+        lastName_ = text;
+    } else if (target == "reservationConfirmationTextField") {
+        confirmationNumber_ = text;
+    } else {
+        return;
+    }
+    focusedField_ = target.id;
+    tableView().reloadData();
+}
+
+void OSTFindReservationTableViewController::retrieveReservationButtonTapped() {
+    if (!ost_validateAllNotEmpty({firstName_, lastName_, confirmationNumber_})) {
+        ost_presentOKAlert(*this, "Unable To Login", "You need enter name/reservation confirmation number.");
+        return;
+    }
+    retrieveReservationWithWebService(OSTWebService::shared());
+}
+
+void OSTFindReservationTableViewController::retrieveReservationWithWebService(OSTWebService& webService) {
+    OSTProgressHUD::display();
+    auto self = weakRef(this);
+    webService.authenticateWithFirstName(
+        firstName_, lastName_, confirmationNumber_,
+        [&webService](std::optional<OSTSession> session) {
+            OST_LOG("Successfully authenticated using name and confirmation number. Details: {}",
+                    ost_redactedSessionDescription(session));
+            webService.fetchReservationsAndPropertiesWithRequestType(
+                1, [] { OSTProgressHUD::dismiss(); },
+                [](const OSTServiceError&, bool) {
+                    OSTProgressHUD::dismiss();
+                    if (auto* app = ost_appDelegate()) {
+                        app->setTopViewController(std::make_unique<OSTLoginTableViewController>());
+                    }
+                });
+        },
+        [self](const OSTServiceError& error, bool offline, int statusCode) {
+            OSTProgressHUD::dismiss();
+            OST_LOG("Error: Could not authenticate using name and confirmation number. Details: {}", error);
+            if (offline) {
+                return;
+            }
+            if (auto* screen = self.get()) {
+                ost_presentOKAlert(*screen, "Unable to retrieve reservation",
+                                   statusCode == kHTTPUnauthorized
+                                       ? "Invalid name/confirmation number combination"
+                                       : "Unable to authenticate. Please try again later.");
+            }
+        });
+}
+
+}  // namespace ost

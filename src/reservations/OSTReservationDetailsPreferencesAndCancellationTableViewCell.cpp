@@ -1,0 +1,36 @@
+#include "OSTReservationDetailsPreferencesAndCancellationTableViewCell.h"
+
+#include "ui/UiElement.h"
+
+namespace ost {
+
+namespace {
+
+UiElement block(std::string caption, std::string id, std::string text) {
+    Label captionLabel{std::move(caption)};
+    captionLabel.color = ost_systemTextColor();
+    captionLabel.font = Font{"HelveticaNeue-Medium", 14};
+    Label body{std::move(text)};
+    body.color = ost_systemTextColor();
+    body.numberOfLines = 0;
+    return vstack({UiElement(captionLabel), UiElement(std::move(id), body)});
+}
+
+}  // namespace
+
+void OSTReservationDetailsPreferencesAndCancellationTableViewCell::configureWithReservation(
+    const OSTReservation& reservation) {
+    preferencesText = reservation.roomPreferences.value_or("");
+    cancellationText = reservation.cancellationPolicy.value_or("");
+}
+
+TableRow OSTReservationDetailsPreferencesAndCancellationTableViewCell::row() const {
+    std::vector<UiElement> content;
+    content.push_back(block("Room Preferences", "preferencesLabel", preferencesText));
+    content.push_back(block("Cancellation Policy", "cancellationLabel", cancellationText));
+    TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
+    tableRow.height = kAutomaticRowHeight;
+    return tableRow;
+}
+
+}  // namespace ost

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ReservationsTestSupport.h"
+#include "core/OSTAppSettingsTableViewController.h"
+#include "core/OSTAppStateManager.h"
+#include "reservations/OSTReservationsTableViewController.h"
+#include "stay/OSTMyStayViewController.h"
+#include "store/OSTReservationDatabaseController.h"
+
+namespace ost::test {
+namespace {
+
+class ReservationsListTest : public ReservationsScreenTest {
+  protected:
+    OSTReservationsTableViewController* showList() {
+        show(std::make_unique<OSTReservationsTableViewController>());
+        return topScreen<OSTReservationsTableViewController>();
+    }
+
+    std::string alertTitle() {
+        UiState state = window().snapshot();
+        const AlertState* alert = state.alertOnTop();
+        return alert == nullptr ? std::string() : alert->title;
+    }
+
+    // Each section's rows as their hotel names.
+    std::vector<std::vector<std::string>> hotelsBySection() {
+        std::vector<std::vector<std::string>> hotels;
+        const UiElement body = visibleScreen().body();
+        for (const auto& section : body.as<Table>()->sections) {
+            auto& names = hotels.emplace_back();
+            for (const auto& row : section.rows) {
+                const auto& cell = std::get<CustomTableViewCell>(row.cell);
+                for (const auto& element : cell.content) {
+                    if (const auto* name = findElement(element, "propertyNameLabel")) {
+                        names.push_back(name->as<Label>()->text);
+                    }
+                }
+            }
+        }
+        return hotels;
+    }
+};
+
+TEST_F(ReservationsListTest, MemberStaysRenderUnderCurrentAndUpcoming) {
+    signInAsMember();
+    auto* list = showList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(alertTitle(), "");
+    expectMatchesReservationsGolden(screenText(), "reservation_list.txt");
+    // Stored order within each section; the two stays at Skyvale and at Harbourline both show their hotel.
+    EXPECT_EQ(hotelsBySection(), (std::vector<std::vector<std::string>>{
+                                     {"Ostrel Skyvale Residences", "Ostrel Copperline Lodge",
+                                      "Ostrel Harbourline Grand", "Ostrel Meadowgate Inn"},
+                                     {"Ostrel Skyvale Residences", "Ostrel Harbourline Grand"}}));
+}
+
+TEST_F(ReservationsListTest, EveryDemoBrandHasItsLogoInTheBundle) {
+    signInAsMember();
+    showList();
+    const UiElement body = visibleScreen().body();
+    int logos = 0;
+    for (const auto& section : body.as<Table>()->sections) {
+        for (const auto& row : section.rows) {
+            for (const auto& element : std::get<CustomTableViewCell>(row.cell).content) {
+                if (const auto* logo = findElement(element, "brandImageView")) {
+                    const std::string& name = logo->as<Image>()->name;
+                    ASSERT_EQ(name.find(' '), std::string::npos) << name;
+                    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OSTREL_SOURCE_RESOURCES_DIR) /
+                                                        (name + ".svg")))
+                        << name;
+                    ++logos;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(logos, 6);
+}
+
+TEST_F(ReservationsListTest, ViewMyStayMakesThatStayTheTopScreen) {
+    signInAsMember();
+    showList();
+    // The row itself takes no selection.
+    EXPECT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 1})), UiEventResult::refused);
+    EXPECT_NE(topScreen<OSTReservationsTableViewController>(), nullptr);
+
+    ASSERT_EQ(dispatch(UiEvent::tap("viewMyStayButton", IndexPath{0, 1})), UiEventResult::handled);
+    auto* stay = topScreen<OSTMyStayViewController>();
+    ASSERT_NE(stay, nullptr);
+    EXPECT_FALSE(stay->shouldPresentCheckIn());
+    const auto& current = OSTAppStateManager::shared().currentReservation();
+    ASSERT_TRUE(current.has_value());
+    EXPECT_EQ(current->confirmationNumber, "77204630");
+    ASSERT_TRUE(OSTAppStateManager::shared().currentProperty().has_value());
+    EXPECT_EQ(OSTAppStateManager::shared().currentProperty()->tesselCode, "OSTCPR");
+    // It replaced the list rather than being pushed over it.
+    EXPECT_EQ(window().snapshot().screen->stack, std::vector<std::string>{"OSTMyStayViewController"});
+}
+
+TEST_F(ReservationsListTest, MultipageReservationCannotBeOpened) {
+    signInAsMember();
+    showList();
+    ASSERT_EQ(dispatch(UiEvent::tap("viewMyStayButton", IndexPath{1, 1})), UiEventResult::handled);
+    drainQueues();
+    UiState state = window().snapshot();
+    const AlertState* alert = state.alertOnTop();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, "Reservation Error");
+    EXPECT_EQ(alert->message, "Multipage reservations are not available at this time.");
+    ASSERT_EQ(alert->actions.size(), 1U);
+    ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
+    EXPECT_NE(topScreen<OSTReservationsTableViewController>(), nullptr);
+    EXPECT_FALSE(OSTAppStateManager::shared().currentReservation().has_value());
+}
+
+TEST_F(ReservationsListTest, NoReservationOffersTheReservationsLine) {
+    auto* list = showList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->categorizedReservations().has_value());
+    expectMatchesReservationsGolden(screenText(), "no_reservations.txt");
+
+    ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Call now")), UiEventResult::handled);
+    drainQueues();
+    EXPECT_EQ(opener().openedURLs(), std::vector<std::string>{"telprompt://+18005550142"});
+    EXPECT_NE(topScreen<OSTReservationsTableViewController>(), nullptr);
+}
+
+TEST_F(ReservationsListTest, NoReservationAlertWithoutTelephoneOrDeclined) {
+    opener().setOpenableSchemes({"https"});
+    showList();
+    ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Call now")), UiEventResult::handled);
+    drainQueues();
+    EXPECT_TRUE(opener().openedURLs().empty());
+    EXPECT_EQ(alertTitle(), "");
+
+    showList();
+    ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("No thanks")), UiEventResult::handled);
+    EXPECT_NE(topScreen<OSTAppSettingsTableViewController>(), nullptr);
+    EXPECT_TRUE(opener().openedURLs().empty());
+}
+
+TEST_F(ReservationsListTest, OnlyUpcomingStaysStillShowTheCurrentStayHeader) {
+    OSTReservation upcoming;
+    upcoming.tesselCode = "OSTNONE";  // a hotel the store does not know
+    upcoming.reservationNameId = "1";
+    upcoming.confirmationNumber = "11110000";
+    upcoming.checkInDateRaw = "2015-03-20";
+    upcoming.checkOutDateRaw = "2015-03-22";
+    upcoming.status = "RESERVED";
+    OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({upcoming});
+    showList();
+    EXPECT_EQ(alertTitle(), "");
+    const UiElement body = visibleScreen().body();
+    const auto& sections = body.as<Table>()->sections;
+    ASSERT_EQ(sections.size(), 2U);
+    EXPECT_EQ(std::get<OSTLabelAndSeparatorHeaderCell>(*sections[0].header).text, "Current Stay");
+    EXPECT_TRUE(sections[0].rows.empty());
+    EXPECT_EQ(std::get<OSTLabelAndSeparatorHeaderCell>(*sections[1].header).text, "Upcoming Stays");
+    ASSERT_EQ(sections[1].rows.size(), 1U);
+    const auto& content = std::get<CustomTableViewCell>(sections[1].rows[0].cell).content;
+    auto text = [&](std::string_view id) {
+        for (const auto& element : content) {
+            if (const auto* found = findElement(element, id)) {
+                return found->as<Label>()->text;
+            }
+        }
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(text("checkInDayLabel"), "Friday");
+    EXPECT_EQ(text("checkInDateLabel"), "MAR 20, 2015");
+    EXPECT_EQ(text("checkOutDateLabel"), "MAR 22, 2015");
+    EXPECT_EQ(text("propertyNameLabel"), "");
+}
+
+}  // namespace
+}  // namespace ost::test
