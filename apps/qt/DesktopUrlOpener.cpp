@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include "platform/DebugLog.h"
-#include "ui/Window.h"
 
 namespace ost {
 
@@ -27,7 +26,6 @@ bool DesktopUrlOpener::openURL(const std::string& url) {
         OST_LOG("the desktop did not open {}", url);
         return false;
     }
-    Window::shared().noteAddressHandedToSystem(url);
     return true;
 }
 

@@ -8,8 +8,7 @@ namespace ost {
 
 // Hands web pages and e-mail addresses to the desktop (QDesktopServices). A desktop cannot place a
 // call, send a text message or open a phone app's scheme, so those count as "cannot open" and the
-// screens take their fallback. Every address handed over is also noted in the window's list, which
-// the front ends show. With `launch` off (tour, self-test) nothing is started.
+// screens take their fallback. With `launch` off (tour, self-test) nothing is started.
 class DesktopUrlOpener final : public UrlOpener {
   public:
     explicit DesktopUrlOpener(bool launch);

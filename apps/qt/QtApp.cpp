@@ -16,15 +16,16 @@
 #include "DesktopPlatform.h"
 #include "DeveloperTools.h"
 #include "DeviceRadios.h"
-#include "InterimAppDelegate.h"
 #include "MainQueuePump.h"
 #include "NetworkReachability.h"
 #include "ResourceImageProvider.h"
 #include "RunningClock.h"
 #include "SelfTest.h"
+#include "StartupTrace.h"
 #include "TourJourney.h"
 #include "TourRunner.h"
 #include "UiBridge.h"
+#include "core/AppDelegate.h"
 #include "platform/AppContext.h"
 #include "service/OSTServiceSettings.h"
 
@@ -144,17 +145,32 @@ void QtApp::createInterface() {
     }
 }
 
-void QtApp::launchApp() {
-    delegate_ = std::make_shared<InterimAppDelegate>();
-    context_->install<AppDelegateInterface>(delegate_);
-    delegate_->didFinishLaunching();
-    delegate_->didBecomeActive();
+void QtApp::launchApp(QQuickWindow& window) {
+    AppDelegate& app = AppDelegate::shared();
+    app.applicationDidFinishLaunching();
+    app.applicationDidBecomeActive();
     pump_->drainNow();
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) {
-            delegate_->didBecomeActive();
-            pump_->drainNow();
+    // A desktop window that loses the focus is still in front of the guest; minimising it is what
+    // sends a phone app to the background.
+    connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        bool hidden = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+        if (hidden == inBackground_) {
+            return;
         }
+        inBackground_ = hidden;
+        if (hidden) {
+            AppDelegate::shared().applicationWillResignActive();
+        } else {
+            AppDelegate::shared().applicationDidBecomeActive();
+        }
+        pump_->drainNow();
+    });
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] {
+        if (!inBackground_) {
+            AppDelegate::shared().applicationWillResignActive();
+        }
+        AppDelegate::shared().applicationWillTerminate();
+        pump_->drainNow();
     });
 }
 
@@ -178,6 +194,7 @@ void QtApp::watchFirstFrame(QQuickWindow& window) {
             return;
         }
         firstFrameSeen_ = true;
+        StartupTrace::mark("first frame shown");
         if (options_.exitAfterFirstFrame) {
             std::printf("first-frame\n");
             std::fflush(stdout);
@@ -204,16 +221,20 @@ int QtApp::exec() {
     if (!buildContext()) {
         return 2;
     }
+    StartupTrace::mark("app context and platform services");
     createInterface();
+    StartupTrace::mark("bridge and QML engine");
 
     if (options_.mode == AppOptions::Mode::selfTest) {
         return SelfTest(*engine_, *bridge_, *pump_, *images_).run();
     }
 
-    launchApp();
     if (!showWindow()) {
         return 1;
     }
+    StartupTrace::mark("window loaded");
+    launchApp(*qobject_cast<QQuickWindow*>(engine_->rootObjects().first()));
+    StartupTrace::mark("app launched");
     if (options_.mode == AppOptions::Mode::tour) {
         auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
         auto* tour = new TourRunner(*bridge_, *pump_, *window, QString::fromStdString(options_.tourDirectory),

@@ -17,7 +17,6 @@ class AppContext;
 class DesktopPlatform;
 class DeveloperTools;
 class DeviceRadios;
-class InterimAppDelegate;
 class MainQueuePump;
 class ResourceImageProvider;
 class UiBridge;
@@ -39,7 +38,7 @@ class QtApp : public QObject {
     bool startTourService();
     bool buildContext();
     void createInterface();
-    void launchApp();
+    void launchApp(QQuickWindow& window);
     bool showWindow();
     void watchFirstFrame(QQuickWindow& window);
     void afterFirstFrame();
@@ -49,7 +48,6 @@ class QtApp : public QObject {
     std::unique_ptr<QTemporaryDir> temporaryData_;
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<DesktopPlatform> platform_;
-    std::shared_ptr<InterimAppDelegate> delegate_;
     std::unique_ptr<MainQueuePump> pump_;
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<DeveloperTools> developer_;
@@ -57,6 +55,7 @@ class QtApp : public QObject {
     std::unique_ptr<QQmlApplicationEngine> engine_;
     ResourceImageProvider* images_ = nullptr;  // owned by the engine
     bool firstFrameSeen_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace ost

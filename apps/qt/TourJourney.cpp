@@ -4,25 +4,89 @@ namespace ost {
 
 namespace {
 
-constexpr const char* kSignIn = "OSTLoginTableViewController";
-
 bool showsScreen(const UiState& state, const std::string& name) {
-    return state.screen && state.screen->screen == name;
+    return state.screen && state.screen->screen == name && state.presented.empty() &&
+           !(state.sideMenu && state.sideMenu->open);
+}
+
+bool presentsScreen(const UiState& state, const std::string& name) {
+    if (state.presented.empty()) {
+        return false;
+    }
+    const auto* screen = std::get_if<ScreenState>(&state.presented.back().content);
+    return screen != nullptr && screen->screen == name;
+}
+
+bool showsAlert(const UiState& state) {
+    return state.alertOnTop() != nullptr;
+}
+
+bool menuOpen(const UiState& state) {
+    return state.sideMenu && state.sideMenu->open && state.presented.empty();
+}
+
+TourStep step(std::string name, std::vector<UiEvent> events, std::function<bool(const UiState&)> shown,
+              std::string waitingFor) {
+    return TourStep{std::move(name), std::move(events), std::move(shown), std::move(waitingFor)};
 }
 
 }  // namespace
 
 std::vector<TourStep> TourJourney::steps() {
+    const UiEvent openMenu = UiEvent::openMenu();
+    const UiEvent close = UiEvent::tapBarButton("closeButton");
+    const UiEvent reservationsRow = UiEvent::selectRow("", IndexPath{0, 1});
+    const UiEvent accountRow = UiEvent::selectRow("", IndexPath{0, 2});
+    const UiEvent settingsRow = UiEvent::selectRow("", IndexPath{0, 3});
+    const UiEvent logoutRow = UiEvent::selectRow("", IndexPath{0, 4});
+
     std::vector<TourStep> steps;
-    steps.push_back({"signin",
-                     {},
-                     [](const UiState& state) { return showsScreen(state, kSignIn); },
-                     "the sign-in screen"});
-    steps.push_back({"signin-filled",
-                     {UiEvent::typeText("usernameTextField", "liora.castellan"),
-                      UiEvent::typeText("passwordTextField", "harbour-lights")},
-                     nullptr,
-                     {}});
+    steps.push_back(step(
+        "signin", {}, [](const UiState& s) { return showsScreen(s, "OSTLoginTableViewController"); },
+        "the sign-in screen"));
+    steps.push_back(step("signin-filled",
+                         {UiEvent::typeText("usernameTextField", "liora.castellan"),
+                          UiEvent::typeText("passwordTextField", "harbour-lights")},
+                         nullptr, {}));
+    // The member's first stay due in today: My Stay with the check-in prompt over it.
+    steps.push_back(step(
+        "check-in", {UiEvent::tap("signInButton")},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckInViewController"); },
+        "the check-in screen"));
+    steps.push_back(step("check-in-confirm", {UiEvent::tap("checkInNowButton")}, showsAlert,
+                         "the room confirmation alert"));
+    steps.push_back(step(
+        "room-key", {UiEvent::chooseAlertAction("Yes")},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckInConfirmationViewController"); },
+        "the room key"));
+    steps.push_back(step(
+        "my-stay", {close}, [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); },
+        "My Stay"));
+    steps.push_back(step("contact-hotel", {UiEvent::selectRow("collectionView", IndexPath{0, 5})}, showsAlert,
+                         "the contact sheet"));
+    steps.push_back(
+        step("side-menu", {UiEvent::chooseAlertAction("Cancel"), openMenu}, menuOpen, "the side menu"));
+    steps.push_back(step(
+        "my-account", {accountRow},
+        [](const UiState& s) { return showsScreen(s, "OSTMyAccountViewController"); },
+        "the account summary"));
+    // The list first offers the next stay that can check in.
+    steps.push_back(step(
+        "next-check-in", {openMenu, reservationsRow},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckInViewController"); },
+        "the next stay's check-in"));
+    steps.push_back(step(
+        "reservations", {close, openMenu, reservationsRow},
+        [](const UiState& s) { return showsScreen(s, "OSTReservationsTableViewController"); },
+        "the reservation list"));
+    steps.push_back(step(
+        "app-settings", {openMenu, settingsRow},
+        [](const UiState& s) { return showsScreen(s, "OSTAppSettingsTableViewController"); },
+        "the app settings"));
+    steps.push_back(step(
+        "signed-out", {openMenu, logoutRow},
+        [](const UiState& s) { return showsScreen(s, "OSTLoginTableViewController"); },
+        "the sign-in screen"));
     return steps;
 }
 

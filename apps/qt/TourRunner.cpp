@@ -113,6 +113,11 @@ bool TourRunner::capture() {
         return false;
     }
     written_.append(file);
+    // The state beside its picture, as the console prints it, for review.
+    QFile text(QDir(folder_).filePath(QString(file).replace(".png", ".txt")));
+    if (text.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        text.write(QByteArray::fromStdString(renderUiStateText(bridge_.uiState())));
+    }
     QFile list(QDir(folder_).filePath("tour.txt"));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         return false;

@@ -20,7 +20,8 @@ class UiBridge;
 
 // Walks the journey: sends each step's events as the guest would, waits until the step's screen is
 // shown and the state has settled (no HUD, nothing changing for a moment), and saves the window as
-// "NN-name.png" in the folder, listing the pictures in "tour.txt". Ends with 0 when every step that
+// "NN-name.png" in the folder (with the state's text as "NN-name.txt"), listing the pictures in
+// "tour.txt". Ends with 0 when every step that
 // exists was pictured, 1 when an event was refused, a screen did not come or a picture failed.
 class TourRunner : public QObject {
     Q_OBJECT

@@ -11,6 +11,7 @@
 
 #include "AppOptions.h"
 #include "QtApp.h"
+#include "StartupTrace.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ bool hasFlag(int argc, char** argv, const char* flag) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ost::StartupTrace::begin();
     // The self-test and the tour draw offscreen, without a display, with Qt Quick's software renderer.
     bool headless = hasFlag(argc, argv, "--self-test") || hasFlag(argc, argv, "--tour");
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("Ostrel My Stay");
     QGuiApplication::setOrganizationDomain("ostrel.example");
     QGuiApplication::setFont(QFont("Liberation Sans"));
+    ost::StartupTrace::mark("application object");
 
     std::vector<std::string> arguments;
     const QStringList qtArguments = QGuiApplication::arguments();

@@ -6,6 +6,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property var rows: element.rows ? element.rows : []
     readonly property int columns: element.columns > 0 ? element.columns : 1

@@ -20,11 +20,12 @@ Item {
         element: bodyView.fills ? bodyView.element : null
     }
 
+    // Under a clear bar the body starts at the top of the screen, its picture showing through the
+    // bar, and only its content keeps clear of the bar.
     Flickable {
         id: scroller
         visible: !bodyView.fills
         anchors.fill: parent
-        anchors.topMargin: bodyView.topInset
         contentWidth: width
         contentHeight: natural.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -34,8 +35,9 @@ Item {
         ElementView {
             id: natural
             width: scroller.width
-            height: implicitHeight
+            height: Math.max(implicitHeight, scroller.height)
             element: bodyView.fills ? null : bodyView.element
+            contentTop: bodyView.topInset
         }
     }
 }

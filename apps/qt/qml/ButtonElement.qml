@@ -7,6 +7,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property bool styled: element.styled === true
     readonly property bool enabled_: element.enabled !== false
@@ -15,7 +18,7 @@ Item {
 
     implicitWidth: (styled ? Math.max(120, content.implicitWidth + 32) : content.implicitWidth + 8)
                    + (inset && styled ? 2 * Theme.edge : 0)
-    implicitHeight: styled ? Theme.controlHeight + 8 : Math.max(content.implicitHeight + 8, hasTitle ? 36 : 0)
+    implicitHeight: styled ? Theme.controlHeight : Math.max(content.implicitHeight + 8, hasTitle ? 36 : 0)
     opacity: enabled_ ? 1 : 0.4
 
     Rectangle {
@@ -23,8 +26,6 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: button.inset && button.styled ? Theme.edge : 0
         anchors.rightMargin: button.inset && button.styled ? Theme.edge : 0
-        anchors.topMargin: button.styled ? 4 : 0
-        anchors.bottomMargin: button.styled ? 4 : 0
         color: Theme.colorOr(button.element.buttonBackground, "transparent")
         border.width: button.element.framed ? 1 : 0
         border.color: Theme.border

@@ -8,6 +8,12 @@ Item {
     property var element: null
     property var where: ({})
     property bool inset: true
+    // Inside table rows: smaller texts and pictures, as the rows' layouts have them.
+    property bool compact: false
+    // Space a column keeps free at its top (under a clear navigation bar).
+    property real contentTop: 0
+    // The picture behind this element, which translucent panels show blurred.
+    property Item backdrop: null
 
     readonly property string kind: element ? element.kind : ""
     readonly property var look: element && element.look ? element.look : null
@@ -63,4 +69,7 @@ Item {
     Binding { target: loader.item; property: "element"; value: host.element ? host.element : ({}); when: loader.item !== null }
     Binding { target: loader.item; property: "where"; value: host.where; when: loader.item !== null }
     Binding { target: loader.item; property: "inset"; value: host.inset; when: loader.item !== null }
+    Binding { target: loader.item; property: "compact"; value: host.compact; when: loader.item !== null }
+    Binding { target: loader.item; property: "contentTop"; value: host.contentTop; when: loader.item !== null }
+    Binding { target: loader.item; property: "backdrop"; value: host.backdrop; when: loader.item !== null }
 }

@@ -7,12 +7,16 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property var tiles: element.tiles ? element.tiles : []
     readonly property int columns: element.columns > 0 ? element.columns : 2
     readonly property real gap: 15
     readonly property real tileWidth: (width - gap * (columns - 1)) / columns
     readonly property real tileHeight: tileWidth * 124 / 143
+    readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
     implicitWidth: 300
     implicitHeight: tiles.length === 0 ? 0
@@ -30,6 +34,12 @@ Item {
             height: grid.tileHeight
             opacity: data_.enabled ? 1.0 : 0.5
 
+            Frosted {
+                anchors.fill: parent
+                backdrop: grid.backdrop
+                radius: 5
+                moved: grid.moves
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: 5

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 
 // The shared section header and footer views on the screen background, and a screen's own from
-// their elements.
+// their elements; only the view's own kind is made.
 Item {
     id: headerView
     property var view: null
 
     readonly property string type: view ? view.type : ""
+    readonly property var data_: view ? view : ({})
 
     component HeaderText: Text {
         color: Theme.text
@@ -24,75 +25,95 @@ Item {
         color: Theme.background
     }
 
-    // OSTLabelAndSeparatorHeaderCell and OSTImageLabelAndSeparatorHeaderCell
-    Row {
-        visible: headerView.type === "label" || headerView.type === "imageLabel"
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.edge
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
-        Image {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: headerView.type === "imageLabel"
-            source: headerView.type === "imageLabel" ? headerView.view.image : ""
-            sourceSize.height: 22
-            fillMode: Image.PreserveAspectFit
-        }
-        HeaderText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: headerView.type === "label" || headerView.type === "imageLabel" ? headerView.view.text : ""
-        }
-    }
-
-    // OSTTwoLabelAndSeparatorHeaderCell
-    Item {
+    Loader {
         anchors.fill: parent
-        visible: headerView.type === "twoLabel"
-        HeaderText {
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.edge
-            anchors.verticalCenter: parent.verticalCenter
-            text: headerView.type === "twoLabel" ? headerView.view.leftText : ""
-        }
-        HeaderText {
-            anchors.right: parent.right
-            anchors.rightMargin: headerView.type === "twoLabel" ? headerView.view.rightInset : Theme.edge
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignRight
-            text: headerView.type === "twoLabel" ? headerView.view.rightText : ""
-        }
-        Rectangle {
-            visible: headerView.type === "twoLabel" && headerView.view.separator
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Theme.separator
+        sourceComponent: {
+            switch (headerView.type) {
+            case "label": case "imageLabel": return labelHeader
+            case "twoLabel": return twoLabelHeader
+            case "separator": return separatorHeader
+            case "custom": return customHeader
+            default: return null
+            }
         }
     }
 
-    // OSTSeparatorHeaderCell: a spacer with a line along its bottom.
-    Rectangle {
-        visible: headerView.type === "separator"
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 1
-        color: Theme.separator
+    Component {
+        id: labelHeader  // OSTLabelAndSeparatorHeaderCell and OSTImageLabelAndSeparatorHeaderCell
+        Item {
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.edge
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.edge
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: headerView.type === "imageLabel"
+                    source: headerView.type === "imageLabel" ? headerView.data_.image : ""
+                    sourceSize.height: 22
+                    fillMode: Image.PreserveAspectFit
+                }
+                HeaderText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: headerView.data_.text !== undefined ? headerView.data_.text : ""
+                }
+            }
+        }
     }
 
-    ColumnLayout {
-        visible: headerView.type === "custom"
-        anchors.fill: parent
-        spacing: 0
-        Repeater {
-            model: headerView.type === "custom" ? headerView.view.children.length : 0
-            delegate: ElementView {
-                required property int index
-                element: headerView.view.children[index]
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: implicitHeight
+    Component {
+        id: twoLabelHeader  // OSTTwoLabelAndSeparatorHeaderCell
+        Item {
+            HeaderText {
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.edge
+                anchors.verticalCenter: parent.verticalCenter
+                text: headerView.data_.leftText !== undefined ? headerView.data_.leftText : ""
+            }
+            HeaderText {
+                anchors.right: parent.right
+                anchors.rightMargin: headerView.data_.rightInset !== undefined ? headerView.data_.rightInset : Theme.edge
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                text: headerView.data_.rightText !== undefined ? headerView.data_.rightText : ""
+            }
+            Rectangle {
+                visible: headerView.data_.separator === true
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.separator
+            }
+        }
+    }
+
+    Component {
+        id: separatorHeader  // OSTSeparatorHeaderCell: a spacer with a line along its bottom
+        Item {
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.separator
+            }
+        }
+    }
+
+    Component {
+        id: customHeader
+        ColumnLayout {
+            spacing: 0
+            Repeater {
+                model: headerView.data_.children !== undefined ? headerView.data_.children.length : 0
+                delegate: ElementView {
+                    required property int index
+                    element: headerView.data_.children[index]
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: implicitHeight
+                }
             }
         }
     }

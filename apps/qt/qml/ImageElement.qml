@@ -7,13 +7,34 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
-    readonly property real naturalWidth: image.implicitWidth
-    readonly property real naturalHeight: image.implicitHeight
+    readonly property bool remote: element.remote === true
+    readonly property bool loaded: image.status === Image.Ready
+    // In rows, pictures keep to the row's scale (brand logos are drawn at twice their size).
+    readonly property real cap: compact ? 40 : 100000
+    readonly property real naturalHeight: Math.min(image.implicitHeight, cap)
+    readonly property real naturalWidth: image.implicitHeight > 0 ? image.implicitWidth * naturalHeight / image.implicitHeight : 0
 
-    implicitWidth: naturalWidth
-    implicitHeight: naturalWidth > 0 && width > 0 && naturalWidth > width
+    implicitWidth: remote && !loaded ? 320 : naturalWidth
+    implicitHeight: remote && !loaded ? Math.min(220, Math.max(120, width * 9 / 16))
+                  : naturalWidth > 0 && width > 0 && naturalWidth > width
                     ? naturalHeight * width / naturalWidth : naturalHeight
+
+    // An address that has not come (yet): the picture's place, as an empty image view keeps it.
+    Rectangle {
+        anchors.fill: parent
+        visible: picture.remote && !picture.loaded
+        color: "#DADCDA"
+        Image {
+            anchors.centerIn: parent
+            source: "image://ostrel/tint/A9ACA9/HotelInformation"
+            sourceSize.height: 36
+            visible: parent.height > 50
+        }
+    }
 
     Image {
         id: image

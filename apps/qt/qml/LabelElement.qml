@@ -7,6 +7,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     implicitWidth: caption.implicitWidth
     implicitHeight: caption.implicitHeight
@@ -16,15 +19,15 @@ Item {
         anchors.fill: parent
         leftPadding: label.inset ? Theme.edge : 0
         rightPadding: label.inset ? Theme.edge : 0
-        topPadding: 4
-        bottomPadding: 4
+        topPadding: label.compact ? 1 : 4
+        bottomPadding: label.compact ? 1 : 4
         verticalAlignment: Text.AlignVCenter
         text: label.element.text !== undefined ? label.element.text : ""
         color: Theme.colorOr(label.element.color, Theme.text)
         font.family: Theme.fontFamily(label.element.font)
         font.weight: Theme.fontWeight(label.element.font)
         font.italic: label.element.font ? label.element.font.italic : false
-        font.pixelSize: Theme.fontSize(label.element.font)
+        font.pixelSize: Theme.fontSize(label.element.font, label.compact ? 14 : Theme.bodySize)
         horizontalAlignment: label.element.alignment === "centre" ? Text.AlignHCenter
                            : label.element.alignment === "trailing" ? Text.AlignRight : Text.AlignLeft
         wrapMode: label.element.lines === 1 ? Text.NoWrap : Text.WordWrap

@@ -22,14 +22,16 @@ Window {
         anchors.fill: parent
 
         // The menu lies under the right-hand side of the top screen.
-        ScreenView {
+        Loader {
             id: menuScreen
             anchors.right: parent.right
             width: Math.min(Theme.menuWidth, parent.width - 60)
             height: parent.height
-            visible: phone.sideMenu !== null && phone.sideMenu.menu !== null && phone.sideMenu.menu !== undefined
-            screen: visible ? phone.sideMenu.menu : null
-            fallbackBackground: Theme.menuBackground
+            active: phone.sideMenu !== null && phone.sideMenu.menu !== null && phone.sideMenu.menu !== undefined
+            sourceComponent: ScreenView {
+                screen: phone.sideMenu && phone.sideMenu.menu ? phone.sideMenu.menu : null
+                fallbackBackground: Theme.menuBackground
+            }
         }
 
         ScreenView {
@@ -65,19 +67,24 @@ Window {
         }
     }
 
-    ProgressHud {
+    Loader {
         anchors.fill: parent
-        visible: phone.uiState.hud === true
+        active: phone.uiState.hud === true
+        sourceComponent: ProgressHud {}
     }
 
-    DeveloperPanel {
+    // Made the first time it is asked for, so that it costs the start-up nothing.
+    Loader {
         id: developerPanel
         anchors.fill: parent
-        visible: false
+        active: false
+        sourceComponent: DeveloperPanel {
+            onVisibleChanged: if (!visible) developerPanel.active = false
+        }
     }
 
     Shortcut {
         sequences: ["Ctrl+D", "F12"]
-        onActivated: developerPanel.visible = !developerPanel.visible
+        onActivated: developerPanel.active = !developerPanel.active
     }
 }

@@ -14,7 +14,7 @@ Item {
         anchors.fill: parent
         color: barView.barStyle === "standard" ? Theme.blue
              : barView.barStyle === "default" ? "#F7F7F7"
-             : barView.barStyle === "none" ? Theme.background : "transparent"
+             : "transparent"
     }
     Rectangle {
         visible: barView.barStyle === "default"

@@ -8,11 +8,24 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property var content: element.children ? element.children : []
+    readonly property bool expanding: element.expands === true
+    // Its place on screen, for the blurred backdrop: the holder's position within its column.
+    readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
     implicitWidth: column.implicitWidth
     implicitHeight: content.length === 0 ? 1 : column.implicitHeight
+
+    Frosted {
+        anchors.fill: parent
+        backdrop: panel.element.opacity !== undefined && panel.element.opacity < 1 ? panel.backdrop : null
+        radius: panel.element.look && panel.element.look.rounded ? 5 : 0
+        moved: panel.moves
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -22,7 +35,10 @@ Item {
 
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Math.max(implicitHeight, expanding ? parent.height : 0)
         spacing: 0
         Repeater {
             model: panel.content.length
@@ -31,6 +47,8 @@ Item {
                 element: panel.content[index]
                 where: panel.where
                 inset: panel.inset
+                compact: panel.compact
+                backdrop: panel.backdrop
                 Layout.fillWidth: true
                 Layout.fillHeight: element ? element.expands === true : false
                 Layout.preferredHeight: element && element.expands ? -1 : implicitHeight

@@ -7,15 +7,16 @@ Item {
 
     readonly property bool isScreen: entry !== null && entry.type === "screen"
 
-    ScreenView {
+    Loader {
         id: modal
         width: parent.width
         height: parent.height
-        visible: presentedLayer.isScreen
-        screen: presentedLayer.isScreen ? presentedLayer.entry.screen : null
-        y: 0
-        Component.onCompleted: {
-            if (presentedLayer.isScreen && presentedLayer.entry.animated && bridge.animationsEnabled)
+        active: presentedLayer.isScreen
+        sourceComponent: ScreenView {
+            screen: presentedLayer.isScreen ? presentedLayer.entry.screen : null
+        }
+        onLoaded: {
+            if (presentedLayer.entry.animated && bridge.animationsEnabled)
                 slideUp.start()
         }
         NumberAnimation {

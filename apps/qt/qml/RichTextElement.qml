@@ -7,6 +7,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property bool scrolls: element.scroll !== false
 
@@ -32,6 +35,8 @@ Item {
             id: page
             width: flick.width
             padding: 10
+            leftPadding: rich.inset ? Theme.edge : 10
+            rightPadding: rich.inset ? Theme.edge : 10
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             text: rich.element.html !== undefined ? rich.element.html : ""

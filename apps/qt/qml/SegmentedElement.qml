@@ -7,6 +7,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property var captions: element.segments ? element.segments : []
 

@@ -6,6 +6,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property bool canDecrease: element.value > element.minimum
     readonly property bool canIncrease: element.value < element.maximum

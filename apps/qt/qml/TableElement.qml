@@ -8,6 +8,9 @@ Item {
     property var element: ({})
     property var where: ({})
     property bool inset: true
+    property bool compact: false
+    property real contentTop: 0
+    property Item backdrop: null
 
     readonly property var items: element.items ? element.items : []
     readonly property bool scrolls: element.scroll !== false

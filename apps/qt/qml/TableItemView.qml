@@ -17,7 +17,8 @@ Item {
     readonly property bool highlightsWhenTouched: isRow && item.cell && item.cell.type === "custom"
 
     width: 320
-    height: automaticHeight ? Math.max(cell.implicitHeight, 44) : (item.height > 0 ? item.height : 0)
+    height: automaticHeight ? Math.max(content.item ? content.item.implicitHeight : 0, 44)
+                            : (item.height > 0 ? item.height : 0)
     implicitHeight: height
 
     Rectangle {
@@ -33,19 +34,22 @@ Item {
         onClicked: bridge.selectRow(entry.tableId, entry.item.section, entry.item.row)
     }
 
-    CellView {
-        id: cell
-        visible: entry.isRow
+    Loader {
+        id: content
         anchors.fill: parent
-        cell: entry.isRow ? entry.item.cell : null
-        where: entry.rowPlace
-        automaticHeight: entry.automaticHeight
+        sourceComponent: entry.isRow ? rowComponent : (entry.isHeader ? headerComponent : null)
     }
-
-    HeaderViewItem {
-        visible: entry.isHeader
-        anchors.fill: parent
-        view: entry.isHeader ? entry.item.view : null
+    Component {
+        id: rowComponent
+        CellView {
+            cell: entry.item.cell
+            where: entry.rowPlace
+            automaticHeight: entry.automaticHeight
+        }
+    }
+    Component {
+        id: headerComponent
+        HeaderViewItem { view: entry.item.view }
     }
 
     Rectangle {
@@ -59,6 +63,6 @@ Item {
     }
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.StaticText
-    Accessible.name: cell.accessibleText
+    Accessible.name: content.item && isRow ? content.item.accessibleText : ""
     Accessible.onPressAction: if (takesTouches) bridge.selectRow(tableId, item.section, item.row)
 }

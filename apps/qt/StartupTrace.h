@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ost {
+
+// Milestones of the start-up, printed to stderr with the milliseconds since main() began when
+// OSTREL_STARTUP_TRACE is set; for finding where the first frame's time goes.
+class StartupTrace {
+  public:
+    static void begin();
+    static void mark(const char* milestone);
+};
+
+}  // namespace ost
