@@ -97,6 +97,12 @@ TEST_F(SignInScreensTest, RefusedCredentialsShowTheValidationMessage) {
 }
 
 TEST_F(SignInScreensTest, OtherSignInFailuresShowTheGeneralMessageEvenOffline) {
+    // A refusal other than 401.
+    useScriptedServer().on("POST", "/v1/session", TestHttpServer::Response{500, R"({"error":"down"})"});
+    signInAsMember();
+    EXPECT_EQ(alertOnTop(), "Unable to Login / Unable to authenticate. Please try again later.");
+    closeAlertWithOK();
+
     // Nothing listens: no answer, status 0.
     useUnreachableService();
     signInAsMember();
@@ -252,8 +258,14 @@ TEST_F(SignInScreensTest, FindReservationStaysSilentOffline) {
     EXPECT_FALSE(OSTAppStateManager::shared().isLoggedIn());
     EXPECT_NE(topScreen<OSTFindReservationTableViewController>(), nullptr);
 
-    // Online, a failure other than a refusal is explained.
+    // Online, failures other than a refusal are explained: no answer at all, or a status other than 401.
     useUnreachableService();
+    ASSERT_EQ(dispatch(UiEvent::tap("retrieveReservationButton")), UiEventResult::handled);
+    waitForService();
+    EXPECT_EQ(alertOnTop(),
+              "Unable to retrieve reservation / Unable to authenticate. Please try again later.");
+    closeAlertWithOK();
+    useScriptedServer().on("POST", "/v1/session", TestHttpServer::Response{503, R"({"error":"busy"})"});
     ASSERT_EQ(dispatch(UiEvent::tap("retrieveReservationButton")), UiEventResult::handled);
     waitForService();
     EXPECT_EQ(alertOnTop(),
