@@ -237,8 +237,9 @@ int QtApp::exec() {
     StartupTrace::mark("app launched");
     if (options_.mode == AppOptions::Mode::tour) {
         auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
-        auto* tour = new TourRunner(*bridge_, *pump_, *window, QString::fromStdString(options_.tourDirectory),
-                                    TourJourney::steps(), this);
+        auto* tour = new TourRunner(
+            *bridge_, *pump_, *window, QString::fromStdString(options_.tourDirectory), TourJourney::steps(),
+            [images = images_] { return images->missingNames(); }, this);
         connect(tour, &TourRunner::finished, qGuiApp, [](int code) { QGuiApplication::exit(code); });
         QTimer::singleShot(0, tour, &TourRunner::start);
     }

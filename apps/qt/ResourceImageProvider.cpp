@@ -62,6 +62,13 @@ std::optional<QString> ResourceImageProvider::pathFor(const QString& name) const
     return std::nullopt;
 }
 
+QStringList ResourceImageProvider::missingNames() const {
+    QMutexLocker lock(&mutex_);
+    QStringList names(missing_.begin(), missing_.end());
+    names.sort();
+    return names;
+}
+
 QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QString name = id;
     std::optional<QColor> tint;
@@ -88,6 +95,8 @@ QImage ResourceImageProvider::requestImage(const QString& id, QSize* size, const
         }
     } else {
         OST_LOG("no image named {}", name.toStdString());
+        QMutexLocker lock(&mutex_);
+        missing_.insert(name);
     }
     if (image.isNull()) {
         image = missingImage(requestedSize);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QMutex>
 #include <QQuickImageProvider>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,8 +25,13 @@ class ResourceImageProvider : public QQuickImageProvider {
     // The file for an image name; none when the resources hold no such image.
     std::optional<QString> pathFor(const QString& name) const;
 
+    // The names asked for that the resources do not hold, sorted.
+    QStringList missingNames() const;
+
   private:
     QString resources_;
+    mutable QMutex mutex_;
+    QSet<QString> missing_;
 };
 
 }  // namespace ost

@@ -27,13 +27,15 @@ QString eventText(const UiEvent& event) {
 }  // namespace
 
 TourRunner::TourRunner(UiBridge& bridge, MainQueuePump& pump, QQuickWindow& window, QString folder,
-                       std::vector<TourStep> steps, QObject* parent)
+                       std::vector<TourStep> steps, std::function<QStringList()> missingImages,
+                       QObject* parent)
     : QObject(parent),
       bridge_(bridge),
       pump_(pump),
       window_(window),
       folder_(std::move(folder)),
-      steps_(std::move(steps)) {
+      steps_(std::move(steps)),
+      missingImages_(std::move(missingImages)) {
     poller_.setInterval(kPollMs);
     connect(&poller_, &QTimer::timeout, this, &TourRunner::poll);
 }
@@ -129,6 +131,12 @@ bool TourRunner::capture() {
 }
 
 void TourRunner::finish(int exitCode, const QString& message) {
+    QStringList missing = missingImages_ ? missingImages_() : QStringList();
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "tour: the screens named images the resources do not hold: %s\n",
+                     qPrintable(missing.join(", ")));
+        exitCode = 1;
+    }
     std::fprintf(exitCode == 0 ? stdout : stderr, "%s\n", qPrintable(message));
     std::fflush(exitCode == 0 ? stdout : stderr);
     emit finished(exitCode);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,15 @@ class UiBridge;
 // shown and the state has settled (no HUD, nothing changing for a moment), and saves the window as
 // "NN-name.png" in the folder (with the state's text as "NN-name.txt"), listing the pictures in
 // "tour.txt". Ends with 0 when every step that
-// exists was pictured, 1 when an event was refused, a screen did not come or a picture failed.
+// exists was pictured, 1 when an event was refused, a screen did not come, a picture failed or a
+// screen named an image the resources do not hold.
 class TourRunner : public QObject {
     Q_OBJECT
 
   public:
     TourRunner(UiBridge& bridge, MainQueuePump& pump, QQuickWindow& window, QString folder,
-               std::vector<TourStep> steps, QObject* parent = nullptr);
+               std::vector<TourStep> steps, std::function<QStringList()> missingImages,
+               QObject* parent = nullptr);
 
     void start();
 
@@ -46,6 +49,7 @@ class TourRunner : public QObject {
     QQuickWindow& window_;
     QString folder_;
     std::vector<TourStep> steps_;
+    std::function<QStringList()> missingImages_;
     std::size_t current_ = 0;
     QTimer poller_;
     QElapsedTimer stepClock_;
