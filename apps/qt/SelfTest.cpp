@@ -182,6 +182,15 @@ bool SelfTest::showEveryKind() {
     window.present(nullptr, std::move(modal), true, {});
     ok = frame("a modal screen with a clear bar") && ok;
 
+    if (auto* panel = quickWindow->findChild<QObject*>("developerPanel")) {
+        panel->setProperty("active", true);
+        ok = frame("the developer panel") && ok;
+        panel->setProperty("active", false);
+    } else {
+        std::fprintf(stderr, "self-test: no developer panel in the window\n");
+        ok = false;
+    }
+
     OSTProgressHUD::display();
     ok = frame("the progress HUD") && ok;
     OSTProgressHUD::dismiss();

@@ -12,8 +12,9 @@ class ResourceImageProvider;
 class UiBridge;
 
 // --self-test: compiles every QML file of the app, shows a screen with every element kind, shared
-// cell and header view, then an alert, an action sheet, the side menu and the HUD over it, and checks
-// that every image the screens name is there and readable. Any QML error or warning fails it.
+// cell and header view, then an alert, an action sheet, the side menu, a modal screen, the developer
+// panel and the HUD over it, and checks that every image the screens name is there and readable. Any
+// QML error or warning fails it.
 class SelfTest {
   public:
     SelfTest(QQmlApplicationEngine& engine, UiBridge& bridge, MainQueuePump& pump,

@@ -76,6 +76,7 @@ Window {
     // Made the first time it is asked for, so that it costs the start-up nothing.
     Loader {
         id: developerPanel
+        objectName: "developerPanel"
         anchors.fill: parent
         active: false
         sourceComponent: DeveloperPanel {

@@ -43,6 +43,8 @@ Item {
                             : field.element.keyboard === "email" ? Qt.ImhEmailCharactersOnly
                             : field.element.keyboard === "phone" ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
             onTextEdited: bridge.typeText(field.element.id, text, field.where)
+            // Touching a field is a tap on it: the screen keeps which field has the keyboard.
+            onActiveFocusChanged: if (activeFocus && !field.element.focused) bridge.tap(field.element.id, field.where)
             onAccepted: if (field.element.returnDone) input.focus = false
             Accessible.role: Accessible.EditableText
             Accessible.name: Theme.accessibleName({ placeholder: field.element.placeholder, id: field.element.id })

@@ -42,6 +42,7 @@ Item {
                 if (!readOnly && activeFocus && text !== textView.element.text)
                     bridge.typeText(textView.element.id, text, textView.where)
             }
+            onActiveFocusChanged: if (activeFocus && !textView.element.focused) bridge.tap(textView.element.id, textView.where)
             Keys.onReturnPressed: function(event) {
                 if (textView.element.returnDone) {
                     edit.focus = false
@@ -52,6 +53,14 @@ Item {
             }
             Accessible.role: Accessible.EditableText
             Accessible.name: textView.element.id !== undefined ? textView.element.id : ""
+        }
+    }
+
+    Connections {
+        target: textView
+        function onElementChanged() {
+            if (textView.element.focused && !edit.activeFocus)
+                edit.forceActiveFocus()
         }
     }
 }
