@@ -191,6 +191,13 @@ void AppDelegate::setAuthorizationHeader() {
 void AppDelegate::handleSessionIdValidation() {
     if (OSTKeychainManager::valueForKey(OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2)) {
         Window& window = Window::shared();
+        // An activation while one is still loading (the platform's permission prompt resigns and
+        // reactivates the app) leaves that fetch to finish alone.
+        for (ViewController* presented : window.presentedViewControllers()) {
+            if (dynamic_cast<OSTLoadingViewController*>(presented) != nullptr) {
+                return;
+            }
+        }
         window.present(window.rootViewController(),
                        std::make_unique<OSTLoadingViewController>(loadingViewLocationType_), false, {});
     } else {

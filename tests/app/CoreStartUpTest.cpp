@@ -130,6 +130,21 @@ TEST_F(StartUpTest, ReturnToForegroundLoadsWithForegroundRequestTypeAndKeepsTheS
     EXPECT_EQ(Window::shared().rootViewController()->visibleViewController(), shownBefore);
 }
 
+TEST_F(StartUpTest, ActivationWhileLoadingLeavesOneLoadingScreen) {
+    TestHttpServer& server = scriptTwoStays();
+    storeSession("session-123");
+    AppDelegate& appDelegate = launch();
+
+    appDelegate.applicationWillResignActive();
+    appDelegate.applicationDidBecomeActive();
+    mainQueue().drain();
+
+    EXPECT_EQ(presentedScreenNames(), std::vector<std::string>{"OSTLoadingViewController"});
+    waitForLoadingScreenToFinish();
+    EXPECT_EQ(server.requestsTo("GET", "/v1/reservations").size(), 1u);
+    EXPECT_EQ(rootScreenName(), "OSTReservationsTableViewController");
+}
+
 struct FailedLoadingCase {
     const char* name;
     int status;  // 0: nothing listens

@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -61,7 +62,7 @@ std::string readLine(int fd, std::chrono::milliseconds timeout) {
 
 SampleServiceProcess::SampleServiceProcess(const std::string& timeZoneId, Date now) {
     int fds[2];
-    if (::pipe(fds) != 0) {
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
         failure_ = "pipe failed";
         return;
     }
@@ -86,20 +87,27 @@ SampleServiceProcess::SampleServiceProcess(const std::string& timeZoneId, Date n
     }
     envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    int spawned = ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    // fork and exec rather than posix_spawn, so that the child can ask to die with the test: a test
+    // that crashes must not leave a service running. Only async-signal-safe calls follow the fork.
+    pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(127);
+        }
+        ::dup2(fds[1], STDOUT_FILENO);
+        int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDERR_FILENO);
+        ::close_range(3, ~0U, 0);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
     ::close(fds[1]);
-    if (spawned != 0) {
-        pid_ = -1;
+    if (pid_ < 0) {
         ::close(fds[0]);
         failure_ =
-            std::string("could not start ") + OSTREL_SAMPLE_SERVICE_BINARY + ": " + std::strerror(spawned);
+            std::string("could not start ") + OSTREL_SAMPLE_SERVICE_BINARY + ": " + std::strerror(errno);
         return;
     }
     // The read end stays open while the child runs, so a later line on its output never kills it.
