@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,10 @@ struct ScreenChoiceCase {
     std::optional<bool> expectedPrompt;
     std::optional<std::string> expectedCurrent;
 };
+
+void PrintTo(const ScreenChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppFlowScreenChoiceTest : public AppFlowTest, public ::testing::WithParamInterface<ScreenChoiceCase> {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct MenuRowsCase {
     std::optional<std::string> authorizationType;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const MenuRowsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MenuRowsTest : public MenuTest, public ::testing::WithParamInterface<MenuRowsCase> {};
 
@@ -159,6 +164,10 @@ struct MenuOperationCase {
     std::string expectedScreen;
     std::string expectedTitle;
 };
+
+void PrintTo(const MenuOperationCase& c, std::ostream* os) {
+    *os << c.row;
+}
 
 class MenuOperationTest : public MenuTest, public ::testing::WithParamInterface<MenuOperationCase> {};
 
@@ -243,6 +252,10 @@ struct LogoutFailureCase {
     int status;  // 0: nothing listens
     const char* message;
 };
+
+void PrintTo(const LogoutFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LogoutFailureTest : public MenuTest, public ::testing::WithParamInterface<LogoutFailureCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,10 @@ struct MomentCase {
     std::optional<double> checkOutOffset;
     std::vector<std::pair<double, std::string>> expected;
 };
+
+void PrintTo(const MomentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReminderMomentsTest : public RemindersTest, public ::testing::WithParamInterface<MomentCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/support/AppTest.h"
@@ -102,6 +103,10 @@ struct HeaderRestoreCase {
     std::optional<std::string> authorizationType;
     std::optional<std::string> expectedHeader;
 };
+
+void PrintTo(const HeaderRestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HeaderRestoreTest : public SessionTest, public ::testing::WithParamInterface<HeaderRestoreCase> {};
 

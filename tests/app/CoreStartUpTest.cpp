@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,10 @@ struct FailedLoadingCase {
     int status;  // 0: nothing listens
 };
 
+void PrintTo(const FailedLoadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FailedLoadingTest : public StartUpTest, public ::testing::WithParamInterface<FailedLoadingCase> {};
 
 TEST_P(FailedLoadingTest, EndsOnTheSignInScreenWithTheSessionCleared) {
@@ -182,6 +187,10 @@ struct ReminderCase {
     nlohmann::json userInfo;
     bool fetches;
 };
+
+void PrintTo(const ReminderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReminderHandlingTest : public StartUpTest, public ::testing::WithParamInterface<ReminderCase> {};
 

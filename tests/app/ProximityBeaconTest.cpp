@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ struct ThrottleCase {
     double secondsSinceLastReport;
     bool sends;
 };
+
+void PrintTo(const ThrottleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BeaconThrottleTest : public BeaconTest, public ::testing::WithParamInterface<ThrottleCase> {};
 
