@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -146,21 +147,36 @@ void ConsoleSession::settle() {
 }
 
 bool ConsoleSession::waitUntilIdle(std::chrono::milliseconds timeout) {
+    // The network thread queues an answer and only then counts its transfer done, so the count can
+    // still show it for a moment after the answer ran; a short poll sees the count go down.
+    constexpr auto kPoll = std::chrono::milliseconds(5);
     AppContext& context = context_;
     OSTHTTPSessionManager& http = OSTHTTPSessionManager::sharedManager();
+    auto idle = [&] {
+        if (http.transfersInFlight() != 0) {
+            return false;
+        }
+        context.backgroundQueue().waitUntilIdle();
+        return !context.mainQueue().waitForWork(std::chrono::milliseconds(0));
+    };
     http.setCallbacksHeld(false);
-    bool idle = context.mainQueue().runUntil(
-        [&] {
-            // In this order: an answer leaves the count only after it has been queued.
-            if (http.transfersInFlight() != 0) {
-                return false;
-            }
-            context.backgroundQueue().waitUntilIdle();
-            return !context.mainQueue().waitForWork(std::chrono::milliseconds(0));
-        },
-        timeout);
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool settled = false;
+    while (true) {
+        context.mainQueue().drain();
+        if (idle()) {
+            settled = true;
+            break;
+        }
+        auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            break;
+        }
+        context.mainQueue().waitForWork(
+            std::min(kPoll, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));
+    }
     http.setCallbacksHeld(true);
-    return idle;
+    return settled;
 }
 
 void ConsoleSession::printScreen(CommandResult::Screen when) {

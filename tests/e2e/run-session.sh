@@ -30,8 +30,11 @@ TZ=$zone "$service" --port 0 --now "$now" --quiet >"$work/service.out" 2>"$work/
 service_pid=$!
 address=
 for _ in $(seq 1 200); do
-    address=$(sed -n 's/^Listening on //p' "$work/service.out")
-    [[ -n $address ]] && break
+    # Only a whole line counts: the port may still be on its way.
+    if [[ $(tail -c1 "$work/service.out" | od -An -tx1 | tr -d ' ') == 0a ]]; then
+        address=$(sed -n '1s/^Listening on //p' "$work/service.out")
+        [[ -n $address ]] && break
+    fi
     if ! kill -0 "$service_pid" 2>/dev/null; then
         break
     fi
@@ -46,7 +49,7 @@ fi
 status=0
 OSTREL_RESOURCES_DIR=$resources "$console" --script "$script" \
     --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
-    --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" \
+    --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --verbose \
     >"$work/raw" 2>"$work/console.err" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "ostrel-console exited with status $status:" >&2
@@ -73,6 +76,8 @@ fi
 if ! diff -u "$expected" "$work/actual"; then
     cp "$work/actual" "$actual_beside"
     echo "the transcript differs; the actual one is in $actual_beside" >&2
+    echo "the end of the console's debug log:" >&2
+    tail -n 40 "$work/console.err" >&2
     exit 1
 fi
 rm -f "$actual_beside"
