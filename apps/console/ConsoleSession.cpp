@@ -39,11 +39,11 @@ void ConsoleSession::addSessionCommands() {
                           timeout = std::chrono::milliseconds(static_cast<long>(*seconds * 1000));
                       }
                       if (!waitUntilIdle(timeout)) {
-                          auto result =
-                              CommandResult::text(fmt::format("error: still busy after {} s\n",
-                                                              std::chrono::duration<double>(timeout).count()),
-                                                  CommandResult::Screen::ifChanged);
-                          return result;
+                          // Not a misuse: what did happen meanwhile is shown.
+                          return CommandResult::text(
+                              fmt::format("error: still busy after {} s\n",
+                                          std::chrono::duration<double>(timeout).count()),
+                              CommandResult::Screen::ifChanged);
                       }
                       return CommandResult::ok();
                   });
