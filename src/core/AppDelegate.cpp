@@ -59,6 +59,12 @@ AppDelegate& AppDelegate::shared() {
 // --- Lifecycle
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // The platform launches an app once; a second start screen would throw the container away.
+    if (launched_) {
+        OST_LOG("Error: the application has already finished launching");
+        return true;
+    }
+    launched_ = true;
     connectServices();
     OST_LOG("{}", sqliteStorePath());
     OSTHTTPRequestLogger::shared().startLogging();
@@ -214,10 +220,6 @@ void AppDelegate::registerForNotifications() {
 }
 
 void AppDelegate::connectServices() {
-    if (servicesConnected_) {
-        return;
-    }
-    servicesConnected_ = true;
     OSTHTTPSessionManager::sharedManager().setNetworkUnavailableHandler(
         [] { ost_presentNetworkUnavailableAlert(); });
     OSTWebService& service = OSTWebService::shared();

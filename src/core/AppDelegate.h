@@ -16,7 +16,8 @@ class Window;
 
 // The application object: turns the platform's lifecycle events into the start-up sequence, the
 // refresh on every activation and the reaction to reminders, and owns the side-menu container in
-// which every top-level screen is shown. Front ends create it with shared() and forward the
+// which every top-level screen is shown. Front ends install their platform services in the context
+// (reachability, notifications, location, URL opener), then create it with shared() and forward the
 // platform's events to it; screens reach it through ost_appDelegate().
 class AppDelegate final : public AppDelegateInterface {
   public:
@@ -77,7 +78,7 @@ class AppDelegate final : public AppDelegateInterface {
     // The container until the first top screen puts it into the window.
     std::unique_ptr<SlidingViewController> containerNotYetShown_;
     int loadingViewLocationType_ = coldLaunchRequestType;
-    bool servicesConnected_ = false;
+    bool launched_ = false;
 };
 
 }  // namespace ost

@@ -75,6 +75,7 @@ TEST_F(StartUpTest, LaunchWithoutSessionShowsTheSignInScreenAndFetchesNothing) {
 
     appDelegate.applicationDidBecomeActive();
     settle();
+    EXPECT_TRUE(appDelegate.applicationDidFinishLaunching()) << "a second launch changes nothing";
 
     EXPECT_EQ(rootScreenName(), "OSTLoginTableViewController");
     EXPECT_TRUE(presentedScreenNames().empty());
