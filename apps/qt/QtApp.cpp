@@ -1,9 +1,12 @@
 #include "QtApp.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -65,6 +68,7 @@ QtApp::QtApp(AppOptions options) : options_(std::move(options)) {}
 
 QtApp::~QtApp() {
     // The window and its bindings go before the objects they read, the app before its context.
+    window_.reset();
     engine_.reset();
     radios_.reset();
     developer_.reset();
@@ -145,11 +149,60 @@ void QtApp::createInterface() {
     }
 }
 
-void QtApp::launchApp(QQuickWindow& window) {
+void QtApp::launchApp() {
     AppDelegate& app = AppDelegate::shared();
     app.applicationDidFinishLaunching();
     app.applicationDidBecomeActive();
     pump_->drainNow();
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] {
+        if (!inBackground_) {
+            AppDelegate::shared().applicationWillResignActive();
+        }
+        AppDelegate::shared().applicationWillTerminate();
+        pump_->drainNow();
+    });
+}
+
+void QtApp::startLoadingWindow() {
+    // The QML type loader reads and prepares the window's files on its own thread while the app
+    // launches on this one; every delegate is asked for too, so that the first screen finds them ready.
+    windowComponent_ = new QQmlComponent(engine_.get(), QUrl(QStringLiteral("qrc:/Ostrel/Main.qml")),
+                                         QQmlComponent::Asynchronous, engine_.get());
+    QDirIterator files(QStringLiteral(":/Ostrel"), {"*.qml"}, QDir::Files);
+    while (files.hasNext()) {
+        QString path = files.next();
+        if (!path.endsWith("/Main.qml") && !path.endsWith("/Theme.qml")) {
+            new QQmlComponent(engine_.get(), QUrl("qrc" + path), QQmlComponent::Asynchronous, engine_.get());
+        }
+    }
+}
+
+bool QtApp::showWindow() {
+    if (windowComponent_->isLoading()) {
+        QEventLoop ready;
+        connect(windowComponent_, &QQmlComponent::statusChanged, &ready, &QEventLoop::quit);
+        ready.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!windowComponent_->isReady()) {
+        std::fprintf(stderr, "ostrel-app: the window did not load: %s\n",
+                     qPrintable(windowComponent_->errorString()));
+        return false;
+    }
+    window_.reset(windowComponent_->create());
+    auto* window = qobject_cast<QQuickWindow*>(window_.get());
+    if (window == nullptr) {
+        std::fprintf(stderr, "ostrel-app: the window did not load\n");
+        return false;
+    }
+    watchFirstFrame(*window);
+    followWindow(*window);
+    if (options_.mode == AppOptions::Mode::tour) {
+        startTour(*window);
+    }
+    return true;
+}
+
+void QtApp::followWindow(QQuickWindow& window) {
     // A desktop window that loses the focus is still in front of the guest; minimising it is what
     // sends a phone app to the background.
     connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
@@ -165,27 +218,14 @@ void QtApp::launchApp(QQuickWindow& window) {
         }
         pump_->drainNow();
     });
-    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] {
-        if (!inBackground_) {
-            AppDelegate::shared().applicationWillResignActive();
-        }
-        AppDelegate::shared().applicationWillTerminate();
-        pump_->drainNow();
-    });
 }
 
-bool QtApp::showWindow() {
-    engine_->load(QUrl(QStringLiteral("qrc:/Ostrel/Main.qml")));
-    if (engine_->rootObjects().isEmpty()) {
-        std::fprintf(stderr, "ostrel-app: the window did not load\n");
-        return false;
-    }
-    auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
-    if (window == nullptr) {
-        return false;
-    }
-    watchFirstFrame(*window);
-    return true;
+void QtApp::startTour(QQuickWindow& window) {
+    auto* tour = new TourRunner(
+        *bridge_, *pump_, window, QString::fromStdString(options_.tourDirectory), TourJourney::steps(),
+        [images = images_] { return images->missingNames(); }, this);
+    connect(tour, &TourRunner::finished, qGuiApp, [](int code) { QGuiApplication::exit(code); });
+    QTimer::singleShot(0, tour, &TourRunner::start);
 }
 
 void QtApp::watchFirstFrame(QQuickWindow& window) {
@@ -195,6 +235,7 @@ void QtApp::watchFirstFrame(QQuickWindow& window) {
         }
         firstFrameSeen_ = true;
         StartupTrace::mark("first frame shown");
+        StartupTrace::countItems(window_.get());
         if (options_.exitAfterFirstFrame) {
             std::printf("first-frame\n");
             std::fflush(stdout);
@@ -229,20 +270,13 @@ int QtApp::exec() {
         return SelfTest(*engine_, *bridge_, *pump_, *images_).run();
     }
 
+    startLoadingWindow();
+    launchApp();
+    StartupTrace::mark("app launched");
     if (!showWindow()) {
         return 1;
     }
-    StartupTrace::mark("window loaded");
-    launchApp(*qobject_cast<QQuickWindow*>(engine_->rootObjects().first()));
-    StartupTrace::mark("app launched");
-    if (options_.mode == AppOptions::Mode::tour) {
-        auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
-        auto* tour = new TourRunner(
-            *bridge_, *pump_, *window, QString::fromStdString(options_.tourDirectory), TourJourney::steps(),
-            [images = images_] { return images->missingNames(); }, this);
-        connect(tour, &TourRunner::finished, qGuiApp, [](int code) { QGuiApplication::exit(code); });
-        QTimer::singleShot(0, tour, &TourRunner::start);
-    }
+    StartupTrace::mark("window made");
     return QGuiApplication::exec();
 }
 

@@ -9,6 +9,7 @@
 #include "SampleServiceProcess.h"
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 
 namespace ost {
@@ -38,9 +39,12 @@ class QtApp : public QObject {
     bool startTourService();
     bool buildContext();
     void createInterface();
-    void launchApp(QQuickWindow& window);
+    void launchApp();
+    void startLoadingWindow();
     bool showWindow();
+    void followWindow(QQuickWindow& window);
     void watchFirstFrame(QQuickWindow& window);
+    void startTour(QQuickWindow& window);
     void afterFirstFrame();
 
     AppOptions options_;
@@ -53,7 +57,9 @@ class QtApp : public QObject {
     std::unique_ptr<DeveloperTools> developer_;
     std::unique_ptr<DeviceRadios> radios_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    ResourceImageProvider* images_ = nullptr;  // owned by the engine
+    ResourceImageProvider* images_ = nullptr;   // owned by the engine
+    QQmlComponent* windowComponent_ = nullptr;  // owned by the engine
+    std::unique_ptr<QObject> window_;
     bool firstFrameSeen_ = false;
     bool inBackground_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace ost {
 
 // Milestones of the start-up, printed to stderr with the milliseconds since main() began when
@@ -8,6 +10,8 @@ class StartupTrace {
   public:
     static void begin();
     static void mark(const char* milestone);
+    // How many objects the window is made of.
+    static void countItems(const QObject* window);
 };
 
 }  // namespace ost

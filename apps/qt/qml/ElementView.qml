@@ -1,8 +1,11 @@
 import QtQuick
 
-// Any element of a screen's body: loads the delegate of its kind and dresses its frame (border,
+// Any element of a screen's body: makes the delegate of its kind and dresses its frame (border,
 // rounded corners, background, alpha). `where` locates it inside a table row ({table, section,
 // row}) so that its events name the row; `inset` asks leaf controls for the 15-point side margins.
+// The delegate is made when the kind changes and otherwise handed the new values, so that what the
+// guest is typing or scrolling stays in place while the screen changes around it; the frame is made
+// only for elements that wear one.
 Item {
     id: host
     property var element: null
@@ -15,61 +18,61 @@ Item {
     // The picture behind this element, which translucent panels show blurred.
     property Item backdrop: null
 
-    readonly property string kind: element ? element.kind : ""
-    readonly property var look: element && element.look ? element.look : null
-    // Leaf controls keep 15 points from the sides; their frame follows them.
-    readonly property real frameInset: inset && (kind === "textfield" || kind === "textview" || kind === "label"
-                                                 || kind === "segments" || (kind === "button" && element.styled)
-                                                 || (kind === "stack" && element.axis === "horizontal"))
-                                       ? Theme.edge : 0
+    property Item delegate: null
+    property Item frame: null
+    property string madeKind: ""
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    readonly property var look: element && element.look ? element.look : null
+    readonly property bool dressed: look !== null && (look.border || look.background !== "")
+    // Leaf controls keep 15 points from the sides; their frame follows them.
+    readonly property real frameInset: {
+        var kind = element ? element.kind : ""
+        return inset && (kind === "textfield" || kind === "textview" || kind === "label" || kind === "segments"
+                         || (kind === "button" && element.styled) || (kind === "stack" && element.axis === "horizontal"))
+               ? Theme.edge : 0
+    }
+
+    implicitWidth: delegate ? delegate.implicitWidth : 0
+    implicitHeight: delegate ? delegate.implicitHeight : 0
     opacity: look ? look.alpha : 1
     clip: look !== null && look.rounded
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.leftMargin: host.frameInset
-        anchors.rightMargin: host.frameInset
-        visible: host.look !== null && (host.look.border || host.look.background !== "")
-        color: host.look && host.look.background !== "" ? host.look.background : "transparent"
-        border.width: host.look && host.look.border ? 1 : 0
-        border.color: Theme.border
-        radius: host.look && host.look.rounded ? 5 : 0
-    }
-
-    Loader {
-        id: loader
-        anchors.fill: parent
-        source: {
-            switch (host.kind) {
-            case "stack": return "StackElement.qml"
-            case "label": return "LabelElement.qml"
-            case "image": return "ImageElement.qml"
-            case "button": return "ButtonElement.qml"
-            case "textfield": return "TextFieldElement.qml"
-            case "textview": return "TextViewElement.qml"
-            case "switch": return "SwitchElement.qml"
-            case "table": return "TableElement.qml"
-            case "grid": return "GridElement.qml"
-            case "picker": return "PickerElement.qml"
-            case "stepper": return "StepperElement.qml"
-            case "segments": return "SegmentedElement.qml"
-            case "searchbar": return "SearchBarElement.qml"
-            case "richtext": return "RichTextElement.qml"
-            case "map": return "MapElement.qml"
-            case "barcode": return "BarcodeElement.qml"
-            case "panel": return "PanelElement.qml"
-            case "placeholder": return "PlaceholderElement.qml"
-            default: return ""
+    function sync() {
+        var kind = element ? element.kind : ""
+        if (kind !== madeKind) {
+            madeKind = kind
+            if (delegate) {
+                delegate.visible = false
+                delegate.destroy()
+                delegate = null
             }
+            var component = Theme.delegateFor(kind)
+            if (component) {
+                delegate = component.createObject(host, {
+                    "element": element, "where": where, "inset": inset, "compact": compact,
+                    "contentTop": contentTop, "backdrop": backdrop, "width": host.width, "height": host.height
+                })
+                delegate.width = Qt.binding(function() { return host.width })
+                delegate.height = Qt.binding(function() { return host.height })
+            }
+        } else if (delegate) {
+            delegate.element = element
+        }
+        if (dressed && !frame) {
+            frame = Theme.frameComponent.createObject(host, { "z": -1 })
+            frame.look = Qt.binding(function() { return host.look })
+            frame.inset = Qt.binding(function() { return host.frameInset })
+        } else if (!dressed && frame) {
+            frame.visible = false
+            frame.destroy()
+            frame = null
         }
     }
-    Binding { target: loader.item; property: "element"; value: host.element ? host.element : ({}); when: loader.item !== null }
-    Binding { target: loader.item; property: "where"; value: host.where; when: loader.item !== null }
-    Binding { target: loader.item; property: "inset"; value: host.inset; when: loader.item !== null }
-    Binding { target: loader.item; property: "compact"; value: host.compact; when: loader.item !== null }
-    Binding { target: loader.item; property: "contentTop"; value: host.contentTop; when: loader.item !== null }
-    Binding { target: loader.item; property: "backdrop"; value: host.backdrop; when: loader.item !== null }
+    onElementChanged: sync()
+    onWhereChanged: if (delegate) delegate.where = where
+    onInsetChanged: if (delegate) delegate.inset = inset
+    onCompactChanged: if (delegate) delegate.compact = compact
+    onContentTopChanged: if (delegate) delegate.contentTop = contentTop
+    onBackdropChanged: if (delegate) delegate.backdrop = backdrop
+    Component.onCompleted: sync()
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // The phone: the root screen (in the side-menu container when there is one), the modal screens and
 // alerts over it, and the progress HUD over everything. Everything shown comes from bridge.state.

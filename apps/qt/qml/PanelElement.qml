@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 
 // A plain area filled with its colour at its opacity (a dimmed overlay, a translucent band over a
-// picture, a separator line when empty), holding its children top to bottom at full strength.
+// picture, a separator line when empty), holding its children top to bottom at full strength. Over
+// a picture a translucent panel shows the picture blurred, as the phone's effect views do.
 Item {
     id: panel
     property var element: ({})
@@ -13,7 +13,6 @@ Item {
     property Item backdrop: null
 
     readonly property var content: element.children ? element.children : []
-    readonly property bool expanding: element.expands === true
     // Its place on screen, for the blurred backdrop: the holder's position within its column.
     readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
@@ -33,26 +32,13 @@ Item {
         opacity: panel.element.opacity !== undefined ? panel.element.opacity : 1
     }
 
-    ColumnLayout {
+    StackElement {
         id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: Math.max(implicitHeight, expanding ? parent.height : 0)
-        spacing: 0
-        Repeater {
-            model: panel.content.length
-            delegate: ElementView {
-                required property int index
-                element: panel.content[index]
-                where: panel.where
-                inset: panel.inset
-                compact: panel.compact
-                backdrop: panel.backdrop
-                Layout.fillWidth: true
-                Layout.fillHeight: element ? element.expands === true : false
-                Layout.preferredHeight: element && element.expands ? -1 : implicitHeight
-            }
-        }
+        anchors.fill: parent
+        element: ({ "axis": "vertical", "children": panel.content })
+        where: panel.where
+        inset: panel.inset
+        compact: panel.compact
+        backdrop: panel.backdrop
     }
 }

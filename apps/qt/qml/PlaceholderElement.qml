@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 // The area a child screen fills: the child's body, top to bottom.
 Item {
@@ -11,32 +10,17 @@ Item {
     property real contentTop: 0
     property Item backdrop: null
 
-    readonly property var content: element.children ? element.children : []
-    readonly property bool expanding: element.expands === true
-
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
 
-    ColumnLayout {
+    StackElement {
         id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: Math.max(implicitHeight, expanding ? parent.height : 0)
-        spacing: 0
-        Repeater {
-            model: area.content.length
-            delegate: ElementView {
-                required property int index
-                element: area.content[index]
-                where: area.where
-                inset: area.inset
-                compact: area.compact
-                backdrop: area.backdrop
-                Layout.fillWidth: true
-                Layout.fillHeight: element ? element.expands === true : false
-                Layout.preferredHeight: element && element.expands ? -1 : implicitHeight
-            }
-        }
+        anchors.fill: parent
+        element: ({ "axis": "vertical", "children": area.element.children ? area.element.children : [] })
+        where: area.where
+        inset: area.inset
+        compact: area.compact
+        contentTop: area.contentTop
+        backdrop: area.backdrop
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 
-// Children top to bottom (vertical) or leading to trailing (horizontal). In a column, a child that
-// wants the remaining height (a table, a map) gets it; in a row, texts and fields share the width
-// left by images, buttons and switches. A column's picture named as a background
-// ("backgroundImageView", "hotelBackgroundImageView", ...) lies behind the other children and fills
-// the column, as the phone's layouts place it; `contentTop` keeps the others clear of a clear bar.
+// Children top to bottom (vertical) or leading to trailing (horizontal). In a column, children that
+// want the remaining height (a table, a map) share it; in a row, texts and fields share the width
+// left by images, buttons and switches, and every child is centred on the row's middle. A column's
+// picture named as a background ("backgroundImageView", ...) lies behind the other children and
+// fills the column, as the phone's layouts place it; `contentTop` keeps the others clear of a clear
+// navigation bar.
 Item {
     id: stack
     property var element: ({})
@@ -18,6 +18,8 @@ Item {
     readonly property bool vertical: element.axis !== "horizontal"
     readonly property var children_: element.children ? element.children : []
     readonly property real gap: element.spacing ? element.spacing : 0
+    readonly property real rowGap: Math.max(gap, 8)
+    readonly property real sideMargin: !vertical && inset ? Theme.edge : 0
     readonly property int backgroundIndex: {
         if (!vertical)
             return -1
@@ -28,16 +30,47 @@ Item {
         }
         return -1
     }
-    readonly property bool anyExpands: element.expands === true
 
-    implicitWidth: vertical ? column.implicitWidth : row.implicitWidth + (inset ? 2 * Theme.edge : 0)
-    implicitHeight: vertical ? column.implicitHeight + contentTop : row.implicitHeight
-
-    function widens(kind, child) {
+    function widens(child) {
+        var kind = child ? child.kind : ""
         return kind === "label" || kind === "textfield" || kind === "searchbar" || kind === "textview"
             || kind === "segments" || kind === "richtext" || kind === "table" || kind === "map"
             || kind === "panel" || kind === "placeholder" || (kind === "stack" && child.axis === "vertical")
             || kind === "grid" || kind === "barcode"
+    }
+
+    // What is left for the children that stretch, shared between them.
+    readonly property real share: {
+        var count = repeater.count
+        var fixed = 0
+        var stretching = 0
+        var shown = 0
+        for (var i = 0; i < count; ++i) {
+            var item = repeater.itemAt(i)
+            if (!item || i === backgroundIndex)
+                continue
+            ++shown
+            if (vertical ? item.stretches : widens(children_[i]))
+                ++stretching
+            else
+                fixed += vertical ? item.implicitHeight : item.implicitWidth
+        }
+        var room = (vertical ? height - contentTop : width - 2 * sideMargin)
+                   - fixed - (shown > 1 ? (shown - 1) * (vertical ? gap : rowGap) : 0)
+        return stretching > 0 ? Math.max(0, room / stretching) : 0
+    }
+
+    implicitWidth: vertical ? Math.max(0, childrenWidth()) : grid.implicitWidth + 2 * sideMargin
+    implicitHeight: grid.implicitHeight + contentTop
+
+    function childrenWidth() {
+        var widest = 0
+        for (var i = 0; i < repeater.count; ++i) {
+            var item = repeater.itemAt(i)
+            if (item)
+                widest = Math.max(widest, item.implicitWidth)
+        }
+        return widest
     }
 
     Loader {
@@ -51,54 +84,30 @@ Item {
         }
     }
 
-    ColumnLayout {
-        id: column
-        visible: stack.vertical
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: stack.contentTop
-        height: stack.anyExpands ? stack.height - stack.contentTop : implicitHeight
-        spacing: stack.gap
+    // One column, or one row whose children sit on its middle.
+    Grid {
+        id: grid
+        x: stack.sideMargin
+        y: stack.vertical ? stack.contentTop : Math.max(0, (stack.height - height) / 2)
+        columns: stack.vertical ? 1 : Math.max(1, stack.children_.length)
+        columnSpacing: stack.rowGap
+        rowSpacing: stack.gap
+        verticalItemAlignment: Grid.AlignVCenter
         Repeater {
-            model: stack.vertical ? stack.children_.length : 0
+            id: repeater
+            model: stack.children_.length
             delegate: ElementView {
                 required property int index
                 readonly property bool isBackground: index === stack.backgroundIndex
+                readonly property bool stretches: element ? element.expands === true : false
                 visible: !isBackground
                 element: isBackground ? null : stack.children_[index]
                 where: stack.where
-                inset: stack.inset
                 compact: stack.compact
-                backdrop: background.item ? background.item : stack.backdrop
-                Layout.fillWidth: true
-                Layout.fillHeight: element ? element.expands === true : false
-                Layout.preferredHeight: element && element.expands ? -1 : implicitHeight
-            }
-        }
-    }
-
-    RowLayout {
-        id: row
-        visible: !stack.vertical
-        anchors.fill: parent
-        anchors.leftMargin: stack.inset ? Theme.edge : 0
-        anchors.rightMargin: stack.inset ? Theme.edge : 0
-        spacing: Math.max(stack.gap, 8)
-        Repeater {
-            model: stack.vertical ? 0 : stack.children_.length
-            delegate: ElementView {
-                required property int index
-                element: stack.children_[index]
-                where: stack.where
-                inset: false
-                compact: stack.compact
-                backdrop: stack.backdrop
-                Layout.fillWidth: element ? stack.widens(element.kind, element) : false
-                Layout.fillHeight: true
-                Layout.alignment: Qt.AlignVCenter
-                Layout.preferredWidth: Layout.fillWidth ? 10 : implicitWidth
-                Layout.minimumHeight: implicitHeight
+                inset: stack.vertical ? stack.inset : false
+                backdrop: stack.vertical && background.item ? background.item : stack.backdrop
+                width: stack.vertical ? stack.width : (stack.widens(element) ? stack.share : implicitWidth)
+                height: stack.vertical ? (isBackground ? 0 : (stretches ? stack.share : implicitHeight)) : implicitHeight
             }
         }
     }

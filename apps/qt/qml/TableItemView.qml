@@ -1,55 +1,104 @@
 import QtQuick
 
-// One item of a table: a section's header or footer view, a gap, or a row. A row that takes touches
-// in a table that allows selection sends its selection when tapped.
-Item {
+// One item of a table: a section's header or footer view, a gap, or a row. Only the item's own kind
+// is made, and an item that keeps its kind is handed the new values. A row that takes touches in a
+// table that allows selection sends its selection when tapped; the screens' own rows light up while
+// touched, the shared ones do not.
+Rectangle {
     id: entry
     property var item: ({})
     property string tableId: ""
     property bool selectable: true
     property bool separators: false
 
+    property Item content: null
+    property string madeFile: ""
+
     readonly property bool isRow: item.type === "row"
     readonly property bool isHeader: item.type === "header" || item.type === "footer"
+    readonly property var cell: isRow ? item.cell : null
     readonly property bool automaticHeight: isRow && item.height < 0
     readonly property var rowPlace: isRow ? { "table": tableId, "section": item.section, "row": item.row } : ({})
     readonly property bool takesTouches: isRow && selectable && item.touches !== false
-    readonly property bool highlightsWhenTouched: isRow && item.cell && item.cell.type === "custom"
+    readonly property bool highlightsWhenTouched: isRow && cell && cell.type === "custom"
 
     width: 320
-    height: automaticHeight ? Math.max(content.item ? content.item.implicitHeight : 0, 44)
-                            : (item.height > 0 ? item.height : 0)
+    height: automaticHeight ? Math.max(content ? content.implicitHeight : 0, 44) : (item.height > 0 ? item.height : 0)
     implicitHeight: height
+    color: isHeader && item.view && item.view.type !== "custom" ? Theme.background
+         : (highlightsWhenTouched && takesTouches && area.pressed ? Theme.highlight : "transparent")
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.highlight
-        visible: entry.highlightsWhenTouched && area.pressed && entry.takesTouches
+    function fileFor() {
+        if (isRow) {
+            switch (cell ? cell.type : "") {
+            case "label": return "LabelCell.qml"
+            case "twoLabel": return "TwoLabelCell.qml"
+            case "selectableLabel": return "SelectableLabelCell.qml"
+            case "selectableTwoLabel": return "SelectableTwoLabelCell.qml"
+            case "singleButton": return "SingleButtonCell.qml"
+            case "titleAndSubtitle": return "TitleAndSubtitleCell.qml"
+            case "specialInstructions": return "SpecialInstructionsCell.qml"
+            case "custom": return "CustomCell.qml"
+            default: return ""
+            }
+        }
+        if (isHeader) {
+            switch (item.view ? item.view.type : "") {
+            case "label": case "imageLabel": return "LabelHeader.qml"
+            case "twoLabel": return "TwoLabelHeader.qml"
+            case "separator": return "SeparatorHeader.qml"
+            case "custom": return "CustomHeader.qml"
+            default: return ""
+            }
+        }
+        return ""
     }
+    function sync() {
+        var file = fileFor()
+        if (file !== madeFile) {
+            madeFile = file
+            if (content) {
+                content.visible = false
+                content.destroy()
+                content = null
+            }
+            if (file !== "") {
+                var properties = isRow ? { "cell": cell, "where": rowPlace } : { "view": item.view }
+                properties.width = entry.width
+                properties.height = entry.height
+                content = Qt.createComponent(file).createObject(entry, properties)
+                content.width = Qt.binding(function() { return entry.width })
+                content.height = Qt.binding(function() { return entry.height })
+            }
+        } else if (content) {
+            if (isRow) {
+                content.cell = cell
+                content.where = rowPlace
+            } else {
+                content.view = item.view
+            }
+        }
+    }
+    onItemChanged: sync()
+    onTableIdChanged: if (content && isRow) content.where = rowPlace
+    Component.onCompleted: sync()
 
     MouseArea {
         id: area
         anchors.fill: parent
+        z: -1
         enabled: entry.takesTouches
         onClicked: bridge.selectRow(entry.tableId, entry.item.section, entry.item.row)
     }
 
-    Loader {
-        id: content
-        anchors.fill: parent
-        sourceComponent: entry.isRow ? rowComponent : (entry.isHeader ? headerComponent : null)
-    }
-    Component {
-        id: rowComponent
-        CellView {
-            cell: entry.item.cell
-            where: entry.rowPlace
-            automaticHeight: entry.automaticHeight
-        }
-    }
-    Component {
-        id: headerComponent
-        HeaderViewItem { view: entry.item.view }
+    // The row's accessory image at its right edge.
+    Image {
+        visible: entry.isRow && entry.cell && entry.cell.accessory !== undefined && entry.cell.accessory !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge
+        anchors.verticalCenter: parent.verticalCenter
+        source: visible ? entry.cell.accessory : ""
+        fillMode: Image.PreserveAspectFit
     }
 
     Rectangle {
@@ -63,6 +112,18 @@ Item {
     }
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.StaticText
-    Accessible.name: content.item && isRow ? content.item.accessibleText : ""
+    Accessible.name: {
+        var c = cell
+        if (!c)
+            return isHeader && item.view && item.view.text !== undefined ? item.view.text : ""
+        switch (c.type) {
+        case "label": case "selectableLabel": case "specialInstructions": return c.text
+        case "twoLabel": return c.leftText + " " + c.rightText
+        case "selectableTwoLabel": return c.headerText + " " + c.detailText
+        case "titleAndSubtitle": return c.title + " " + c.subtitle
+        case "singleButton": return c.button.title
+        default: return c.name
+        }
+    }
     Accessible.onPressAction: if (takesTouches) bridge.selectRow(tableId, item.section, item.row)
 }

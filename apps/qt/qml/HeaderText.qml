@@ -1,0 +1,11 @@
+import QtQuick
+
+// A section header's text.
+Text {
+    color: Theme.text
+    font.family: Theme.family
+    font.pixelSize: 14
+    font.weight: Font.Medium
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,28 @@
+import QtQuick
+
+// OSTLabelAndSeparatorHeaderCell, and OSTImageLabelAndSeparatorHeaderCell with its image left of
+// the text.
+Item {
+    id: header
+    property var view: ({})
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.edge
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: header.view.type === "imageLabel"
+            source: header.view.type === "imageLabel" ? header.view.image : ""
+            sourceSize.height: 22
+            fillMode: Image.PreserveAspectFit
+        }
+        HeaderText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: header.view.text !== undefined ? header.view.text : ""
+        }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+
+// OSTSelectableLabelAndSeparatorTableViewCell: a text and the selection mark, highlighted on the
+// chosen row.
+Item {
+    id: row
+    property var cell: ({})
+    property var where: ({})
+
+    RowText {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.edge
+        anchors.rightMargin: 2 * Theme.edge + 22
+        text: row.cell.text !== undefined ? row.cell.text : ""
+    }
+    Image {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge
+        anchors.verticalCenter: parent.verticalCenter
+        sourceSize.width: 22
+        source: row.cell.chosen ? "image://ostrel/SelectionIndicator-Highlighted" : "image://ostrel/SelectionIndicator"
+    }
+    RowLine {}
+}

@@ -1,0 +1,39 @@
+import QtQuick
+
+// OSTSpecialInstructionsTableViewCell: a framed text view, its text 10 points inside each edge, the
+// return key closing the keyboard.
+Item {
+    id: row
+    property var cell: ({})
+    property var where: ({})
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: Theme.edge
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        color: "white"
+        border.width: 1
+        border.color: Theme.border
+        radius: 5
+        clip: true
+        TextEdit {
+            id: instructions
+            anchors.fill: parent
+            padding: 10
+            wrapMode: TextEdit.Wrap
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: 15
+            text: row.cell.text !== undefined ? row.cell.text : ""
+            onTextChanged: {
+                if (activeFocus && text !== row.cell.text)
+                    bridge.typeText(row.cell.textViewId, text, row.where)
+            }
+            onActiveFocusChanged: if (activeFocus) bridge.tap(row.cell.textViewId, row.where)
+            Keys.onReturnPressed: function(event) { instructions.focus = false; event.accepted = true }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: row.cell.textViewId !== undefined ? row.cell.textViewId : ""
+        }
+    }
+}

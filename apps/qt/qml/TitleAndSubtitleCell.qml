@@ -1,0 +1,37 @@
+import QtQuick
+
+// OSTTitleAndSubtitleTableViewCell: a title over a smaller subtitle, and the arrow when asked.
+Item {
+    id: row
+    property var cell: ({})
+    property var where: ({})
+
+    implicitHeight: texts.implicitHeight + 20
+
+    Column {
+        id: texts
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.edge
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge + (arrow.visible ? arrow.width + Theme.edge : 0)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        RowText {
+            width: parent.width
+            text: row.cell.title !== undefined ? row.cell.title : ""
+        }
+        RowText {
+            width: parent.width
+            font.pixelSize: 13
+            color: Theme.secondaryText
+            text: row.cell.subtitle !== undefined ? row.cell.subtitle : ""
+        }
+    }
+    RowArrow {
+        id: arrow
+        visible: row.cell.arrow === true
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

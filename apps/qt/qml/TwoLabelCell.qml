@@ -1,0 +1,34 @@
+import QtQuick
+
+// OSTTwoLabelAndSeparatorTableViewCell: a left and a right text, the right one ending where rows
+// with and without the arrow line up.
+Item {
+    id: row
+    property var cell: ({})
+    property var where: ({})
+
+    RowText {
+        id: leftText
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.edge
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, parent.width * 0.6)
+        text: row.cell.leftText !== undefined ? row.cell.leftText : ""
+    }
+    RowText {
+        anchors.right: parent.right
+        anchors.rightMargin: row.cell.rightInset !== undefined ? row.cell.rightInset : Theme.edge
+        anchors.left: leftText.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
+        text: row.cell.rightText !== undefined ? row.cell.rightText : ""
+    }
+    RowArrow {
+        visible: row.cell.arrow === true
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    RowLine {}
+}
