@@ -81,7 +81,14 @@ QtApp::~QtApp() {
 
 bool QtApp::startTourService() {
     QString error;
-    auto root = service_.start({"--ride-server-token", kRideDemoToken}, &error);
+    QStringList arguments{"--ride-server-token", kRideDemoToken};
+    // The service's dates follow the app's pinned clock when it is given as local wall-clock time.
+    static const QRegularExpression localTime(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2}(:\\d{2})?)?$"));
+    if (localTime.match(QString::fromStdString(options_.now)).hasMatch()) {
+        arguments << "--now" << QString::fromStdString(options_.now);
+    }
+    auto root = service_.start(arguments, &error);
     if (!root) {
         std::fprintf(stderr, "ostrel-app: %s\n", qPrintable(error));
         return false;
