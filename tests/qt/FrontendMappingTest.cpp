@@ -1,0 +1,177 @@
+// How the Qt front end reads the app's state (the tree QML draws, the rich-text pages it shows and
+// the links it follows) and which keychain it keeps the session in.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "RichTextPages.h"
+#include "SecretServiceKeychain.h"
+#include "UiStateConverter.h"
+
+namespace ost {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+TEST(RichTextPages, InlinesLinkedStyleSheetsFromTheBaseFolderOnly) {
+    QTemporaryDir folder;
+    writeFile(folder.filePath("check-in.css"), "p { color: #393C3D; }");
+    QString html =
+        "<link rel='stylesheet' type='text/css' href='check-in.css'><link rel=\"icon\" href=\"a.png\">"
+        "<LINK href=\"missing.css\" rel=\"stylesheet\"><p>Room</p>";
+
+    QString page = RichTextPages::inlineStyleSheets(html, folder.path());
+
+    EXPECT_TRUE(page.startsWith("<style>p { color: #393C3D; }</style>")) << page.toStdString();
+    EXPECT_TRUE(page.contains("<link rel=\"icon\" href=\"a.png\">")) << "other links stay";
+    EXPECT_TRUE(page.contains("href=\"missing.css\"")) << "a sheet that cannot be read stays linked";
+    EXPECT_TRUE(page.endsWith("<p>Room</p>"));
+}
+
+TEST(RichTextPages, OpensLocalLinksInPlaceUntilTheScreenShowsAnotherPage) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("pages");
+    writeFile(folder.filePath("pages/taxi.html"), "<link rel=stylesheet href='base.css'><p>Taxi</p>");
+    writeFile(folder.filePath("pages/base.css"), "p { margin: 0; }");
+    RichTextPages pages;
+    const std::string screenPage = "<a href='pages/taxi.html'>Taxi</a>";
+    const std::string base = folder.path().toStdString();
+
+    EXPECT_FALSE(pages.navigate("web", screenPage, base, "pages/absent.html"));
+    EXPECT_FALSE(pages.navigate("web", screenPage, base, "https://example.org/"));
+    ASSERT_TRUE(pages.navigate("web", screenPage, base, "pages/taxi.html"));
+
+    RichTextPages::Page opened = pages.pageFor("web", screenPage, base);
+    EXPECT_TRUE(opened.html.contains("<style>p { margin: 0; }</style><p>Taxi</p>"))
+        << opened.html.toStdString();
+    EXPECT_TRUE(opened.baseUrl.endsWith("/pages/"));
+    EXPECT_TRUE(pages.pageFor("other", screenPage, base).html.contains("href='pages/taxi.html'"))
+        << "another element keeps the screen's page";
+
+    RichTextPages::Page changed = pages.pageFor("web", "<p>New</p>", base);
+    EXPECT_EQ(changed.html, "<p>New</p>") << "the screen's new page replaces the opened one";
+    EXPECT_EQ(pages.pageFor("web", screenPage, base).html.toStdString(), screenPage);
+}
+
+TEST(UiStateConverter, FontsColoursAndImages) {
+    struct Case {
+        Font font;
+        int weight;
+    };
+    for (const auto& [font, weight] :
+         {Case{ost_navigationBarTitleFont(), 300}, Case{ost_buttonTitleFont(), 500},
+          Case{ost_segmentedControlFont(), 400}, Case{{"HelveticaNeue-Bold", 17}, 700}}) {
+        QVariantMap map = UiStateConverter::font(font);
+        EXPECT_EQ(map["family"].toString(), "Liberation Sans") << font.name;
+        EXPECT_EQ(map["weight"].toInt(), weight) << font.name;
+        EXPECT_EQ(map["size"].toDouble(), font.size) << font.name;
+    }
+    EXPECT_EQ(UiStateConverter::colorName(ost_systemBlueColor()), "#407BAE");
+    EXPECT_EQ(UiStateConverter::colorName(ost_menuBackgroundColor()), "#292929");
+    EXPECT_EQ(UiStateConverter::imageSource("ResourceBundles/BrandLogos.bundle/Copperline"),
+              "image://ostrel/ResourceBundles/BrandLogos.bundle/Copperline");
+    EXPECT_EQ(UiStateConverter::imageSource("https://media.example/room.jpg"),
+              "https://media.example/room.jpg");
+    EXPECT_TRUE(UiStateConverter::imageSource("").isEmpty());
+}
+
+TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    Table table;
+    table.rowHeight = 47;
+    TableSection first;
+    OSTLabelAndSeparatorHeaderCell header;
+    header.configureWithText("Current Stay");
+    first.header = header;
+    first.headerHeight = 44;
+    OSTLabelAndSeparatorTableViewCell noResults;
+    noResults.configureWithText("No Results", false);
+    first.rows.emplace_back(noResults);
+    OSTTwoLabelAndSeparatorTableViewCell charge;
+    charge.configureWithLeftText("Room", "$120.00", true);
+    TableRow automatic(charge);
+    automatic.height = kAutomaticRowHeight;
+    first.rows.push_back(automatic);
+    table.sections.push_back(first);
+    TableSection second;  // no header view: the 0.01 gap shows nothing
+    second.rows.emplace_back(CustomTableViewCell{"OSTMenuCell", {label("Logout")}, false});
+    table.sections.push_back(second);
+
+    QVariantList items = converter.element(UiElement("tableView", table))["items"].toList();
+
+    ASSERT_EQ(items.size(), 4);
+    QVariantMap head = items[0].toMap();
+    EXPECT_EQ(head["type"], "header");
+    EXPECT_EQ(head["height"].toDouble(), 44);
+    EXPECT_EQ(head["view"].toMap()["text"], "Current Stay");
+    QVariantMap empty = items[1].toMap();
+    EXPECT_EQ(empty["height"].toDouble(), 47) << "rows without a height take the table's";
+    EXPECT_FALSE(empty["touches"].toBool());
+    EXPECT_TRUE(empty["cell"].toMap()["centred"].toBool());
+    QVariantMap twoLabels = items[2].toMap();
+    EXPECT_EQ(twoLabels["height"].toDouble(), kAutomaticRowHeight);
+    EXPECT_EQ(twoLabels["cell"].toMap()["rightInset"].toDouble(), 15 + kSmallArrowRightImageWidth + 15);
+    QVariantMap custom = items[3].toMap();
+    EXPECT_EQ(custom["section"].toInt(), 1);
+    EXPECT_EQ(custom["row"].toInt(), 0);
+    EXPECT_FALSE(custom["touches"].toBool());
+    EXPECT_EQ(custom["cell"].toMap()["children"].toList().first().toMap()["text"], "Logout");
+}
+
+TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    Table fixed;
+    fixed.scrollEnabled = false;
+    struct Case {
+        UiElement element;
+        bool expands;
+    };
+    const Case cases[] = {
+        {UiElement(Table{}), true},
+        {UiElement(fixed), false},
+        {UiElement(Map{}), true},
+        {vstack({label("a"), UiElement(Map{})}), true},
+        {hstack({label("a"), UiElement(Map{})}), false},
+        {UiElement(Panel{{}, 1, {UiElement(Table{})}}), true},
+        {vstack({label("a"), UiElement(Image{"HotelBackground"})}), false},
+    };
+    for (const auto& [element, expands] : cases) {
+        EXPECT_EQ(converter.element(element)["expands"].toBool(), expands) << kindName(element.kind());
+    }
+}
+
+TEST(SecretServiceKeychain, TheFileStoreStaysWhenNoSecretServiceAnswers) {
+    int argc = 1;
+    char name[] = "ostrel_qt_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string previous = saved != nullptr ? saved : "";
+
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(SecretServiceKeychain::connectIfAvailable("probe", std::chrono::milliseconds(500)), nullptr);
+
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ostrel-bus", 1);
+    EXPECT_EQ(SecretServiceKeychain::connectIfAvailable("probe", std::chrono::milliseconds(500)), nullptr);
+
+    if (saved != nullptr) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", previous.c_str(), 1);
+    } else {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+}
+
+}  // namespace
+}  // namespace ost
