@@ -60,8 +60,12 @@ std::vector<TourStep> TourJourney::steps() {
         [](const UiState& s) { return presentsScreen(s, "OSTCheckInConfirmationViewController"); },
         "the room key"));
     steps.push_back(step(
-        "my-stay", {close}, [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); },
-        "My Stay"));
+        "hotel-location", {UiEvent::selectRow("", IndexPath{0, 3})},
+        [](const UiState& s) { return presentsScreen(s, "OSTHotelLocationViewController"); },
+        "the hotel's location"));
+    steps.push_back(step(
+        "my-stay", {UiEvent::tapBarButton("backButton"), close},
+        [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
     steps.push_back(step("contact-hotel", {UiEvent::selectRow("collectionView", IndexPath{0, 5})}, showsAlert,
                          "the contact sheet"));
     steps.push_back(
