@@ -146,7 +146,6 @@ void QtApp::createInterface() {
             [this] { pump_->drainNow(); });
     radios_ = std::make_unique<DeviceRadios>(platform_->location());
 
-    engine_ = std::make_unique<QQmlApplicationEngine>();
     images_ = new ResourceImageProvider(QString::fromStdString(context_->resourcesDirectory().string()));
     engine_->addImageProvider(QStringLiteral("ostrel"), images_);
     engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
@@ -172,9 +171,15 @@ void QtApp::launchApp() {
 
 void QtApp::startLoadingWindow() {
     // The QML type loader reads and prepares the window's files on its own thread while the app
-    // launches on this one; every delegate is asked for too, so that the first screen finds them ready.
+    // context is built and the app launches on this one.
     windowComponent_ = new QQmlComponent(engine_.get(), QUrl(QStringLiteral("qrc:/Ostrel/Main.qml")),
                                          QQmlComponent::Asynchronous, engine_.get());
+}
+
+void QtApp::preloadDelegates() {
+    // The delegates the first screen did not need, prepared on the loader's thread while the guest
+    // looks at it, so that the next screens find them ready. Before the first frame they would only
+    // hold up the window's own files.
     QDirIterator files(QStringLiteral(":/Ostrel"), {"*.qml"}, QDir::Files);
     while (files.hasNext()) {
         QString path = files.next();
@@ -190,6 +195,7 @@ bool QtApp::showWindow() {
         connect(windowComponent_, &QQmlComponent::statusChanged, &ready, &QEventLoop::quit);
         ready.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    StartupTrace::mark("window files ready");
     if (!windowComponent_->isReady()) {
         std::fprintf(stderr, "ostrel-app: the window did not load: %s\n",
                      qPrintable(windowComponent_->errorString()));
@@ -254,6 +260,7 @@ void QtApp::watchFirstFrame(QQuickWindow& window) {
 }
 
 void QtApp::afterFirstFrame() {
+    preloadDelegates();
     // What may take a moment (a bus round trip, a radio) comes after the guest sees the app; the
     // tour and the self-test keep to the simulators.
     if (options_.mode == AppOptions::Mode::interactive) {
@@ -266,18 +273,24 @@ int QtApp::exec() {
     if (options_.mode == AppOptions::Mode::tour && !options_.serviceRootGiven && !startTourService()) {
         return 1;
     }
+    // The engine comes first, so that its loader thread prepares the window while the rest is built.
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    bool selfTest = options_.mode == AppOptions::Mode::selfTest;
+    if (!selfTest) {
+        startLoadingWindow();
+    }
+    StartupTrace::mark("QML engine");
     if (!buildContext()) {
         return 2;
     }
     StartupTrace::mark("app context and platform services");
     createInterface();
-    StartupTrace::mark("bridge and QML engine");
+    StartupTrace::mark("bridge");
 
-    if (options_.mode == AppOptions::Mode::selfTest) {
+    if (selfTest) {
         return SelfTest(*engine_, *bridge_, *pump_, *images_).run();
     }
 
-    startLoadingWindow();
     launchApp();
     StartupTrace::mark("app launched");
     if (!showWindow()) {

@@ -66,10 +66,12 @@ Window {
         }
     }
 
+    // Named by file rather than written inline, so that the window does not wait for them to be
+    // compiled before its first frame.
     Loader {
         anchors.fill: parent
         active: phone.uiState.hud === true
-        sourceComponent: ProgressHud {}
+        source: "ProgressHud.qml"
     }
 
     // Made the first time it is asked for, so that it costs the start-up nothing.
@@ -78,8 +80,13 @@ Window {
         objectName: "developerPanel"
         anchors.fill: parent
         active: false
-        sourceComponent: DeveloperPanel {
-            onVisibleChanged: if (!visible) developerPanel.active = false
+        source: "DeveloperPanel.qml"
+        Connections {
+            target: developerPanel.item
+            function onVisibleChanged() {
+                if (!developerPanel.item.visible)
+                    developerPanel.active = false
+            }
         }
     }
 
