@@ -30,6 +30,7 @@
 #include "UiBridge.h"
 #include "core/AppDelegate.h"
 #include "platform/AppContext.h"
+#include "service/OSTHTTPSessionManager.h"
 #include "service/OSTServiceSettings.h"
 
 namespace ost {
@@ -156,6 +157,11 @@ void QtApp::createInterface() {
 }
 
 void QtApp::launchApp() {
+    // What the app asks of the service while it launches is sent once its first screen is drawn
+    // (or after a second, should the window not draw): the network library and the window's files
+    // would otherwise load at the same time.
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(true);
+    QTimer::singleShot(1000, this, [] { OSTHTTPSessionManager::sharedManager().setTransfersHeld(false); });
     AppDelegate& app = AppDelegate::shared();
     app.applicationDidFinishLaunching();
     app.applicationDidBecomeActive();
@@ -260,6 +266,7 @@ void QtApp::watchFirstFrame(QQuickWindow& window) {
 }
 
 void QtApp::afterFirstFrame() {
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(false);
     preloadDelegates();
     // What may take a moment (a bus round trip, a radio) comes after the guest sees the app; the
     // tour and the self-test keep to the simulators.

@@ -1,13 +1,14 @@
 #include "OSTHTTPSessionManager.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <cctype>
 #include <chrono>
 
+#include "CurlLibrary.h"
 #include "OSTHTTPRequestLogger.h"
 #include "OSTServiceSettings.h"
+#include "PercentEscaping.h"
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -21,6 +22,7 @@ struct OSTHTTPSessionManager::Transfer {
     Success success;
     Failure failure;
 
+    const CurlLibrary* curl = nullptr;  // set with the handles below, on the network thread
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string responseBody;
@@ -28,10 +30,10 @@ struct OSTHTTPSessionManager::Transfer {
 
     ~Transfer() {
         if (headerList != nullptr) {
-            curl_slist_free_all(headerList);
+            curl->slistFreeAll(headerList);
         }
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl->easyCleanup(easy);
         }
     }
 };
@@ -52,8 +54,8 @@ bool isBlank(const std::string& text) {
     return true;
 }
 
-OSTServiceError errorForCurlCode(CURLcode code) {
-    const char* description = curl_easy_strerror(code);
+OSTServiceError errorForCurlCode(const CurlLibrary& curl, CURLcode code) {
+    const char* description = curl.easyStrerror(code);
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT:
             return OSTServiceError::make(OSTServiceError::timedOut, "The request timed out.");
@@ -126,31 +128,22 @@ std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryP
     result += url.find('?') == std::string::npos ? '?' : '&';
     bool first = true;
     for (const auto& [key, value] : query) {
-        char* escapedKey = curl_easy_escape(nullptr, key.data(), static_cast<int>(key.size()));
-        char* escapedValue = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
         if (!first) {
             result += '&';
         }
         first = false;
-        result += fmt::format("{}={}", escapedKey, escapedValue);
-        curl_free(escapedKey);
-        curl_free(escapedValue);
+        result += percentEscaped(key);
+        result += '=';
+        result += percentEscaped(value);
     }
     return result;
-}
-
-void initializeCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
 
 OSTHTTPSessionManager::OSTHTTPSessionManager()
     : logger_(OSTHTTPRequestLogger::shared()), mainQueue_(AppContext::current().mainQueue()) {
-    initializeCurlOnce();
     headers_[OSTLanguageHeader] = retrieveLanguageCode();
-    multi_ = curl_multi_init();
     reachability_ = AppContext::current().installed<Reachability>();
     if (reachability_ != nullptr) {
         reachabilityToken_ = reachability_->addChangeObserver(
@@ -163,14 +156,29 @@ OSTHTTPSessionManager::~OSTHTTPSessionManager() {
     if (reachability_ != nullptr) {
         reachability_->removeChangeObserver(reachabilityToken_);
     }
-    stopping_ = true;
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    networkThread_.join();
-    for (auto& [easy, transfer] : running_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    {
+        std::lock_guard lock(incomingMutex_);
+        stopping_ = true;
     }
-    running_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    wakeNetworkThread();
+    networkThread_.join();
+    if (CURLM* multi = multi_.load()) {
+        for (auto& [easy, transfer] : running_) {
+            curl_->multiRemoveHandle(multi, static_cast<CURL*>(easy));
+        }
+        running_.clear();
+        curl_->multiCleanup(multi);
+    }
+}
+
+void OSTHTTPSessionManager::wakeNetworkThread() {
+    // Until the thread has its multi handle it has either not yet looked at the queue or, without
+    // libcurl, waits on the condition.
+    if (CURLM* multi = multi_.load()) {
+        curl_->multiWakeup(multi);
+    } else {
+        incomingArrived_.notify_one();
+    }
 }
 
 OSTHTTPSessionManager& OSTHTTPSessionManager::sharedManager() {
@@ -260,30 +268,48 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
         std::lock_guard lock(incomingMutex_);
         incoming_.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wakeNetworkThread();
 }
 
 void OSTHTTPSessionManager::runNetworkThread() {
-    auto* multi = static_cast<CURLM*>(multi_);
+    // libcurl is opened for the first request that may be sent, so that a launch that sends none
+    // never loads it.
+    {
+        std::unique_lock lock(incomingMutex_);
+        incomingArrived_.wait(lock, [this] { return stopping_ || (!transfersHeld_ && !incoming_.empty()); });
+        if (stopping_) {
+            return;
+        }
+    }
+    std::string loadError;
+    curl_ = CurlLibrary::open(&loadError);
+    if (curl_ == nullptr) {
+        failTransfersUntilStopped(loadError);
+        return;
+    }
+    CURLM* multi = curl_->multiInit();
+    multi_.store(multi);
     while (!stopping_) {
         std::deque<std::unique_ptr<Transfer>> arrived;
         {
             std::lock_guard lock(incomingMutex_);
-            arrived.swap(incoming_);
+            if (!transfersHeld_) {
+                arrived.swap(incoming_);
+            }
         }
         for (auto& transfer : arrived) {
             startTransfer(std::move(transfer));
         }
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        curl_->multiPerform(multi, &stillRunning);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl_->multiInfoRead(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
             CURL* easy = message->easy_handle;
             CURLcode result = message->data.result;
-            curl_multi_remove_handle(multi, easy);
+            curl_->multiRemoveHandle(multi, easy);
             auto found = running_.find(easy);
             if (found != running_.end()) {
                 std::unique_ptr<Transfer> transfer = std::move(found->second);
@@ -291,54 +317,80 @@ void OSTHTTPSessionManager::runNetworkThread() {
                 finishTransfer(*transfer, result);
             }
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl_->multiPoll(multi, nullptr, 0, 1000, nullptr);
+    }
+}
+
+void OSTHTTPSessionManager::failTransfersUntilStopped(const std::string& reason) {
+    auto error = OSTServiceError::make(OSTServiceError::unknown,
+                                       fmt::format("The network library is missing: {}", reason));
+    std::unique_lock lock(incomingMutex_);
+    while (true) {
+        incomingArrived_.wait(lock, [this] { return stopping_ || (!transfersHeld_ && !incoming_.empty()); });
+        if (stopping_) {
+            return;
+        }
+        std::deque<std::unique_ptr<Transfer>> arrived;
+        arrived.swap(incoming_);
+        lock.unlock();
+        for (auto& transfer : arrived) {
+            std::string method = methodName(transfer->method);
+            logger_.requestDidFinish(method, transfer->url, 0, 0, "", error);
+            deliver([failure = std::move(transfer->failure), error] {
+                if (failure) {
+                    failure(error);
+                }
+            });
+        }
+        lock.lock();
     }
 }
 
 void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl_->easyInit();
+    transfer->curl = curl_;
     transfer->easy = easy;
     transfer->started = std::chrono::steady_clock::now();
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->timeoutMilliseconds);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
+    curl_->easySetopt(easy, CURLOPT_URL, transfer->url.c_str());
+    curl_->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easySetopt(easy, CURLOPT_TIMEOUT_MS, transfer->timeoutMilliseconds);
+    curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_->easySetopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_->easySetopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
     switch (transfer->method) {
         case HTTPMethod::GET:
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl_->easySetopt(easy, CURLOPT_HTTPGET, 1L);
             break;
         case HTTPMethod::POST:
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_->easySetopt(easy, CURLOPT_POST, 1L);
             break;
         case HTTPMethod::PUT:
         case HTTPMethod::DELETE:
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer->method).c_str());
+            curl_->easySetopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer->method).c_str());
             break;
     }
     if (transfer->method != HTTPMethod::GET) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->requestBody.size()));
+        curl_->easySetopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.c_str());
+        curl_->easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->requestBody.size()));
     }
     // libcurl would otherwise add a form content type and wait for "100 Continue" on larger bodies.
-    transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+    transfer->headerList = curl_->slistAppend(transfer->headerList, "Expect:");
     if (transfer->headers.find("Content-Type") == transfer->headers.end()) {
-        transfer->headerList = curl_slist_append(transfer->headerList, "Content-Type:");
+        transfer->headerList = curl_->slistAppend(transfer->headerList, "Content-Type:");
     }
     for (const auto& [name, value] : transfer->headers) {
         transfer->headerList =
-            curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
+            curl_->slistAppend(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    curl_->easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+    curl_->multiAddHandle(multi_.load(), easy);
     running_.emplace(easy, std::move(transfer));
 }
 
 void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer.started).count();
     std::string method = methodName(transfer.method);
@@ -348,7 +400,7 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     if (curlCode != CURLE_OK) {
         error = networkIsDown() ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
                                                         "The Internet connection appears to be offline.")
-                                : errorForCurlCode(static_cast<CURLcode>(curlCode));
+                                : errorForCurlCode(*curl_, static_cast<CURLcode>(curlCode));
         status = 0;
     } else if (status < 200 || status > 299) {
         error = OSTServiceError::make(
@@ -427,6 +479,16 @@ void OSTHTTPSessionManager::resumeCallbackQueue() {
     }
     for (size_t i = 0; i < waiting; ++i) {
         mainQueue_.async([this] { pump(); });
+    }
+}
+
+void OSTHTTPSessionManager::setTransfersHeld(bool held) {
+    {
+        std::lock_guard lock(incomingMutex_);
+        transfersHeld_ = held;
+    }
+    if (!held) {
+        wakeNetworkThread();
     }
 }
 

@@ -20,6 +20,7 @@
 
 namespace ost {
 
+class CurlLibrary;
 class OSTHTTPRequestLogger;
 class RunLoop;
 
@@ -28,7 +29,7 @@ inline constexpr const char* OSTLanguageHeader = "Accept-Language";
 enum class HTTPMethod { GET, POST, PUT, DELETE };
 
 // The one HTTP client of the app: JSON in, JSON out, over one libcurl multi handle and its
-// connection pool on a network thread of its own. Every completion is delivered on the main queue
+// connection pool on a network thread of its own, which also loads libcurl. Every completion is delivered on the main queue
 // through a callback queue that is held back while the network is unreachable.
 class OSTHTTPSessionManager {
   public:
@@ -57,6 +58,10 @@ class OSTHTTPSessionManager {
     void setValue(const std::optional<std::string>& value, const std::string& header);
     std::optional<std::string> valueForHTTPHeaderField(const std::string& header) const;
 
+    // While held, requests wait in order and are not sent, nor libcurl loaded for them, until
+    // released. A front end holds them while it draws its first screen.
+    void setTransfersHeld(bool held);
+
     bool isCallbackQueueSuspended() const;
     // Requests sent whose answer has not yet reached the callback queue.
     std::size_t transfersInFlight() const { return transfersInFlight_.load(); }
@@ -79,6 +84,9 @@ class OSTHTTPSessionManager {
     void pump();
 
     void runNetworkThread();
+    void wakeNetworkThread();
+    // Without libcurl every request fails with the reason, until the manager goes.
+    void failTransfersUntilStopped(const std::string& reason);
     void startTransfer(std::unique_ptr<Transfer> transfer);
     void finishTransfer(Transfer& transfer, int curlCode);
     bool networkIsDown() const;
@@ -102,8 +110,11 @@ class OSTHTTPSessionManager {
     // Network thread.
     std::mutex incomingMutex_;
     std::deque<std::unique_ptr<Transfer>> incoming_;
+    std::condition_variable incomingArrived_;  // only while there is no multi handle
+    bool transfersHeld_ = false;
     std::atomic<bool> stopping_{false};
-    void* multi_ = nullptr;  // CURLM*
+    const CurlLibrary* curl_ = nullptr;   // set by the network thread before multi_
+    std::atomic<void*> multi_{nullptr};  // CURLM*, made on the network thread
     std::map<void*, std::unique_ptr<Transfer>> running_;
     std::thread networkThread_;
 };

@@ -8,6 +8,7 @@
 #include "OSTNotificationManager.h"
 #include "OSTServiceSettings.h"
 #include "OSTSessionManager.h"
+#include "PercentEscaping.h"
 #include "model/OSTCategory.h"
 #include "model/OSTItemRequest.h"
 #include "model/OSTItemToCategory.h"
@@ -124,18 +125,7 @@ OSTWebService& OSTWebService::shared() {
 // --- Shared pieces
 
 std::string OSTWebService::escapedPathSegment(std::string_view segment) {
-    std::string escaped;
-    escaped.reserve(segment.size());
-    for (unsigned char c : segment) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += fmt::format("%{:02X}", c);
-        }
-    }
-    return escaped;
+    return percentEscaped(segment);
 }
 
 std::string OSTWebService::urlForPath(const std::string& path) {

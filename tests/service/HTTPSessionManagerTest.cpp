@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -243,6 +244,28 @@ TEST_F(HTTPSessionManagerTest, HeldAnswersWaitInOrderUntilReleased) {
     manager().setCallbacksHeld(false);
     mainQueue().drain();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(HTTPSessionManagerTest, HeldRequestsAreNotSentUntilReleased) {
+    server().on("GET", "/first", Response{200, R"({"n":1})"});
+    server().on("GET", "/second", Response{200, R"({"n":2})"});
+    manager().setTransfersHeld(true);
+    std::vector<int> order;
+    for (const char* path : {"/first", "/second"}) {
+        manager().request(
+            HTTPMethod::GET, server().root() + path, std::nullopt,
+            [&](nlohmann::json answer, int) { order.push_back(answer["n"].get<int>()); }, nullptr);
+    }
+    settle(std::chrono::milliseconds(200));
+    EXPECT_TRUE(server().requestsTo("GET", "/first").empty());
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(manager().transfersInFlight(), 2u);
+
+    manager().setTransfersHeld(false);
+    runUntil([&] { return order.size() == 2; });
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(server().requestsTo("GET", "/second").size(), 1u);
 }
 
 TEST_F(HTTPSessionManagerTest, EveryLossOfTheNetworkRaisesTheAlertAgain) {

@@ -16,14 +16,19 @@ Item {
     // Its place on screen, for the blurred backdrop: the holder's position within its column.
     readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
-    implicitWidth: column.implicitWidth
-    implicitHeight: content.length === 0 ? 1 : column.implicitHeight
+    implicitWidth: column.item ? column.item.implicitWidth : 0
+    implicitHeight: column.item ? column.item.implicitHeight : 1
 
-    Frosted {
+    // The blur and the column are made only for panels that have them: most panels are plain
+    // bands and lines, and a screen may hold many.
+    Loader {
         anchors.fill: parent
-        backdrop: panel.element.opacity !== undefined && panel.element.opacity < 1 ? panel.backdrop : null
-        radius: panel.element.look && panel.element.look.rounded ? 5 : 0
-        moved: panel.moves
+        active: panel.element.opacity !== undefined && panel.element.opacity < 1 && panel.backdrop !== null
+        sourceComponent: Frosted {
+            backdrop: panel.backdrop
+            radius: panel.element.look && panel.element.look.rounded ? 5 : 0
+            moved: panel.moves
+        }
     }
 
     Rectangle {
@@ -32,13 +37,16 @@ Item {
         opacity: panel.element.opacity !== undefined ? panel.element.opacity : 1
     }
 
-    StackElement {
+    Loader {
         id: column
         anchors.fill: parent
-        element: ({ "axis": "vertical", "children": panel.content })
-        where: panel.where
-        inset: panel.inset
-        compact: panel.compact
-        backdrop: panel.backdrop
+        active: panel.content.length > 0
+        sourceComponent: StackElement {
+            element: ({ "axis": "vertical", "children": panel.content })
+            where: panel.where
+            inset: panel.inset
+            compact: panel.compact
+            backdrop: panel.backdrop
+        }
     }
 }
