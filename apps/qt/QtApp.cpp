@@ -202,6 +202,7 @@ bool QtApp::showWindow() {
         ready.exec(QEventLoop::ExcludeUserInputEvents);
     }
     StartupTrace::mark("window files ready");
+    if (qEnvironmentVariableIsSet("PRE2")) preloadDelegates();
     if (!windowComponent_->isReady()) {
         std::fprintf(stderr, "ostrel-app: the window did not load: %s\n",
                      qPrintable(windowComponent_->errorString()));

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A screen's own row: its elements top to bottom, compact, centred in the row.
+// A screen's own row: its elements top to bottom, compact, centred in the row. Most rows hold one
+// element, which is held without a column around it.
 Item {
     id: row
     property var cell: ({})
@@ -14,18 +15,36 @@ Item {
         }
         return false
     }
+    readonly property bool lone: Theme.standsAlone(children_)
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: content.implicitHeight
 
-    StackElement {
-        id: column
+    Loader {
+        id: content
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: row.anyExpands ? parent.height : Math.min(implicitHeight, parent.height)
-        element: ({ "axis": "vertical", "children": row.children_ })
-        where: row.where
-        inset: true
-        compact: true
+        sourceComponent: row.lone ? loneElement : column
+    }
+
+    Component {
+        id: loneElement
+        ElementView {
+            element: row.children_[0]
+            where: row.where
+            inset: true
+            compact: true
+        }
+    }
+
+    Component {
+        id: column
+        StackElement {
+            element: ({ "axis": "vertical", "children": row.children_ })
+            where: row.where
+            inset: true
+            compact: true
+        }
     }
 }

@@ -1,9 +1,37 @@
 import QtQuick
 
-// A screen's own header or footer view: its elements top to bottom.
-StackElement {
+// A screen's own header or footer view: its elements top to bottom from its top edge. A lone
+// element is held without a column around it.
+Item {
+    id: header
     property var view: ({})
 
-    element: ({ "axis": "vertical", "children": view.children !== undefined ? view.children : [] })
-    compact: true
+    readonly property var children_: view.children !== undefined ? view.children : []
+    readonly property bool lone: Theme.standsAlone(children_)
+
+    implicitWidth: content.implicitWidth
+    implicitHeight: content.implicitHeight
+
+    Loader {
+        id: content
+        width: parent.width
+        height: header.lone && header.children_[0].expands !== true ? implicitHeight : parent.height
+        sourceComponent: header.lone ? loneElement : column
+    }
+
+    Component {
+        id: loneElement
+        ElementView {
+            element: header.children_[0]
+            compact: true
+        }
+    }
+
+    Component {
+        id: column
+        StackElement {
+            element: ({ "axis": "vertical", "children": header.children_ })
+            compact: true
+        }
+    }
 }

@@ -55,7 +55,7 @@ Item {
                 delegate.width = Qt.binding(function() { return host.width })
                 delegate.height = Qt.binding(function() { return host.height })
             }
-        } else if (delegate) {
+        } else if (delegate && delegate.element !== element) {
             delegate.element = element
         }
         if (dressed && !frame) {
@@ -69,10 +69,10 @@ Item {
         }
     }
     onElementChanged: sync()
-    onWhereChanged: if (delegate) delegate.where = where
-    onInsetChanged: if (delegate) delegate.inset = inset
-    onCompactChanged: if (delegate) delegate.compact = compact
-    onContentTopChanged: if (delegate) delegate.contentTop = contentTop
-    onBackdropChanged: if (delegate) delegate.backdrop = backdrop
+    onWhereChanged: if (delegate && delegate.where !== where) delegate.where = where
+    onInsetChanged: if (delegate && delegate.inset !== inset) delegate.inset = inset
+    onCompactChanged: if (delegate && delegate.compact !== compact) delegate.compact = compact
+    onContentTopChanged: if (delegate && delegate.contentTop !== contentTop) delegate.contentTop = contentTop
+    onBackdropChanged: if (delegate && delegate.backdrop !== backdrop) delegate.backdrop = backdrop
     Component.onCompleted: sync()
 }

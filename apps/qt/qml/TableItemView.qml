@@ -53,6 +53,9 @@ Rectangle {
         }
         return ""
     }
+    function samePlace(a, b) {
+        return a.table === b.table && a.section === b.section && a.row === b.row
+    }
     function sync() {
         var file = fileFor()
         if (file !== madeFile) {
@@ -72,15 +75,17 @@ Rectangle {
             }
         } else if (content) {
             if (isRow) {
-                content.cell = cell
-                content.where = rowPlace
-            } else {
+                if (content.cell !== cell)
+                    content.cell = cell
+                if (!samePlace(content.where, rowPlace))
+                    content.where = rowPlace
+            } else if (content.view !== item.view) {
                 content.view = item.view
             }
         }
     }
     onItemChanged: sync()
-    onTableIdChanged: if (content && isRow) content.where = rowPlace
+    onTableIdChanged: if (content && isRow && !samePlace(content.where, rowPlace)) content.where = rowPlace
     Component.onCompleted: sync()
 
     MouseArea {
@@ -91,24 +96,28 @@ Rectangle {
         onClicked: bridge.selectRow(entry.tableId, entry.item.section, entry.item.row)
     }
 
-    // The row's accessory image at its right edge.
-    Image {
-        visible: entry.isRow && entry.cell && entry.cell.accessory !== undefined && entry.cell.accessory !== ""
+    // The row's accessory image at its right edge and its separator line, made only for the rows
+    // that have them.
+    readonly property string accessory: isRow && cell && cell.accessory !== undefined ? cell.accessory : ""
+    Loader {
         anchors.right: parent.right
         anchors.rightMargin: Theme.edge
         anchors.verticalCenter: parent.verticalCenter
-        source: visible ? entry.cell.accessory : ""
-        fillMode: Image.PreserveAspectFit
+        active: entry.accessory !== ""
+        sourceComponent: Image {
+            source: entry.accessory
+            fillMode: Image.PreserveAspectFit
+        }
     }
 
-    Rectangle {
-        visible: entry.isRow && entry.separators
+    Loader {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.leftMargin: Theme.edge
         anchors.right: parent.right
         height: 1
-        color: Theme.separator
+        active: entry.isRow && entry.separators
+        sourceComponent: Rectangle { color: Theme.separator }
     }
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.StaticText

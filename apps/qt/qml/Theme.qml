@@ -45,6 +45,11 @@ QtObject {
             hex = hex.substring(2)
         return "image://ostrel/tint/" + hex + "/" + source.substring("image://ostrel/".length)
     }
+    // Whether a column's elements are one that needs no column around it: not a background
+    // picture, which a column lays behind its other children.
+    function standsAlone(elements) {
+        return elements.length === 1 && !(elements[0].kind === "image" && /background/i.test(elements[0].id))
+    }
     function accessibleName(element) {
         if (!element)
             return ""
