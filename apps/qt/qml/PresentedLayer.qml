@@ -30,19 +30,19 @@ Item {
         }
     }
 
+    // The alert views are named by file, so that the window does not wait for them to be compiled
+    // before its first frame.
     Loader {
+        id: alertLayer
         anchors.fill: parent
         active: presentedLayer.entry !== null && presentedLayer.entry.type === "alert"
-        sourceComponent: presentedLayer.entry && presentedLayer.entry.alert && presentedLayer.entry.alert.sheet
-                         ? sheetComponent : alertComponent
+        source: presentedLayer.entry && presentedLayer.entry.alert && presentedLayer.entry.alert.sheet
+                ? "ActionSheetView.qml" : "AlertView.qml"
     }
-
-    Component {
-        id: alertComponent
-        AlertView { alert: presentedLayer.entry.alert }
-    }
-    Component {
-        id: sheetComponent
-        ActionSheetView { alert: presentedLayer.entry.alert }
+    Binding {
+        target: alertLayer.item
+        property: "alert"
+        value: presentedLayer.entry && presentedLayer.entry.alert ? presentedLayer.entry.alert : ({})
+        when: alertLayer.item !== null
     }
 }
