@@ -39,6 +39,12 @@ namespace {
 
 constexpr const char* kRideDemoToken = "sample_ride_server_token_0123456789abcde";
 
+// The delegates nearly every screen is made of, in the order a screen asks for them.
+constexpr const char* kCommonDelegates[] = {
+    "TableElement", "TableItemView", "CustomHeader", "PanelElement", "CustomCell", "LabelElement",
+    "StackElement", "ElementFrame",  "TextFieldElement", "ButtonElement", "ImageElement",
+};
+
 // "yyyy-MM-dd[THH:mm[:ss]]" as wall-clock time in the zone (or with "Z" / "+hh:mm").
 std::optional<Date> parseNow(const QString& text, const QString& zoneId) {
     static const QRegularExpression offset(QStringLiteral("(Z|[+-]\\d\\d:?\\d\\d)$"));
@@ -182,6 +188,15 @@ void QtApp::startLoadingWindow() {
                                          QQmlComponent::Asynchronous, engine_.get());
 }
 
+void QtApp::preloadCommonDelegates() {
+    // Asked for once the window's own files are ready, so as not to hold them up: the loader's
+    // thread prepares these while this one makes the window.
+    for (const char* name : kCommonDelegates) {
+        new QQmlComponent(engine_.get(), QUrl(QStringLiteral("qrc:/Ostrel/%1.qml").arg(QLatin1String(name))),
+                          QQmlComponent::Asynchronous, engine_.get());
+    }
+}
+
 void QtApp::preloadDelegates() {
     // The delegates the first screen did not need, prepared on the loader's thread while the guest
     // looks at it, so that the next screens find them ready. Before the first frame they would only
@@ -202,6 +217,7 @@ bool QtApp::showWindow() {
         ready.exec(QEventLoop::ExcludeUserInputEvents);
     }
     StartupTrace::mark("window files ready");
+    preloadCommonDelegates();
     if (qEnvironmentVariableIsSet("PRE2")) preloadDelegates();
     if (!windowComponent_->isReady()) {
         std::fprintf(stderr, "ostrel-app: the window did not load: %s\n",

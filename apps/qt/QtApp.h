@@ -41,6 +41,7 @@ class QtApp : public QObject {
     void createInterface();
     void launchApp();
     void startLoadingWindow();
+    void preloadCommonDelegates();
     void preloadDelegates();
     bool showWindow();
     void followWindow(QQuickWindow& window);
