@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -19,6 +20,7 @@
 #include "DesktopPlatform.h"
 #include "DeveloperTools.h"
 #include "DeviceRadios.h"
+#include "FontWarmUp.h"
 #include "MainQueuePump.h"
 #include "NetworkReachability.h"
 #include "ResourceImageProvider.h"
@@ -212,6 +214,12 @@ void QtApp::preloadDelegates() {
 
 bool QtApp::showWindow() {
     if (windowComponent_->isLoading()) {
+        // The system's font configuration and the first screen's faces are read on first use,
+        // which the window's texts would wait for; until the window's files are ready this thread
+        // has nothing else to do.
+        QFontDatabase::families();
+        FontWarmUp::prepare(bridge_->state());
+        StartupTrace::mark("fonts");
         QEventLoop ready;
         connect(windowComponent_, &QQmlComponent::statusChanged, &ready, &QEventLoop::quit);
         ready.exec(QEventLoop::ExcludeUserInputEvents);
