@@ -52,8 +52,7 @@ Item {
                     "element": element, "where": where, "inset": inset, "compact": compact,
                     "contentTop": contentTop, "backdrop": backdrop, "width": host.width, "height": host.height
                 })
-                delegate.width = Qt.binding(function() { return host.width })
-                delegate.height = Qt.binding(function() { return host.height })
+                delegate.anchors.fill = host
             }
         } else if (delegate && delegate.element !== element) {
             delegate.element = element

@@ -70,8 +70,7 @@ Rectangle {
                 properties.width = entry.width
                 properties.height = entry.height
                 content = Qt.createComponent(file).createObject(entry, properties)
-                content.width = Qt.binding(function() { return entry.width })
-                content.height = Qt.binding(function() { return entry.height })
+                content.anchors.fill = entry
             }
         } else if (content) {
             if (isRow) {
