@@ -85,7 +85,10 @@ Rectangle {
     }
     onItemChanged: sync()
     onTableIdChanged: if (content && isRow && !samePlace(content.where, rowPlace)) content.where = rowPlace
-    Component.onCompleted: sync()
+    Component.onCompleted: {
+        sync()
+        syncDecorations()
+    }
 
     MouseArea {
         id: area
@@ -96,27 +99,49 @@ Rectangle {
     }
 
     // The row's accessory image at its right edge and its separator line, made only for the rows
-    // that have them.
+    // that have them: most rows have neither, and a screen may hold many rows.
     readonly property string accessory: isRow && cell && cell.accessory !== undefined ? cell.accessory : ""
-    Loader {
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.edge
-        anchors.verticalCenter: parent.verticalCenter
-        active: entry.accessory !== ""
-        sourceComponent: Image {
+    readonly property bool separated: isRow && separators
+    property Item accessoryImage: null
+    property Item separatorLine: null
+    function syncDecorations() {
+        if (accessory !== "" && !accessoryImage) {
+            accessoryImage = accessoryComponent.createObject(entry)
+        } else if (accessory === "" && accessoryImage) {
+            accessoryImage.destroy()
+            accessoryImage = null
+        }
+        if (separated && !separatorLine) {
+            separatorLine = separatorComponent.createObject(entry)
+        } else if (!separated && separatorLine) {
+            separatorLine.destroy()
+            separatorLine = null
+        }
+    }
+    onAccessoryChanged: syncDecorations()
+    onSeparatedChanged: syncDecorations()
+
+    Component {
+        id: accessoryComponent
+        Image {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.edge
+            anchors.verticalCenter: parent.verticalCenter
             source: entry.accessory
             fillMode: Image.PreserveAspectFit
         }
     }
 
-    Loader {
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
-        anchors.right: parent.right
-        height: 1
-        active: entry.isRow && entry.separators
-        sourceComponent: Rectangle { color: Theme.separator }
+    Component {
+        id: separatorComponent
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.edge
+            anchors.right: parent.right
+            height: 1
+            color: Theme.separator
+        }
     }
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.StaticText
