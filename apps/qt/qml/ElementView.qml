@@ -48,10 +48,12 @@ Item {
             }
             var component = Theme.delegateFor(kind)
             if (component) {
-                delegate = component.createObject(host, {
+                // Made at once and handed the element itself: an object made with createObject
+                // would get a copy of the element (and of everything in it) instead.
+                delegate = component.incubateObject(host, {
                     "element": element, "where": where, "inset": inset, "compact": compact,
                     "contentTop": contentTop, "backdrop": backdrop, "width": host.width, "height": host.height
-                })
+                }, Qt.Synchronous).object
                 delegate.anchors.fill = host
             }
         } else if (delegate && delegate.element !== element) {

@@ -69,7 +69,8 @@ Rectangle {
                 var properties = isRow ? { "cell": cell, "where": rowPlace } : { "view": item.view }
                 properties.width = entry.width
                 properties.height = entry.height
-                content = Qt.createComponent(file).createObject(entry, properties)
+                // Made at once and handed the row itself rather than the copy createObject makes.
+                content = Qt.createComponent(file).incubateObject(entry, properties, Qt.Synchronous).object
                 content.anchors.fill = entry
             }
         } else if (content) {
