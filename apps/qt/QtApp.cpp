@@ -226,7 +226,6 @@ bool QtApp::showWindow() {
     }
     StartupTrace::mark("window files ready");
     preloadCommonDelegates();
-    if (qEnvironmentVariableIsSet("PRE2")) preloadDelegates();
     if (!windowComponent_->isReady()) {
         std::fprintf(stderr, "ostrel-app: the window did not load: %s\n",
                      qPrintable(windowComponent_->errorString()));
