@@ -11,10 +11,10 @@ namespace {
 constexpr const char* kCurlLibraryName = "libcurl.so.4";
 
 template <typename Function>
-bool bind(void* library, const char* name, Function& function, std::string* error) {
+bool bind(void* library, const char* fileName, const char* name, Function& function, std::string* error) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (function == nullptr) {
-        *error = fmt::format("{} has no {}", kCurlLibraryName, name);
+        *error = fmt::format("{} has no {}", fileName, name);
         return false;
     }
     return true;
@@ -24,57 +24,57 @@ bool bind(void* library, const char* name, Function& function, std::string* erro
 
 const CurlLibrary* CurlLibrary::open(std::string* error) {
     struct Loaded {
-        CurlLibrary library;
+        std::optional<CurlLibrary> library;
         std::string error;
-        bool ready = false;
     };
-    static Loaded loaded = [] {
+    static const Loaded loaded = [] {
         Loaded result;
-        result.ready = result.library.load(&result.error);
+        result.library = load(kCurlLibraryName, &result.error);
         return result;
     }();
-    if (!loaded.ready) {
+    if (!loaded.library) {
         *error = loaded.error;
         return nullptr;
     }
-    return &loaded.library;
+    return &*loaded.library;
 }
 
-bool CurlLibrary::load(std::string* error) {
+std::optional<CurlLibrary> CurlLibrary::load(const char* fileName, std::string* error) {
     // Kept open for the life of the process: libcurl's global state cannot be unloaded safely.
-    void* library = dlopen(kCurlLibraryName, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         const char* reason = dlerror();
-        *error = fmt::format("{} could not be loaded: {}", kCurlLibraryName, reason != nullptr ? reason : "");
-        return false;
+        *error = fmt::format("{} could not be loaded: {}", fileName, reason != nullptr ? reason : "");
+        return std::nullopt;
     }
+    CurlLibrary curl;
     decltype(&curl_global_init) globalInit = nullptr;
-    bool bound = bind(library, "curl_global_init", globalInit, error) &&
-                 bind(library, "curl_easy_init", easyInit, error) &&
-                 bind(library, "curl_easy_cleanup", easyCleanup, error) &&
-                 bind(library, "curl_easy_setopt", easySetopt, error) &&
-                 bind(library, "curl_easy_getinfo", easyGetinfo, error) &&
-                 bind(library, "curl_easy_strerror", easyStrerror, error) &&
-                 bind(library, "curl_slist_append", slistAppend, error) &&
-                 bind(library, "curl_slist_free_all", slistFreeAll, error) &&
-                 bind(library, "curl_multi_init", multiInit, error) &&
-                 bind(library, "curl_multi_cleanup", multiCleanup, error) &&
-                 bind(library, "curl_multi_add_handle", multiAddHandle, error) &&
-                 bind(library, "curl_multi_remove_handle", multiRemoveHandle, error) &&
-                 bind(library, "curl_multi_perform", multiPerform, error) &&
-                 bind(library, "curl_multi_info_read", multiInfoRead, error) &&
-                 bind(library, "curl_multi_poll", multiPoll, error) &&
-                 bind(library, "curl_multi_wakeup", multiWakeup, error);
+    bool bound = bind(library, fileName, "curl_global_init", globalInit, error) &&
+                 bind(library, fileName, "curl_easy_init", curl.easyInit, error) &&
+                 bind(library, fileName, "curl_easy_cleanup", curl.easyCleanup, error) &&
+                 bind(library, fileName, "curl_easy_setopt", curl.easySetopt, error) &&
+                 bind(library, fileName, "curl_easy_getinfo", curl.easyGetinfo, error) &&
+                 bind(library, fileName, "curl_easy_strerror", curl.easyStrerror, error) &&
+                 bind(library, fileName, "curl_slist_append", curl.slistAppend, error) &&
+                 bind(library, fileName, "curl_slist_free_all", curl.slistFreeAll, error) &&
+                 bind(library, fileName, "curl_multi_init", curl.multiInit, error) &&
+                 bind(library, fileName, "curl_multi_cleanup", curl.multiCleanup, error) &&
+                 bind(library, fileName, "curl_multi_add_handle", curl.multiAddHandle, error) &&
+                 bind(library, fileName, "curl_multi_remove_handle", curl.multiRemoveHandle, error) &&
+                 bind(library, fileName, "curl_multi_perform", curl.multiPerform, error) &&
+                 bind(library, fileName, "curl_multi_info_read", curl.multiInfoRead, error) &&
+                 bind(library, fileName, "curl_multi_poll", curl.multiPoll, error) &&
+                 bind(library, fileName, "curl_multi_wakeup", curl.multiWakeup, error);
     if (!bound) {
-        return false;
+        return std::nullopt;
     }
+    // Reference-counted by libcurl, so a second load of the same library initialises nothing twice.
     CURLcode initialised = globalInit(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK) {
-        *error = fmt::format("{} could not be initialised (code {})", kCurlLibraryName,
-                             static_cast<int>(initialised));
-        return false;
+        *error = fmt::format("{} could not be initialised (code {})", fileName, static_cast<int>(initialised));
+        return std::nullopt;
     }
-    return true;
+    return curl;
 }
 
 }  // namespace ost

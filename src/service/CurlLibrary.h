@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <optional>
 #include <string>
 
 namespace ost {
@@ -14,6 +15,8 @@ class CurlLibrary {
     // Opens and initialises the library on the first call; later calls return the same one. Null,
     // with the reason in `error`, when it cannot be opened or lacks a function.
     static const CurlLibrary* open(std::string* error);
+    // Opens and initialises the library of that file name; none, with the reason, when it cannot.
+    static std::optional<CurlLibrary> load(const char* fileName, std::string* error);
 
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
@@ -33,7 +36,6 @@ class CurlLibrary {
 
   private:
     CurlLibrary() = default;
-    bool load(std::string* error);
 };
 
 }  // namespace ost

@@ -341,6 +341,7 @@ void OSTHTTPSessionManager::failTransfersUntilStopped(const std::string& reason)
                     failure(error);
                 }
             });
+            --transfersInFlight_;
         }
         lock.lock();
     }

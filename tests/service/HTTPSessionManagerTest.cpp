@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "service/CurlLibrary.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTSessionManager.h"
 #include "service/OSTWebService.h"
@@ -283,6 +284,28 @@ TEST_F(HTTPSessionManagerTest, EveryLossOfTheNetworkRaisesTheAlertAgain) {
     }
     EXPECT_EQ(lines, 3);
     EXPECT_TRUE(manager().isCallbackQueueSuspended());
+}
+
+TEST(CurlLibraryTest, ALibraryThatCannotServeIsRefusedWithItsReason) {
+    struct Case {
+        const char* fileName;
+        const char* reason;
+    };
+    for (const Case& test : {Case{"libostrel-no-such-library.so.1", "could not be loaded"},
+                             Case{"libc.so.6", "has no curl_global_init"}}) {
+        std::string error;
+        EXPECT_FALSE(CurlLibrary::load(test.fileName, &error)) << test.fileName;
+        EXPECT_NE(error.find(test.fileName), std::string::npos) << error;
+        EXPECT_NE(error.find(test.reason), std::string::npos) << error;
+    }
+
+    std::string error;
+    auto curl = CurlLibrary::load("libcurl.so.4", &error);
+    ASSERT_TRUE(curl) << error;
+    CURL* easy = curl->easyInit();
+    ASSERT_NE(easy, nullptr);
+    EXPECT_STREQ(curl->easyStrerror(CURLE_OK), "No error");
+    curl->easyCleanup(easy);
 }
 
 }  // namespace
