@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
 
 #include <cstdio>
+#include <variant>
 
 #include "MainQueuePump.h"
 #include "UiBridge.h"
+#include "ui/UiElement.h"
 #include "ui/UiStateText.h"
 
 namespace ost {
@@ -87,6 +90,11 @@ void TourRunner::poll() {
     bool shown = !step.shown || step.shown(state);
     if (shown && !state.progressHUD && stableClock_.elapsed() >= kSettledMs) {
         poller_.stop();
+        if (QString field = fieldOutOfStep(); !field.isEmpty()) {
+            finish(1, QStringLiteral("tour: step \"%1\": the field %2 shows other text than the state holds")
+                          .arg(QString::fromStdString(step.name), field));
+            return;
+        }
         if (!capture()) {
             finish(1, QStringLiteral("tour: cannot write the picture of \"%1\"")
                           .arg(QString::fromStdString(step.name)));
@@ -104,6 +112,42 @@ void TourRunner::poll() {
                                                                           : step.waitingFor),
                            QString::fromStdString(lastText_)));
     }
+}
+
+QString TourRunner::fieldOutOfStep() const {
+    const UiState& state = bridge_.uiState();
+    std::vector<const UiElement*> bodies;
+    if (state.screen) {
+        bodies.push_back(&state.screen->body);
+    }
+    for (const PresentedState& presented : state.presented) {
+        if (const auto* screen = std::get_if<ScreenState>(&presented.content)) {
+            bodies.push_back(&screen->body);
+        }
+    }
+    const QString prefix = QStringLiteral("textfield:");
+    std::vector<const QQuickItem*> pending{window_.contentItem()};
+    while (!pending.empty()) {
+        const QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (!item->isVisible()) {
+            continue;
+        }
+        const auto children = item->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+        if (!item->objectName().startsWith(prefix)) {
+            continue;
+        }
+        std::string id = item->objectName().mid(prefix.size()).toStdString();
+        for (const UiElement* body : bodies) {
+            const UiElement* element = findElement(*body, id);
+            const auto* field = element != nullptr ? element->as<TextField>() : nullptr;
+            if (field != nullptr && item->property("text").toString().toStdString() != field->text) {
+                return QString::fromStdString(id);
+            }
+        }
+    }
+    return {};
 }
 
 bool TourRunner::capture() {

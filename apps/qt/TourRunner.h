@@ -22,9 +22,10 @@ class UiBridge;
 // Walks the journey: sends each step's events as the guest would, waits until the step's screen is
 // shown and the state has settled (no HUD, nothing changing for a moment), and saves the window as
 // "NN-name.png" in the folder (with the state's text as "NN-name.txt"), listing the pictures in
-// "tour.txt". Ends with 0 when every step that
-// exists was pictured, 1 when an event was refused, a screen did not come, a picture failed or a
-// screen named an image the resources do not hold.
+// "tour.txt". Before each picture the text fields on screen are compared with the state, so a window
+// that lags behind the state fails the tour. Ends with 0 when every step that exists was pictured, 1
+// when an event was refused, a screen did not come, a field showed other text than the state, a
+// picture failed or a screen named an image the resources do not hold.
 class TourRunner : public QObject {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ class TourRunner : public QObject {
     void beginStep();
     void poll();
     bool capture();
+    // The name of a text field whose text on screen differs from the state's; empty when none does.
+    QString fieldOutOfStep() const;
     void finish(int exitCode, const QString& message);
 
     UiBridge& bridge_;

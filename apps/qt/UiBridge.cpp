@@ -35,7 +35,13 @@ void UiBridge::setAnimationsEnabled(bool enabled) {
 
 void UiBridge::refresh() {
     uiState_ = window_.snapshot();
-    state_ = converter_.convert(uiState_);
+    QVariantMap state = converter_.convert(uiState_);
+    // The queue is drained for every timer and answer; publishing the same state again would make
+    // the window walk every element once more.
+    if (state == state_) {
+        return;
+    }
+    state_ = std::move(state);
     emit stateChanged();
 }
 

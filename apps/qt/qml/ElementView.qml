@@ -23,7 +23,6 @@ Item {
     property string madeKind: ""
 
     readonly property var look: element && element.look ? element.look : null
-    readonly property bool dressed: look !== null && (look.border || look.background !== "")
     // Leaf controls keep 15 points from the sides; their frame follows them.
     readonly property real frameInset: {
         var kind = element ? element.kind : ""
@@ -59,11 +58,13 @@ Item {
         } else if (delegate && delegate.element !== element) {
             delegate.element = element
         }
-        if (dressed && !frame) {
+        // Read from the element itself: when it changes, `look` may not have caught up yet.
+        var wearsFrame = Theme.dresses(element)
+        if (wearsFrame && !frame) {
             frame = Theme.frameComponent.createObject(host, { "z": -1 })
             frame.look = Qt.binding(function() { return host.look })
             frame.inset = Qt.binding(function() { return host.frameInset })
-        } else if (!dressed && frame) {
+        } else if (!wearsFrame && frame) {
             frame.visible = false
             frame.destroy()
             frame = null

@@ -18,7 +18,6 @@ Rectangle {
     readonly property bool isHeader: item.type === "header" || item.type === "footer"
     readonly property var cell: isRow ? item.cell : null
     readonly property bool automaticHeight: isRow && item.height < 0
-    readonly property var rowPlace: isRow ? { "table": tableId, "section": item.section, "row": item.row } : ({})
     readonly property bool takesTouches: isRow && selectable && item.touches !== false
     readonly property bool highlightsWhenTouched: isRow && cell && cell.type === "custom"
 
@@ -28,9 +27,11 @@ Rectangle {
     color: isHeader && item.view && item.view.type !== "custom" ? Theme.background
          : (highlightsWhenTouched && takesTouches && area.pressed ? Theme.highlight : "transparent")
 
-    function fileFor() {
-        if (isRow) {
-            switch (cell ? cell.type : "") {
+    // The file of an item's kind. Read from the item itself: when the item changes, the properties
+    // derived from it may not have caught up yet.
+    function fileFor(next) {
+        if (next.type === "row") {
+            switch (next.cell ? next.cell.type : "") {
             case "label": return "LabelCell.qml"
             case "twoLabel": return "TwoLabelCell.qml"
             case "selectableLabel": return "SelectableLabelCell.qml"
@@ -42,8 +43,8 @@ Rectangle {
             default: return ""
             }
         }
-        if (isHeader) {
-            switch (item.view ? item.view.type : "") {
+        if (next.type === "header" || next.type === "footer") {
+            switch (next.view ? next.view.type : "") {
             case "label": case "imageLabel": return "LabelHeader.qml"
             case "twoLabel": return "TwoLabelHeader.qml"
             case "separator": return "SeparatorHeader.qml"
@@ -53,11 +54,16 @@ Rectangle {
         }
         return ""
     }
+    function placeOf(next) {
+        return { "table": tableId, "section": next.section, "row": next.row }
+    }
     function samePlace(a, b) {
         return a.table === b.table && a.section === b.section && a.row === b.row
     }
     function sync() {
-        var file = fileFor()
+        var next = item
+        var row = next.type === "row"
+        var file = fileFor(next)
         if (file !== madeFile) {
             madeFile = file
             if (content) {
@@ -66,7 +72,7 @@ Rectangle {
                 content = null
             }
             if (file !== "") {
-                var properties = isRow ? { "cell": cell, "where": rowPlace } : { "view": item.view }
+                var properties = row ? { "cell": next.cell, "where": placeOf(next) } : { "view": next.view }
                 properties.width = entry.width
                 properties.height = entry.height
                 // Made at once and handed the row itself rather than the copy createObject makes.
@@ -74,18 +80,19 @@ Rectangle {
                 content.anchors.fill = entry
             }
         } else if (content) {
-            if (isRow) {
-                if (content.cell !== cell)
-                    content.cell = cell
-                if (!samePlace(content.where, rowPlace))
-                    content.where = rowPlace
-            } else if (content.view !== item.view) {
-                content.view = item.view
+            if (row) {
+                if (content.cell !== next.cell)
+                    content.cell = next.cell
+                var place = placeOf(next)
+                if (!samePlace(content.where, place))
+                    content.where = place
+            } else if (content.view !== next.view) {
+                content.view = next.view
             }
         }
     }
     onItemChanged: sync()
-    onTableIdChanged: if (content && isRow && !samePlace(content.where, rowPlace)) content.where = rowPlace
+    onTableIdChanged: if (content && isRow && !samePlace(content.where, placeOf(item))) content.where = placeOf(item)
     Component.onCompleted: {
         sync()
         syncDecorations()

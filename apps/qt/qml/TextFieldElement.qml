@@ -25,6 +25,8 @@ Item {
 
         TextInput {
             id: input
+            // Named after its element, so that a check can compare what it shows with the state.
+            objectName: field.element.id !== undefined ? "textfield:" + field.element.id : ""
             anchors.fill: parent
             leftPadding: field.framedInset ? 15 : 0
             rightPadding: field.framedInset ? 15 : 0

@@ -45,6 +45,11 @@ QtObject {
             hex = hex.substring(2)
         return "image://ostrel/tint/" + hex + "/" + source.substring("image://ostrel/".length)
     }
+    // Whether an element wears a frame: a border or a background of its own.
+    function dresses(element) {
+        var look = element && element.look ? element.look : null
+        return look !== null && (look.border === true || look.background !== "")
+    }
     // Whether a column's elements are one that needs no column around it: not a background
     // picture, which a column lays behind its other children.
     function standsAlone(elements) {
