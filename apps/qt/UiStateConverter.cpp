@@ -35,20 +35,6 @@ QString alignmentName(TextAlignment alignment) {
     return "leading";
 }
 
-QString keyboardName(Keyboard keyboard) {
-    switch (keyboard) {
-        case Keyboard::standard:
-            return "standard";
-        case Keyboard::number:
-            return "number";
-        case Keyboard::email:
-            return "email";
-        case Keyboard::phone:
-            return "phone";
-    }
-    return "standard";
-}
-
 QString barStyleName(NavigationBarStyle style) {
     switch (style) {
         case NavigationBarStyle::platformDefault:
@@ -233,7 +219,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                 map["text"] = text(payload.text);
                 map["placeholder"] = text(payload.placeholder);
                 map["secure"] = payload.secure;
-                map["keyboard"] = keyboardName(payload.keyboard);
+                map["keyboard"] = QString::fromUtf8(keyboardName(payload.keyboard));
                 map["returnDone"] = payload.returnKey == ReturnKey::done;
                 map["focused"] = payload.focused;
                 map["enabled"] = payload.enabled;

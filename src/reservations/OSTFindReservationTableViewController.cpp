@@ -21,14 +21,6 @@ constexpr std::string_view kSectionHeader = "OSTFindReservationSectionHeaderView
 
 constexpr int kHTTPUnauthorized = 401;
 
-Decoration framed() {
-    Decoration look;
-    look.systemBorder = true;
-    look.systemCornerRadius = true;
-    look.backgroundColor = ost_whiteColor();
-    return look;
-}
-
 }  // namespace
 
 OSTFindReservationTableViewController::OSTFindReservationTableViewController()
@@ -51,7 +43,7 @@ TableRow OSTFindReservationTableViewController::cellForRowAtIndexPath(IndexPath 
         TextField textField{text, std::move(placeholder)};
         textField.insetText = true;
         textField.focused = focusedField_ == id;
-        return CustomTableViewCell{std::string(kFieldCell), {UiElement(std::move(id), textField, framed())}};
+        return CustomTableViewCell{std::string(kFieldCell), {UiElement(std::move(id), textField, ost_framedWhiteDecoration())}};
     };
     switch (path.section) {
         case 0: {
@@ -70,7 +62,7 @@ TableRow OSTFindReservationTableViewController::cellForRowAtIndexPath(IndexPath 
         default: {
             Button retrieve{"Retrieve Reservation"};
             retrieve.style = ButtonStyle::whiteFontAndBlueBackground;
-            Decoration look = framed();
+            Decoration look = ost_framedWhiteDecoration();
             look.backgroundColor = ost_systemBlueColor();
             return CustomTableViewCell{std::string(kButtonCell),
                                        {UiElement("retrieveReservationButton", retrieve, look)}};

@@ -31,14 +31,6 @@ constexpr std::string_view kSectionHeader = "OSTLoginSectionHeaderView";
 
 constexpr int kHTTPUnauthorized = 401;
 
-Decoration framed() {
-    Decoration look;
-    look.systemBorder = true;
-    look.systemCornerRadius = true;
-    look.backgroundColor = ost_whiteColor();
-    return look;
-}
-
 UiElement textLabel(std::string id, std::string text, std::optional<Font> font = std::nullopt) {
     Label label{std::move(text)};
     label.color = ost_systemTextColor();
@@ -84,7 +76,7 @@ TableRow OSTLoginTableViewController::cellForRowAtIndexPath(IndexPath path) {
             TextField field{username_, "Ostrel Veyra # or Username"};
             field.insetText = true;
             field.focused = focusedField_ == "usernameTextField";
-            return customRow(kUsernameCell, {UiElement("usernameTextField", field, framed())});
+            return customRow(kUsernameCell, {UiElement("usernameTextField", field, ost_framedWhiteDecoration())});
         }
         case 2: {
             TextField field{password_, "Password"};
@@ -95,13 +87,13 @@ TableRow OSTLoginTableViewController::cellForRowAtIndexPath(IndexPath path) {
             UiElement container =
                 hstack({UiElement("passwordTextField", field), UiElement("showHideButton", showHide)},
                        "passwordContainerTextField");
-            container.decoration = framed();
+            container.decoration = ost_framedWhiteDecoration();
             return customRow(kPasswordCell, {std::move(container)});
         }
         case 3: {
             Button signIn{"Sign In"};
             signIn.style = ButtonStyle::whiteFontAndBlueBackground;
-            Decoration look = framed();
+            Decoration look = ost_framedWhiteDecoration();
             look.backgroundColor = ost_systemBlueColor();
             return customRow(kSignInCell, {UiElement("signInButton", signIn, look)});
         }

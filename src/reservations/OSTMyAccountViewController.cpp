@@ -122,11 +122,8 @@ TableRow OSTMyAccountViewController::cellForRowAtIndexPath(IndexPath path) {
     }
     Button button{"View Current Stay"};
     button.style = ButtonStyle::blueFontAndWhiteBackground;
-    Decoration look;
-    look.systemBorder = true;
-    look.systemCornerRadius = true;
-    look.backgroundColor = ost_whiteColor();
-    return CustomTableViewCell{kViewCurrentStayCellId, {UiElement(kViewCurrentStayButtonId, button, look)}};
+    return CustomTableViewCell{kViewCurrentStayCellId,
+                               {UiElement(kViewCurrentStayButtonId, button, ost_framedWhiteDecoration())}};
 }
 
 std::optional<TableHeaderView> OSTMyAccountViewController::viewForHeaderInSection(int /*section*/) {

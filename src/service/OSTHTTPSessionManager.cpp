@@ -256,11 +256,7 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
         auto error = OSTServiceError::make(OSTServiceError::notConnectedToInternet,
                                            "The Internet connection appears to be offline.");
         logger_.requestDidFinish(methodName(method), transfer->url, 0, 0, "", error);
-        deliver([failure = std::move(transfer->failure), error] {
-            if (failure) {
-                failure(error);
-            }
-        });
+        deliverFailure(std::move(transfer->failure), error);
         return;
     }
     ++transfersInFlight_;
@@ -334,13 +330,8 @@ void OSTHTTPSessionManager::failTransfersUntilStopped(const std::string& reason)
         arrived.swap(incoming_);
         lock.unlock();
         for (auto& transfer : arrived) {
-            std::string method = methodName(transfer->method);
-            logger_.requestDidFinish(method, transfer->url, 0, 0, "", error);
-            deliver([failure = std::move(transfer->failure), error] {
-                if (failure) {
-                    failure(error);
-                }
-            });
+            logger_.requestDidFinish(methodName(transfer->method), transfer->url, 0, 0, "", error);
+            deliverFailure(std::move(transfer->failure), error);
             --transfersInFlight_;
         }
         lock.lock();
@@ -421,11 +412,7 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
                              error);
 
     if (error) {
-        deliver([failure = std::move(transfer.failure), error = *error] {
-            if (failure) {
-                failure(error);
-            }
-        });
+        deliverFailure(std::move(transfer.failure), *error);
     } else {
         deliver([success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
             if (success) {
@@ -506,6 +493,14 @@ void OSTHTTPSessionManager::setCallbacksHeld(bool held) {
     for (size_t i = 0; i < waiting; ++i) {
         mainQueue_.async([this] { pump(); });
     }
+}
+
+void OSTHTTPSessionManager::deliverFailure(Failure failure, const OSTServiceError& error) {
+    deliver([failure = std::move(failure), error] {
+        if (failure) {
+            failure(error);
+        }
+    });
 }
 
 void OSTHTTPSessionManager::deliver(std::function<void()> completion) {

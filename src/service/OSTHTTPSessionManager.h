@@ -81,6 +81,7 @@ class OSTHTTPSessionManager {
     void suspendCallbackQueue();
     void resumeCallbackQueue();
     void deliver(std::function<void()> completion);
+    void deliverFailure(Failure failure, const OSTServiceError& error);
     void pump();
 
     void runNetworkThread();

@@ -24,6 +24,28 @@ UiElement separatorView() {
     return UiElement(Panel{ost_tableCellSeparatorColor()});
 }
 
+Decoration ost_framedWhiteDecoration() {
+    Decoration look;
+    look.systemBorder = true;
+    look.systemCornerRadius = true;
+    look.backgroundColor = ost_whiteColor();
+    return look;
+}
+
+std::string_view keyboardName(Keyboard keyboard) {
+    switch (keyboard) {
+        case Keyboard::standard:
+            return "standard";
+        case Keyboard::number:
+            return "number";
+        case Keyboard::email:
+            return "email";
+        case Keyboard::phone:
+            return "phone";
+    }
+    return "standard";
+}
+
 std::string_view kindName(UiElementKind kind) {
     static constexpr std::array<std::string_view, std::variant_size_v<UiElement::Payload>> names = {
         "stack",     "label",    "image", "button",  "textfield", "textview",

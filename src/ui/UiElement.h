@@ -40,6 +40,9 @@ struct Decoration {
     double alpha = 1;                        // 0.5 draws the element at half opacity
 };
 
+// The framed look of fields and buttons on white: the system border, rounded corners, white.
+Decoration ost_framedWhiteDecoration();
+
 enum class Axis { vertical, horizontal };
 enum class TextAlignment { leading, centre, trailing };
 enum class Keyboard { standard, number, email, phone };
@@ -279,6 +282,7 @@ UiElement placeholder(std::string id);
 UiElement separatorView();
 
 std::string_view kindName(UiElementKind kind);
+std::string_view keyboardName(Keyboard keyboard);
 
 // The element with that id in the tree (children, panels, placeholders' content, table rows' own
 // content), depth first; none when absent.

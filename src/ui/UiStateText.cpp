@@ -49,20 +49,6 @@ std::string_view styleName(ButtonStyle style) {
     return "?";
 }
 
-std::string_view keyboardName(Keyboard keyboard) {
-    switch (keyboard) {
-        case Keyboard::standard:
-            return "standard";
-        case Keyboard::number:
-            return "number";
-        case Keyboard::email:
-            return "email";
-        case Keyboard::phone:
-            return "phone";
-    }
-    return "?";
-}
-
 class Writer {
   public:
     void line(int indent, std::string_view text) {
