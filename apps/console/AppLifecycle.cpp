@@ -1,6 +1,6 @@
 #include "AppLifecycle.h"
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 namespace ost::console {
 

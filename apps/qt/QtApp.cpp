@@ -30,7 +30,7 @@
 #include "TourJourney.h"
 #include "TourRunner.h"
 #include "UiBridge.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "platform/AppContext.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTServiceSettings.h"

@@ -7,7 +7,7 @@
 #include "OSTCheckedInTableViewCell.h"
 #include "core/OSTAppStateManager.h"
 #include "reservations/OSTBarcodeTableViewCell.h"
-#include "stay/OSTHotelLocationViewController.h"
+#include "hotel/OSTHotelLocationViewController.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 

@@ -6,9 +6,9 @@
 
 #include "OSTAlertAdditions.h"
 #include "core/OSTAppStateManager.h"
+#include "core/OSTTopScreens.h"
 #include "model/OSTDateAdditions.h"
 #include "service/OSTWebService.h"
-#include "stay/OSTMyStayViewController.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/OSTProgressHUD.h"
 
@@ -149,8 +149,10 @@ void OSTMyAccountViewController::tap(const EventTarget& target) {
 }
 
 void OSTMyAccountViewController::viewCurrentStayTapped() {
-    if (auto* app = ost_appDelegate()) {
-        app->setTopViewController(OSTMyStayViewController::stayForCurrentReservationAndProperty());
+    auto* app = ost_appDelegate();
+    auto* screens = ost_topScreens();
+    if (app != nullptr && screens != nullptr) {
+        app->setTopViewController(screens->myStayForCurrentReservationAndProperty());
     }
 }
 

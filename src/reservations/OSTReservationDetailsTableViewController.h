@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "OSTReservationDetailsAddressTableViewCell.h"
+#include "hotel/OSTReservationDetailsAddressTableViewCell.h"
 #include "OSTReservationDetailsCheckInCheckOutTableViewCell.h"
 #include "OSTReservationDetailsOverviewTableViewCell.h"
 #include "OSTReservationDetailsPreferencesAndCancellationTableViewCell.h"

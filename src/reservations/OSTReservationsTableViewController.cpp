@@ -7,11 +7,10 @@
 #include "OSTAlertAdditions.h"
 #include "OSTReservationsTableViewControllerReservationCell.h"
 #include "core/OSTAppConfiguration.h"
-#include "core/OSTAppSettingsTableViewController.h"
+#include "core/OSTTopScreens.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/RecordingUrlOpener.h"
-#include "stay/OSTMyStayViewController.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
 #include "ui/AppDelegateInterface.h"
@@ -133,9 +132,10 @@ void OSTReservationsTableViewController::showStayForReservationWithIndexPath(Ind
                            "Multipage reservations are not available at this time.");
         return;
     }
-    auto stay = std::make_unique<OSTMyStayViewController>(reservation, propertyFor(reservation), false);
-    if (auto* app = ost_appDelegate()) {
-        app->setTopViewController(std::move(stay));
+    auto* app = ost_appDelegate();
+    auto* screens = ost_topScreens();
+    if (app != nullptr && screens != nullptr) {
+        app->setTopViewController(screens->myStay(reservation, propertyFor(reservation), false));
     }
 }
 
@@ -148,8 +148,10 @@ void OSTReservationsTableViewController::showNoReservationAlert() {
             }
         }));
     actions.push_back(AlertAction::actionWithTitle("No thanks", AlertActionStyle::defaultStyle, [] {
-        if (auto* app = ost_appDelegate()) {
-            app->setTopViewController(std::make_unique<OSTAppSettingsTableViewController>());
+        auto* app = ost_appDelegate();
+        auto* screens = ost_topScreens();
+        if (app != nullptr && screens != nullptr) {
+            app->setTopViewController(screens->appSettings());
         }
     }));
     ost_presentAlert(*this, "We are unable to find any upcoming reservations for this Veyra account.",

@@ -1,6 +1,6 @@
 #include "OSTMyStayOptionsViewController.h"
 
-#include "OSTStayAddresses.h"
+#include "hotel/OSTStayAddresses.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"

@@ -6,7 +6,7 @@
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
 #include "checkin/OSTCheckInUtility.h"
-#include "stay/OSTHotelLocationViewController.h"
+#include "hotel/OSTHotelLocationViewController.h"
 
 namespace ost::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/support/AppTest.h"
-#include "core/AppDelegate.h"
-#include "core/OSTAppFlowManager.h"
+#include "app/AppDelegate.h"
+#include "app/OSTAppFlowManager.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"

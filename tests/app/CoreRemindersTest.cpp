@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/support/AppTest.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "model/OSTReservation.h"
 #include "platform/NotificationCenter.h"
 #include "service/OSTNotificationManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/support/AppTest.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTReservation.h"
 #include "service/OSTHTTPSessionManager.h"

@@ -8,7 +8,7 @@
 #include "app/support/AppTest.h"
 #include "app/support/GoldenText.h"
 #include "app/support/ScriptedAnswers.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/OSTAnalytics.h"
 #include "core/OSTAppStateManager.h"
 #include "platform/NotificationCenter.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StayTestSupport.h"
-#include "stay/OSTHotelLocationViewController.h"
+#include "hotel/OSTHotelLocationViewController.h"
 #include "ui/NavigationController.h"
 
 namespace ost::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/support/AppTest.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/OSTAppConfiguration.h"
 #include "proximity/OSTBeaconManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/support/AppTest.h"
 #include "app/support/ScriptedAnswers.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "model/OSTPointOfInterest.h"
 #include "model/OSTReservation.h"
 #include "platform/NotificationCenter.h"

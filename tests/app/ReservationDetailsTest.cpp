@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReservationsTestSupport.h"
-#include "reservations/OSTReservationDetailsAddressTableViewCell.h"
+#include "hotel/OSTReservationDetailsAddressTableViewCell.h"
 #include "reservations/OSTReservationDetailsViewController.h"
 #include "reservations/OSTReservationsTableViewController.h"
 #include "service/OSTKeychainManager.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ReservationsTestSupport.h"
-#include "core/OSTAppSettingsTableViewController.h"
+#include "app/OSTAppSettingsTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "reservations/OSTReservationsTableViewController.h"
 #include "stay/OSTMyStayViewController.h"

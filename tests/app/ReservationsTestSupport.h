@@ -7,7 +7,7 @@
 
 #include "app/support/AppTest.h"
 #include "app/support/GoldenText.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "reservations/OSTFindReservationTableViewController.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "ui/OSTProgressHUD.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stay/OSTStayAddresses.h"
+#include "hotel/OSTStayAddresses.h"
 
 namespace ost {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/support/AppTest.h"
 #include "app/support/GoldenText.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/OSTAppStateManager.h"
 #include "model/RecordMapping.h"
 #include "platform/UrlOpener.h"

@@ -1,7 +1,7 @@
 #include "app/support/AppTest.h"
 
-#include "core/AppDelegate.h"
-#include "core/OSTLoadingViewController.h"
+#include "app/AppDelegate.h"
+#include "app/OSTLoadingViewController.h"
 #include "platform/LocalNotifications.h"
 #include "platform/LocationServices.h"
 #include "platform/Reachability.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "OSTAppSettingsTableViewController.h"
-#include "OSTAppStateManager.h"
+#include "core/OSTAppStateManager.h"
 #include "OSTMenuCell.h"
 #include "OSTMenuHeaderCell.h"
 #include "platform/AppContext.h"

@@ -1,8 +1,9 @@
 #include "AppDelegate.h"
 
-#include "OSTAnalytics.h"
+#include "core/OSTAnalytics.h"
 #include "OSTAppFlowManager.h"
-#include "OSTAppStateManager.h"
+#include "OSTAppTopScreens.h"
+#include "core/OSTAppStateManager.h"
 #include "OSTLoadingViewController.h"
 #include "OSTMenuTableViewController.h"
 #include "WindowReportingUrlOpener.h"
@@ -53,6 +54,7 @@ AppDelegate& AppDelegate::shared() {
     auto created = std::make_shared<AppDelegate>();
     context.install<AppDelegate>(created);
     context.install<AppDelegateInterface>(created);
+    context.install<OSTTopScreens>(std::make_shared<OSTAppTopScreens>());
     return *created;
 }
 

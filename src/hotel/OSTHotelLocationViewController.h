@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reservations/OSTReservationDetailsAddressTableViewCell.h"
+#include "hotel/OSTReservationDetailsAddressTableViewCell.h"
 #include "ui/TableView.h"
 #include "ui/TableViewDataSource.h"
 #include "ui/ViewController.h"

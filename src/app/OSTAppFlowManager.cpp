@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "OSTAppStateManager.h"
+#include "core/OSTAppStateManager.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 #include "reservations/OSTReservationsTableViewController.h"
