@@ -1,6 +1,7 @@
-# Warnings for the project's own targets; third-party headers stay quiet as system includes.
+# Warnings for the project's own targets; third-party headers stay quiet as system includes. A switch
+# over an enum that misses one of its values is an error: per-kind functions list every kind.
 function(ostrel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror=switch)
 endfunction()
 
 # A layer library: one folder under src/ with its sources listed and the libraries it includes.

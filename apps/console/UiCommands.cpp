@@ -10,28 +10,6 @@ namespace ost::console {
 
 namespace {
 
-std::string refusalReason(const UiEvent& event) {
-    UiState state = Window::shared().snapshot();
-    if (state.progressHUD) {
-        return "refused while the progress HUD is shown";
-    }
-    if (state.alertOnTop() != nullptr && event.kind != UiEventKind::chooseAlertAction) {
-        return "refused while an alert is shown";
-    }
-    switch (event.kind) {
-        case UiEventKind::selectRow:
-            return "refused: that row takes no touches";
-        case UiEventKind::step:
-            return "refused: the stepper is at its bound";
-        case UiEventKind::openMenu:
-            return "refused: the menu is already open";
-        case UiEventKind::closeMenu:
-            return "refused: the menu is already closed";
-        default:
-            return "refused: the control is disabled";
-    }
-}
-
 std::string unknownTargetReason(const UiEvent& event) {
     switch (event.kind) {
         case UiEventKind::selectRow:
@@ -45,7 +23,14 @@ std::string unknownTargetReason(const UiEvent& event) {
         case UiEventKind::openMenu:
         case UiEventKind::closeMenu:
             return "there is no side menu";
-        default:
+        case UiEventKind::tap:
+        case UiEventKind::typeText:
+        case UiEventKind::toggleSwitch:
+        case UiEventKind::pickRow:
+        case UiEventKind::step:
+        case UiEventKind::pickSegment:
+        case UiEventKind::followLink:
+        case UiEventKind::cancelSearch:
             return event.row ? "nothing with that id in that row" : "nothing with that id in front";
     }
 }
@@ -63,18 +48,18 @@ std::optional<ControlTarget> targetOf(const CommandLine& command, std::size_t& n
 
 CommandResult UiCommands::dispatch(const UiEvent& event, const std::string& what) {
     UiEventResult result = Window::shared().dispatch(event);
-    switch (result) {
-        case UiEventResult::handled:
+    switch (result.outcome) {
+        case UiEventOutcome::handled:
             if (event.kind == UiEventKind::followLink) {
                 return CommandResult::text(fmt::format("the page loads \"{}\"\n", event.text),
                                            CommandResult::Screen::ifChanged);
             }
             return CommandResult::ok();
-        case UiEventResult::declined:
+        case UiEventOutcome::declined:
             return CommandResult::ok();
-        case UiEventResult::refused:
-            return CommandResult::failure(fmt::format("{}: {}", what, refusalReason(event)));
-        case UiEventResult::unknownTarget:
+        case UiEventOutcome::refused:
+            return CommandResult::failure(fmt::format("{}: {}", what, refusalText(result.reason)));
+        case UiEventOutcome::unknownTarget:
             return CommandResult::failure(fmt::format("{}: {}", what, unknownTargetReason(event)));
     }
     return CommandResult::ok();

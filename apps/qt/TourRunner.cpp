@@ -67,8 +67,10 @@ void TourRunner::beginStep() {
             return;
         }
         if (result == UiEventResult::refused) {
-            finish(1, QStringLiteral("tour: step \"%1\": %2 was refused")
-                          .arg(QString::fromStdString(step.name), eventText(event)));
+            std::string_view why = refusalText(result.reason);
+            finish(1, QStringLiteral("tour: step \"%1\": %2 %3")
+                          .arg(QString::fromStdString(step.name), eventText(event),
+                               QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()))));
             return;
         }
     }

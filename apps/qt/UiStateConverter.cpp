@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/Overloaded.h"
 #include "ui/TableCellContent.h"
 
 namespace ost {
@@ -12,6 +13,10 @@ namespace {
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
+}
+
+QString nameOf(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
 QVariantList texts(const std::vector<std::string>& values) {
@@ -33,42 +38,6 @@ QString alignmentName(TextAlignment alignment) {
             return "trailing";
     }
     return "leading";
-}
-
-QString barStyleName(NavigationBarStyle style) {
-    switch (style) {
-        case NavigationBarStyle::platformDefault:
-            return "default";
-        case NavigationBarStyle::standard:
-            return "standard";
-        case NavigationBarStyle::clear:
-            return "clear";
-    }
-    return "default";
-}
-
-QString actionStyleName(AlertActionStyle style) {
-    switch (style) {
-        case AlertActionStyle::defaultStyle:
-            return "default";
-        case AlertActionStyle::cancel:
-            return "cancel";
-        case AlertActionStyle::destructive:
-            return "destructive";
-    }
-    return "default";
-}
-
-QString positionName(TopViewPosition position) {
-    switch (position) {
-        case TopViewPosition::centred:
-            return "centred";
-        case TopViewPosition::anchoredLeft:
-            return "anchoredLeft";
-        case TopViewPosition::anchoredRight:
-            return "anchoredRight";
-    }
-    return "centred";
 }
 
 QVariant optionalColor(const std::optional<Color>& color) {
@@ -140,25 +109,28 @@ bool UiStateConverter::expands(const UiElement& element) {
         return std::any_of(children.begin(), children.end(),
                            [](const UiElement& child) { return expands(child); });
     };
-    if (auto* table = element.as<Table>()) {
-        return table->scrollEnabled;
-    }
-    if (auto* rich = element.as<RichText>()) {
-        return rich->scrollEnabled;
-    }
-    if (element.as<Map>() != nullptr) {
-        return true;
-    }
-    if (auto* stack = element.as<Stack>()) {
-        return stack->axis == Axis::vertical ? anyExpands(stack->children) : false;
-    }
-    if (auto* panel = element.as<Panel>()) {
-        return anyExpands(panel->children);
-    }
-    if (auto* area = element.as<Placeholder>()) {
-        return anyExpands(area->content);
-    }
-    return false;
+    return std::visit(
+        Overloaded{
+            [](const Table& table) { return table.scrollEnabled; },
+            [](const RichText& rich) { return rich.scrollEnabled; },
+            [](const Map&) { return true; },
+            [&](const Stack& stack) { return stack.axis == Axis::vertical && anyExpands(stack.children); },
+            [&](const Panel& panel) { return anyExpands(panel.children); },
+            [&](const Placeholder& area) { return anyExpands(area.content); },
+            [](const Label&) { return false; },
+            [](const Image&) { return false; },
+            [](const Button&) { return false; },
+            [](const TextField&) { return false; },
+            [](const TextView&) { return false; },
+            [](const Switch&) { return false; },
+            [](const Grid&) { return false; },
+            [](const Picker&) { return false; },
+            [](const Stepper&) { return false; },
+            [](const SegmentedControl&) { return false; },
+            [](const SearchBar&) { return false; },
+            [](const Barcode&) { return false; },
+        },
+        element.payload);
 }
 
 QVariantList UiStateConverter::elements(const std::vector<UiElement>& children) {
@@ -172,8 +144,7 @@ QVariantList UiStateConverter::elements(const std::vector<UiElement>& children) 
 
 QVariantMap UiStateConverter::element(const UiElement& element) {
     QVariantMap map;
-    map["kind"] = QString::fromUtf8(kindName(element.kind()).data(),
-                                    static_cast<qsizetype>(kindName(element.kind()).size()));
+    map["kind"] = nameOf(kindName(element.kind()));
     map["id"] = text(element.id);
     map["look"] = QVariantMap{
         {"border", element.decoration.systemBorder},
@@ -182,131 +153,143 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
         {"alpha", element.decoration.alpha},
     };
     map["expands"] = expands(element);
-    std::visit(
-        [&](const auto& payload) {
-            using P = std::decay_t<decltype(payload)>;
-            if constexpr (std::is_same_v<P, Stack>) {
-                map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
-                map["spacing"] = payload.spacing;
-                map["children"] = elements(payload.children);
-            } else if constexpr (std::is_same_v<P, Label>) {
-                map["text"] = text(payload.text);
-                map["font"] = optionalFont(payload.font);
-                map["color"] = optionalColor(payload.color);
-                map["alignment"] = alignmentName(payload.alignment);
-                map["lines"] = payload.numberOfLines;
-            } else if constexpr (std::is_same_v<P, Image>) {
-                std::string name = payload.name;
-                if (payload.highlighted && !name.empty()) {
-                    name += "-Highlighted";
-                }
-                map["name"] = text(payload.name);
-                map["source"] = payload.address.empty() ? imageSource(name) : text(payload.address);
-                map["remote"] = !payload.address.empty();
-            } else if constexpr (std::is_same_v<P, Button>) {
-                ButtonAppearance look = ost_buttonAppearance(payload.style);
-                map["title"] = text(payload.title);
-                map["imageName"] = text(payload.imageName);
-                map["image"] = imageSource(payload.imageName);
-                map["enabled"] = payload.enabled;
-                map["styled"] = payload.style != ButtonStyle::plain;
-                map["titleColor"] = optionalColor(look.titleColor);
-                map["buttonBackground"] = optionalColor(look.backgroundColor);
-                map["font"] = optionalFont(look.titleFont);
-                map["framed"] = look.systemBorder;
-                map["roundedFrame"] = look.systemCornerRadius;
-            } else if constexpr (std::is_same_v<P, TextField>) {
-                map["text"] = text(payload.text);
-                map["placeholder"] = text(payload.placeholder);
-                map["secure"] = payload.secure;
-                map["keyboard"] = QString::fromUtf8(keyboardName(payload.keyboard));
-                map["returnDone"] = payload.returnKey == ReturnKey::done;
-                map["focused"] = payload.focused;
-                map["enabled"] = payload.enabled;
-                map["inset"] = payload.insetText;
-            } else if constexpr (std::is_same_v<P, TextView>) {
-                map["text"] = text(payload.text);
-                map["editable"] = payload.editable;
-                map["returnDone"] = payload.returnKey == ReturnKey::done;
-                map["focused"] = payload.focused;
-                map["scroll"] = payload.scrollEnabled;
-            } else if constexpr (std::is_same_v<P, Switch>) {
-                map["on"] = payload.on;
-                map["enabled"] = payload.enabled;
-            } else if constexpr (std::is_same_v<P, Table>) {
-                map.insert(table(payload));
-            } else if constexpr (std::is_same_v<P, Grid>) {
-                QVariantList tiles;
-                for (const auto& tile : payload.tiles) {
-                    tiles.append(QVariantMap{
-                        {"image", imageSource(tile.imageName)},
-                        {"imageName", text(tile.imageName)},
-                        {"text", text(tile.text)},
-                        {"enabled", tile.enabled},
-                    });
-                }
-                map["columns"] = std::max(1, payload.columns);
-                map["tiles"] = tiles;
-            } else if constexpr (std::is_same_v<P, Picker>) {
-                map["rows"] = texts(payload.rows);
-                map["selected"] = payload.selectedRow;
-            } else if constexpr (std::is_same_v<P, Stepper>) {
-                map["value"] = payload.value;
-                map["minimum"] = payload.minimum;
-                map["maximum"] = payload.maximum;
-                map["step"] = payload.step;
-            } else if constexpr (std::is_same_v<P, SegmentedControl>) {
-                map["segments"] = texts(payload.segments);
-                map["selected"] = payload.selectedSegment;
-            } else if constexpr (std::is_same_v<P, SearchBar>) {
-                map["text"] = text(payload.text);
-                map["placeholder"] = text(payload.placeholder);
-                map["active"] = payload.active;
-            } else if constexpr (std::is_same_v<P, RichText>) {
-                RichTextPages::Page page = pages_.pageFor(element.id, payload.html, payload.baseFolder);
-                map["html"] = page.html;
-                map["baseUrl"] = page.baseUrl;
-                map["scroll"] = payload.scrollEnabled;
-                map["opaque"] = payload.opaque;
-            } else if constexpr (std::is_same_v<P, Map>) {
-                QVariantList pins;
-                for (const auto& pin : payload.pins) {
-                    pins.append(QVariantMap{
-                        {"latitude", pin.coordinate.latitude},
-                        {"longitude", pin.coordinate.longitude},
-                        {"title", text(pin.title)},
-                        {"subtitle", text(pin.subtitle)},
-                    });
-                }
-                map["latitude"] = payload.centre.latitude;
-                map["longitude"] = payload.centre.longitude;
-                map["latitudeDelta"] = payload.latitudeDelta;
-                map["longitudeDelta"] = payload.longitudeDelta;
-                map["pins"] = pins;
-                map["userLocation"] = payload.showsUserLocation;
-            } else if constexpr (std::is_same_v<P, Barcode>) {
-                QVariantList rows;
-                for (const auto& row : payload.rows) {
-                    QString line;
-                    line.reserve(static_cast<qsizetype>(row.size()));
-                    for (bool dark : row) {
-                        line.append(dark ? QChar('1') : QChar('0'));
-                    }
-                    rows.append(line);
-                }
-                map["text"] = text(payload.text);
-                map["columns"] = payload.width;
-                map["rowCount"] = payload.height;
-                map["rows"] = rows;
-            } else if constexpr (std::is_same_v<P, Panel>) {
-                map["color"] = optionalColor(payload.color);
-                map["opacity"] = payload.opacity;
-                map["children"] = elements(payload.children);
-            } else if constexpr (std::is_same_v<P, Placeholder>) {
-                map["children"] = elements(payload.content);
-            }
-        },
-        element.payload);
+    std::visit(Overloaded{[&](const Stack& payload) {
+                              map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
+                              map["spacing"] = payload.spacing;
+                              map["children"] = elements(payload.children);
+                          },
+                          [&](const Label& payload) {
+                              map["text"] = text(payload.text);
+                              map["font"] = optionalFont(payload.font);
+                              map["color"] = optionalColor(payload.color);
+                              map["alignment"] = alignmentName(payload.alignment);
+                              map["lines"] = payload.numberOfLines;
+                          },
+                          [&](const Image& payload) {
+                              std::string name = payload.name;
+                              if (payload.highlighted && !name.empty()) {
+                                  name += "-Highlighted";
+                              }
+                              map["name"] = text(payload.name);
+                              map["source"] =
+                                  payload.address.empty() ? imageSource(name) : text(payload.address);
+                              map["remote"] = !payload.address.empty();
+                              map["backdrop"] = payload.role == ImageRole::backdrop;
+                          },
+                          [&](const Button& payload) {
+                              ButtonAppearance look = ost_buttonAppearance(payload.style);
+                              map["title"] = text(payload.title);
+                              map["imageName"] = text(payload.imageName);
+                              map["image"] = imageSource(payload.imageName);
+                              map["enabled"] = payload.enabled;
+                              map["styled"] = payload.style != ButtonStyle::plain;
+                              map["titleColor"] = optionalColor(look.titleColor);
+                              map["buttonBackground"] = optionalColor(look.backgroundColor);
+                              map["font"] = optionalFont(look.titleFont);
+                              map["framed"] = look.systemBorder;
+                              map["roundedFrame"] = look.systemCornerRadius;
+                          },
+                          [&](const TextField& payload) {
+                              map["text"] = text(payload.text);
+                              map["placeholder"] = text(payload.placeholder);
+                              map["secure"] = payload.secure;
+                              map["keyboard"] = nameOf(keyboardName(payload.keyboard));
+                              map["returnDone"] = payload.returnKey == ReturnKey::done;
+                              map["focused"] = payload.focused;
+                              map["enabled"] = payload.enabled;
+                              map["inset"] = payload.insetText;
+                          },
+                          [&](const TextView& payload) {
+                              map["text"] = text(payload.text);
+                              map["editable"] = payload.editable;
+                              map["returnDone"] = payload.returnKey == ReturnKey::done;
+                              map["focused"] = payload.focused;
+                              map["scroll"] = payload.scrollEnabled;
+                          },
+                          [&](const Switch& payload) {
+                              map["on"] = payload.on;
+                              map["enabled"] = payload.enabled;
+                          },
+                          [&](const Table& payload) { map.insert(table(payload)); },
+                          [&](const Grid& payload) {
+                              QVariantList tiles;
+                              for (const auto& tile : payload.tiles) {
+                                  tiles.append(QVariantMap{
+                                      {"image", imageSource(tile.imageName)},
+                                      {"imageName", text(tile.imageName)},
+                                      {"text", text(tile.text)},
+                                      {"enabled", tile.enabled},
+                                  });
+                              }
+                              map["columns"] = std::max(1, payload.columns);
+                              map["tiles"] = tiles;
+                          },
+                          [&](const Picker& payload) {
+                              map["rows"] = texts(payload.rows);
+                              map["selected"] = payload.selectedRow;
+                          },
+                          [&](const Stepper& payload) {
+                              map["value"] = payload.value;
+                              map["minimum"] = payload.minimum;
+                              map["maximum"] = payload.maximum;
+                              map["step"] = payload.step;
+                          },
+                          [&](const SegmentedControl& payload) {
+                              map["segments"] = texts(payload.segments);
+                              map["selected"] = payload.selectedSegment;
+                          },
+                          [&](const SearchBar& payload) {
+                              map["text"] = text(payload.text);
+                              map["placeholder"] = text(payload.placeholder);
+                              map["active"] = payload.active;
+                          },
+                          [&](const RichText& payload) {
+                              RichTextPages::Page page =
+                                  pages_.pageFor(element.id, payload.html, payload.baseFolder);
+                              map["html"] = page.html;
+                              map["baseUrl"] = page.baseUrl;
+                              map["scroll"] = payload.scrollEnabled;
+                              map["opaque"] = payload.opaque;
+                          },
+                          [&](const Map& payload) {
+                              QVariantList pins;
+                              for (const auto& pin : payload.pins) {
+                                  pins.append(QVariantMap{
+                                      {"latitude", pin.coordinate.latitude},
+                                      {"longitude", pin.coordinate.longitude},
+                                      {"title", text(pin.title)},
+                                      {"subtitle", text(pin.subtitle)},
+                                  });
+                              }
+                              map["latitude"] = payload.centre.latitude;
+                              map["longitude"] = payload.centre.longitude;
+                              map["latitudeDelta"] = payload.latitudeDelta;
+                              map["longitudeDelta"] = payload.longitudeDelta;
+                              map["pins"] = pins;
+                              map["userLocation"] = payload.showsUserLocation;
+                          },
+                          [&](const Barcode& payload) {
+                              QVariantList rows;
+                              for (const auto& row : payload.rows) {
+                                  QString line;
+                                  line.reserve(static_cast<qsizetype>(row.size()));
+                                  for (bool dark : row) {
+                                      line.append(dark ? QChar('1') : QChar('0'));
+                                  }
+                                  rows.append(line);
+                              }
+                              map["text"] = text(payload.text);
+                              map["columns"] = payload.width;
+                              map["rowCount"] = payload.height;
+                              map["rows"] = rows;
+                          },
+                          [&](const Panel& payload) {
+                              map["color"] = optionalColor(payload.color);
+                              map["opacity"] = payload.opacity;
+                              map["children"] = elements(payload.children);
+                          },
+                          [&](const Placeholder& payload) { map["children"] = elements(payload.content); }},
+               element.payload);
     return map;
 }
 
@@ -314,79 +297,83 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
     QVariantMap map;
     map["name"] = text(cellName(row.cell));
     map["accessory"] = imageSource(row.accessoryImageName);
-    std::visit(
-        [&](const auto& kind) {
-            using K = std::decay_t<decltype(kind)>;
-            if constexpr (std::is_same_v<K, OSTLabelAndSeparatorTableViewCell>) {
-                map["type"] = "label";
-                map["text"] = text(kind.text);
-                map["arrow"] = kind.displaysArrow;
-                map["centred"] = kind.centred();
-            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorTableViewCell>) {
-                map["type"] = "twoLabel";
-                map["leftText"] = text(kind.leftText);
-                map["rightText"] = text(kind.rightText);
-                map["arrow"] = kind.displaysIndicator;
-                map["rightInset"] = kind.rightTextTrailingSpace();
-            } else if constexpr (std::is_same_v<K, OSTSelectableLabelAndSeparatorTableViewCell>) {
-                map["type"] = "selectableLabel";
-                map["text"] = text(kind.text);
-                map["chosen"] = kind.indicatorHighlighted;
-            } else if constexpr (std::is_same_v<K, OSTSelectableTwoLabelTableViewCell>) {
-                map["type"] = "selectableTwoLabel";
-                map["headerText"] = text(kind.headerText);
-                map["detailText"] = text(kind.detailText);
-                map["selected"] = kind.selectedImageHighlighted;
-                map["buttonId"] = text(std::string(K::kButtonId));
-            } else if constexpr (std::is_same_v<K, OSTSingleButtonTableViewCell>) {
-                map["type"] = "singleButton";
-                UiElement button(std::string(K::kButtonId), Button{kind.title, {}, kind.buttonStyle});
-                map["button"] = element(button);
-            } else if constexpr (std::is_same_v<K, OSTTitleAndSubtitleTableViewCell>) {
-                map["type"] = "titleAndSubtitle";
-                map["title"] = text(kind.title);
-                map["subtitle"] = text(kind.subtitle);
-                map["arrow"] = kind.displaysArrow;
-            } else if constexpr (std::is_same_v<K, OSTSpecialInstructionsTableViewCell>) {
-                map["type"] = "specialInstructions";
-                map["text"] = text(kind.text);
-                map["textViewId"] = text(std::string(K::kTextViewId));
-            } else if constexpr (std::is_same_v<K, CustomTableViewCell>) {
-                map["type"] = "custom";
-                map["children"] = elements(kind.content);
-            }
-        },
-        row.cell);
+    std::visit(Overloaded{[&](const OSTLabelAndSeparatorTableViewCell& kind) {
+                              map["type"] = "label";
+                              map["text"] = text(kind.text);
+                              map["arrow"] = kind.displaysArrow;
+                              map["centred"] = kind.centred();
+                          },
+                          [&](const OSTTwoLabelAndSeparatorTableViewCell& kind) {
+                              map["type"] = "twoLabel";
+                              map["leftText"] = text(kind.leftText);
+                              map["rightText"] = text(kind.rightText);
+                              map["arrow"] = kind.displaysIndicator;
+                              map["rightInset"] = kind.rightTextTrailingSpace();
+                          },
+                          [&](const OSTSelectableLabelAndSeparatorTableViewCell& kind) {
+                              map["type"] = "selectableLabel";
+                              map["text"] = text(kind.text);
+                              map["chosen"] = kind.indicatorHighlighted;
+                          },
+                          [&](const OSTSelectableTwoLabelTableViewCell& kind) {
+                              map["type"] = "selectableTwoLabel";
+                              map["headerText"] = text(kind.headerText);
+                              map["detailText"] = text(kind.detailText);
+                              map["selected"] = kind.selectedImageHighlighted;
+                              map["buttonId"] =
+                                  text(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId));
+                          },
+                          [&](const OSTSingleButtonTableViewCell& kind) {
+                              map["type"] = "singleButton";
+                              UiElement button(std::string(OSTSingleButtonTableViewCell::kButtonId),
+                                               Button{kind.title, {}, kind.buttonStyle});
+                              map["button"] = element(button);
+                          },
+                          [&](const OSTTitleAndSubtitleTableViewCell& kind) {
+                              map["type"] = "titleAndSubtitle";
+                              map["title"] = text(kind.title);
+                              map["subtitle"] = text(kind.subtitle);
+                              map["arrow"] = kind.displaysArrow;
+                          },
+                          [&](const OSTSpecialInstructionsTableViewCell& kind) {
+                              map["type"] = "specialInstructions";
+                              map["text"] = text(kind.text);
+                              map["textViewId"] =
+                                  text(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId));
+                          },
+                          [&](const CustomTableViewCell& kind) {
+                              map["type"] = "custom";
+                              map["children"] = elements(kind.content);
+                          }},
+               row.cell);
     return map;
 }
 
 QVariantMap UiStateConverter::header(const TableHeaderView& view) {
     QVariantMap map;
     map["name"] = text(headerName(view));
-    std::visit(
-        [&](const auto& kind) {
-            using K = std::decay_t<decltype(kind)>;
-            if constexpr (std::is_same_v<K, OSTSeparatorHeaderCell>) {
-                map["type"] = "separator";
-            } else if constexpr (std::is_same_v<K, OSTLabelAndSeparatorHeaderCell>) {
-                map["type"] = "label";
-                map["text"] = text(kind.text);
-            } else if constexpr (std::is_same_v<K, OSTImageLabelAndSeparatorHeaderCell>) {
-                map["type"] = "imageLabel";
-                map["text"] = text(kind.text);
-                map["image"] = imageSource(kind.leftImageName);
-            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorHeaderCell>) {
-                map["type"] = "twoLabel";
-                map["leftText"] = text(kind.leftText);
-                map["rightText"] = text(kind.rightText);
-                map["rightInset"] = kind.rightTextTrailingSpace();
-                map["separator"] = kind.separatorVisible;
-            } else if constexpr (std::is_same_v<K, CustomHeaderView>) {
-                map["type"] = "custom";
-                map["children"] = elements(kind.content);
-            }
-        },
-        view);
+    std::visit(Overloaded{[&](const OSTSeparatorHeaderCell& kind) { map["type"] = "separator"; },
+                          [&](const OSTLabelAndSeparatorHeaderCell& kind) {
+                              map["type"] = "label";
+                              map["text"] = text(kind.text);
+                          },
+                          [&](const OSTImageLabelAndSeparatorHeaderCell& kind) {
+                              map["type"] = "imageLabel";
+                              map["text"] = text(kind.text);
+                              map["image"] = imageSource(kind.leftImageName);
+                          },
+                          [&](const OSTTwoLabelAndSeparatorHeaderCell& kind) {
+                              map["type"] = "twoLabel";
+                              map["leftText"] = text(kind.leftText);
+                              map["rightText"] = text(kind.rightText);
+                              map["rightInset"] = kind.rightTextTrailingSpace();
+                              map["separator"] = kind.separatorVisible;
+                          },
+                          [&](const CustomHeaderView& kind) {
+                              map["type"] = "custom";
+                              map["children"] = elements(kind.content);
+                          }},
+               view);
     return map;
 }
 
@@ -444,7 +431,7 @@ QVariantMap UiStateConverter::screen(const ScreenState& screen) {
     if (screen.navigationBar) {
         const NavigationBarState& bar = *screen.navigationBar;
         map["bar"] = QVariantMap{
-            {"style", barStyleName(bar.bar.style)},
+            {"style", nameOf(barStyleName(bar.bar.style))},
             {"titleStyled", bar.bar.titleTextStyled},
             {"title", text(bar.title)},
             {"left", barButtons(bar.leftItems)},
@@ -465,7 +452,7 @@ QVariantMap UiStateConverter::convert(const UiState& state) {
     if (state.sideMenu) {
         map["sideMenu"] = QVariantMap{
             {"open", state.sideMenu->open},
-            {"position", positionName(state.sideMenu->position)},
+            {"position", nameOf(positionName(state.sideMenu->position))},
             {"menu", state.sideMenu->menu ? QVariant(screen(*state.sideMenu->menu)) : QVariant()},
         };
     } else {
@@ -479,8 +466,8 @@ QVariantMap UiStateConverter::convert(const UiState& state) {
         } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
             QVariantList actions;
             for (const auto& action : alert->actions) {
-                actions.append(
-                    QVariantMap{{"title", text(action.title)}, {"style", actionStyleName(action.style)}});
+                actions.append(QVariantMap{{"title", text(action.title)},
+                                           {"style", nameOf(actionStyleName(action.style))}});
             }
             presented.append(QVariantMap{
                 {"type", "alert"},
@@ -500,9 +487,7 @@ QVariantMap UiStateConverter::convert(const UiState& state) {
     map["handedOff"] = texts(state.handedOffAddresses);
     if (state.lastTransition) {
         map["transition"] = QVariantMap{
-            {"kind",
-             QString::fromUtf8(transitionName(state.lastTransition->kind).data(),
-                               static_cast<qsizetype>(transitionName(state.lastTransition->kind).size()))},
+            {"kind", nameOf(transitionName(state.lastTransition->kind))},
             {"animated", state.lastTransition->animated},
             {"duration", state.lastTransition->duration},
             {"serial", static_cast<double>(state.lastTransition->serial)},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/LocalNotifications.h"
+#include "service/OSTRequestType.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/SlidingViewController.h"
 
@@ -22,8 +23,8 @@ class Window;
 class AppDelegate final : public AppDelegateInterface {
   public:
     // The request type of the loading screen after a cold launch, and after a return to the foreground.
-    static constexpr int coldLaunchRequestType = 3;
-    static constexpr int foregroundRequestType = 0;
+    static constexpr OSTRequestType coldLaunchRequestType = OSTRequestType::coldLaunch;
+    static constexpr OSTRequestType foregroundRequestType = OSTRequestType::foreground;
     static constexpr double topScreenCrossDissolveSeconds = 0.3;
 
     AppDelegate();
@@ -68,7 +69,7 @@ class AppDelegate final : public AppDelegateInterface {
     // Asks for permission to show alerts (alerts only, no categories).
     void registerForNotifications();
 
-    int loadingViewLocationType() const { return loadingViewLocationType_; }
+    OSTRequestType loadingViewLocationType() const { return loadingViewLocationType_; }
 
   private:
     void connectServices();
@@ -77,7 +78,7 @@ class AppDelegate final : public AppDelegateInterface {
     SlidingViewController* container_ = nullptr;
     // The container until the first top screen puts it into the window.
     std::unique_ptr<SlidingViewController> containerNotYetShown_;
-    int loadingViewLocationType_ = coldLaunchRequestType;
+    OSTRequestType loadingViewLocationType_ = coldLaunchRequestType;
     bool launched_ = false;
 };
 

@@ -17,9 +17,6 @@ namespace ost {
 
 namespace {
 
-constexpr int signInRequestType = 1;
-constexpr int foregroundRequestType = 0;
-
 void showTopScreen(std::unique_ptr<ViewController> screen) {
     if (auto* appDelegate = ost_appDelegate()) {
         appDelegate->setTopViewController(std::move(screen));
@@ -28,15 +25,15 @@ void showTopScreen(std::unique_ptr<ViewController> screen) {
     }
 }
 
-int requestTypeOf(const Notification& notification) {
+OSTRequestType requestTypeOf(const Notification& notification) {
     const auto& info = notification.userInfo;
     if (info.is_object()) {
         auto type = info.find("requestType");
         if (type != info.end() && type->is_number()) {
-            return type->get<int>();
+            return static_cast<OSTRequestType>(type->get<int>());
         }
     }
-    return foregroundRequestType;
+    return OSTRequestType::foreground;
 }
 
 }  // namespace
@@ -74,7 +71,7 @@ void OSTAppFlowManager::reservationsAndPropertiesPersisted(const Notification& n
                                                                 state.currentProperty(), true));
         return;
     }
-    int requestType = requestTypeOf(notification);
+    OSTRequestType requestType = requestTypeOf(notification);
     if (shouldGoDirectlyToMyStayScreenForReservations(reservations, requestType)) {
         // A checked-in stay that is not (or no longer) "IN_HOUSE", such as one due out today, was not
         // chosen above; without this the hub would open on an earlier stay, or on none.
@@ -85,7 +82,7 @@ void OSTAppFlowManager::reservationsAndPropertiesPersisted(const Notification& n
         showTopScreen(OSTMyStayViewController::stayForCurrentReservationAndProperty());
         return;
     }
-    if (requestType != foregroundRequestType) {
+    if (requestType != OSTRequestType::foreground) {
         showTopScreen(std::make_unique<OSTReservationsTableViewController>());
     }
 }
@@ -142,8 +139,9 @@ void OSTAppFlowManager::setupCurrentReservationAndCurrentPropertyWithReservation
 }
 
 bool OSTAppFlowManager::shouldGoDirectlyToMyStayScreenForReservations(
-    const std::vector<OSTReservation>& reservations, int requestType) {
-    return reservations.size() == 1 && reservations.front().isCheckedIn && requestType == signInRequestType;
+    const std::vector<OSTReservation>& reservations, OSTRequestType requestType) {
+    return reservations.size() == 1 && reservations.front().isCheckedIn &&
+           requestType == OSTRequestType::signIn;
 }
 
 void OSTAppFlowManager::makeCurrentStay(const OSTReservation& reservation) {

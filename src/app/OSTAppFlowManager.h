@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/OSTReservation.h"
+#include "service/OSTRequestType.h"
 
 namespace ost {
 
@@ -35,7 +36,7 @@ class OSTAppFlowManager {
     void setupCurrentReservationAndCurrentPropertyWithReservationEligibleForCheckIn(
         const std::optional<OSTReservation>& eligible, const std::vector<OSTReservation>& reservations);
     static bool shouldGoDirectlyToMyStayScreenForReservations(const std::vector<OSTReservation>& reservations,
-                                                              int requestType);
+                                                              OSTRequestType requestType);
 
   private:
     static void makeCurrentStay(const OSTReservation& reservation);

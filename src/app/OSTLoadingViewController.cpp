@@ -8,7 +8,8 @@
 
 namespace ost {
 
-OSTLoadingViewController::OSTLoadingViewController(int locationType) : locationType_(locationType) {}
+OSTLoadingViewController::OSTLoadingViewController(OSTRequestType locationType)
+    : locationType_(locationType) {}
 
 void OSTLoadingViewController::viewDidLoad() {
     setBackgroundColor(ost_systemBackgroundColor());
@@ -16,18 +17,18 @@ void OSTLoadingViewController::viewDidLoad() {
 }
 
 void OSTLoadingViewController::fetchReservations() {
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     // The HUD belongs to the window, so it goes in both callbacks even when this screen is gone.
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
         locationType_,
-        [screen = weakRef()] {
-            OSTProgressHUD::dismiss();
+        [screen = weakRef(), hud] {
+            hud->dismiss();
             if (auto* loading = screen.get()) {
                 loading->dismiss(false);
             }
         },
-        [screen = weakRef()](const OSTServiceError&, bool) {
-            OSTProgressHUD::dismiss();
+        [screen = weakRef(), hud](const OSTServiceError&, bool) {
+            hud->dismiss();
             if (auto* loading = screen.get()) {
                 loading->dismiss(false, [] {
                     if (auto* appDelegate = ost_appDelegate()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/OSTRequestType.h"
 #include "ui/ViewController.h"
 
 namespace ost {
@@ -9,15 +10,15 @@ namespace ost {
 // screen from what was stored; a failed fetch ends on the sign-in screen, which clears the session.
 class OSTLoadingViewController : public ViewController {
   public:
-    explicit OSTLoadingViewController(int locationType);
+    explicit OSTLoadingViewController(OSTRequestType locationType);
 
-    int locationType() const { return locationType_; }
+    OSTRequestType locationType() const { return locationType_; }
 
     void viewDidLoad() override;
     void fetchReservations();
 
   private:
-    int locationType_;
+    OSTRequestType locationType_;
 };
 
 }  // namespace ost

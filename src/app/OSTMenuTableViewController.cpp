@@ -21,7 +21,6 @@ namespace ost {
 
 namespace {
 
-constexpr int reservationsRowRequestType = 2;
 constexpr int unauthorizedStatusCode = 401;
 
 using Operation = void (OSTMenuTableViewController::*)();
@@ -141,11 +140,11 @@ void OSTMenuTableViewController::myStaySelected() {
 }
 
 void OSTMenuTableViewController::reservationsSelected() {
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-        reservationsRowRequestType, [] { OSTProgressHUD::dismiss(); },
-        [](const OSTServiceError&, bool) {
-            OSTProgressHUD::dismiss();
+        OSTRequestType::menuReservations, [hud] { hud->dismiss(); },
+        [hud](const OSTServiceError&, bool) {
+            hud->dismiss();
             showTopScreen(std::make_unique<OSTLoginTableViewController>());
         });
 }

@@ -64,7 +64,8 @@ TableRow OSTCheckInConfirmationViewController::cellForRowAtIndexPath(IndexPath p
         }
         default: {
             OSTSingleButtonTableViewCell cell;
-            cell.configureWithTitle("Done", [self = weakRef(this)] {
+            cell.configureWithTitle("Done");
+            tableView().onTapped(path, [self = weakRef(this)] {
                 if (auto* screen = self.get()) {
                     screen->doneButtonTapped();
                 }

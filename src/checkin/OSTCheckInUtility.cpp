@@ -62,17 +62,17 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
                 }
                 return;
             }
-            OSTProgressHUD::display();
+            auto hud = OSTProgressHUD::shown();
             OSTWebService::shared().checkInForTesselCode(
                 *reservation->tesselCode, *reservation->reservationNameId, roomNumber,
-                [this, presenter](std::optional<OSTReservation> checkedIn) {
-                    OSTProgressHUD::dismiss();
+                [this, presenter, hud](std::optional<OSTReservation> checkedIn) {
+                    hud->dismiss();
                     if (auto* screen = presenter.get()) {
                         handleSuccessfulCheckInWithReservation(checkedIn, *screen);
                     }
                 },
-                [this, presenter, function](const OSTServiceError& error, bool, int statusCode) {
-                    OSTProgressHUD::dismiss();
+                [this, presenter, function, hud](const OSTServiceError& error, bool, int statusCode) {
+                    hud->dismiss();
                     debugLog(fmt::format("{} [Line {}] Check-in failed ({}): {}", function, __LINE__,
                                          statusCode, error.localizedDescription));
                     if (auto* screen = presenter.get()) {

@@ -63,17 +63,17 @@ void OSTCheckInViewController::fetchAvailableRooms() {
         suggestionFinished_ = true;
         return;
     }
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     OSTWebService::shared().fetchAvailableRoomsWithReservation(
         *reservation,
-        [self = weakRef(this)] {
-            OSTProgressHUD::dismiss();
+        [self = weakRef(this), hud] {
+            hud->dismiss();
             if (auto* screen = self.get()) {
                 screen->configureRandomAvailableRoom();
             }
         },
-        [self = weakRef(this), function = __func__](const OSTServiceError& error, bool) {
-            OSTProgressHUD::dismiss();
+        [self = weakRef(this), function = __func__, hud](const OSTServiceError& error, bool) {
+            hud->dismiss();
             // Logged under this function's name: inside the callback __func__ names the lambda.
             debugLog(fmt::format("{} [Line {}] Unable to fetch room suggestions. Error: {}", function,
                                  __LINE__, error.localizedDescription));

@@ -43,7 +43,8 @@ TableRow OSTFindReservationTableViewController::cellForRowAtIndexPath(IndexPath 
         TextField textField{text, std::move(placeholder)};
         textField.insetText = true;
         textField.focused = focusedField_ == id;
-        return CustomTableViewCell{std::string(kFieldCell), {UiElement(std::move(id), textField, ost_framedWhiteDecoration())}};
+        return CustomTableViewCell{std::string(kFieldCell),
+                                   {UiElement(std::move(id), textField, ost_framedWhiteDecoration())}};
     };
     switch (path.section) {
         case 0: {
@@ -116,24 +117,24 @@ void OSTFindReservationTableViewController::retrieveReservationButtonTapped() {
 }
 
 void OSTFindReservationTableViewController::retrieveReservationWithWebService(OSTWebService& webService) {
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     auto self = weakRef(this);
     webService.authenticateWithFirstName(
         firstName_, lastName_, confirmationNumber_,
-        [&webService](std::optional<OSTSession> session) {
+        [&webService, hud](std::optional<OSTSession> session) {
             OST_LOG("Successfully authenticated using name and confirmation number. Details: {}",
                     ost_redactedSessionDescription(session));
             webService.fetchReservationsAndPropertiesWithRequestType(
-                1, [] { OSTProgressHUD::dismiss(); },
-                [](const OSTServiceError&, bool) {
-                    OSTProgressHUD::dismiss();
+                OSTRequestType::signIn, [hud] { hud->dismiss(); },
+                [hud](const OSTServiceError&, bool) {
+                    hud->dismiss();
                     if (auto* app = ost_appDelegate()) {
                         app->setTopViewController(std::make_unique<OSTLoginTableViewController>());
                     }
                 });
         },
-        [self](const OSTServiceError& error, bool offline, int statusCode) {
-            OSTProgressHUD::dismiss();
+        [self, hud](const OSTServiceError& error, bool offline, int statusCode) {
+            hud->dismiss();
             OST_LOG("Error: Could not authenticate using name and confirmation number. Details: {}", error);
             if (offline) {
                 return;

@@ -76,7 +76,8 @@ TableRow OSTLoginTableViewController::cellForRowAtIndexPath(IndexPath path) {
             TextField field{username_, "Ostrel Veyra # or Username"};
             field.insetText = true;
             field.focused = focusedField_ == "usernameTextField";
-            return customRow(kUsernameCell, {UiElement("usernameTextField", field, ost_framedWhiteDecoration())});
+            return customRow(kUsernameCell,
+                             {UiElement("usernameTextField", field, ost_framedWhiteDecoration())});
         }
         case 2: {
             TextField field{password_, "Password"};
@@ -208,24 +209,24 @@ void OSTLoginTableViewController::validateUsernameAndPassword() {
 }
 
 void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService) {
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     auto self = weakRef(this);
     webService.authenticateWithVeyraNumber(
         username_, password_,
-        [&webService](std::optional<OSTSession> session) {
+        [&webService, hud](std::optional<OSTSession> session) {
             OST_LOG("Successfully authenticated using vy credentials. Details: {}",
                     ost_redactedSessionDescription(session));
             webService.fetchReservationsAndPropertiesWithRequestType(
-                1, [] { OSTProgressHUD::dismiss(); },
-                [](const OSTServiceError&, bool) {
-                    OSTProgressHUD::dismiss();
+                OSTRequestType::signIn, [hud] { hud->dismiss(); },
+                [hud](const OSTServiceError&, bool) {
+                    hud->dismiss();
                     if (auto* app = ost_appDelegate()) {
                         app->setTopViewController(std::make_unique<OSTLoginTableViewController>());
                     }
                 });
         },
-        [self](const OSTServiceError& error, bool /*offline*/, int statusCode) {
-            OSTProgressHUD::dismiss();
+        [self, hud](const OSTServiceError& error, bool /*offline*/, int statusCode) {
+            hud->dismiss();
             OST_LOG("Error: Could not authenticate using vy credentials. Details: {}", error);
             if (auto* screen = self.get()) {
                 ost_presentOKAlert(*screen, "Unable to Login",

@@ -53,18 +53,18 @@ void OSTMyAccountViewController::configureTableView() {
 }
 
 void OSTMyAccountViewController::fetchAndRenderVYAccount() {
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     auto self = weakRef(this);
     OSTWebService::shared().fetchVYAccountAndOnSuccess(
-        [self](std::optional<OSTVYAccount> account) {
-            OSTProgressHUD::dismiss();
+        [self, hud](std::optional<OSTVYAccount> account) {
+            hud->dismiss();
             if (auto* screen = self.get()) {
                 screen->vyAccount_ = std::move(account);
                 screen->tableView().reloadData();
             }
         },
-        [self](const OSTServiceError& error, bool offline) {
-            OSTProgressHUD::dismiss();
+        [self, hud](const OSTServiceError& error, bool offline) {
+            hud->dismiss();
             OST_LOG("{}", error);
             auto* screen = self.get();
             if (screen != nullptr && !offline) {

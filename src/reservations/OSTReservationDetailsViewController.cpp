@@ -45,10 +45,10 @@ void OSTReservationDetailsViewController::addGradientsToView() {
 }
 
 void OSTReservationDetailsViewController::fetchMemberTier() {
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     OSTWebService::shared().fetchVYAccountAndOnSuccess(
-        [self = weakRef(this)](std::optional<OSTVYAccount> account) {
-            OSTProgressHUD::dismiss();
+        [self = weakRef(this), hud](std::optional<OSTVYAccount> account) {
+            hud->dismiss();
             auto* screen = self.get();
             if (screen == nullptr || !account) {
                 return;
@@ -56,7 +56,7 @@ void OSTReservationDetailsViewController::fetchMemberTier() {
             screen->detailsText_ =
                 fmt::format("Ostrel Veyra - {}\n{}", account->tier.value_or(""), screen->detailsText_);
         },
-        [](const OSTServiceError&, bool) { OSTProgressHUD::dismiss(); });
+        [hud](const OSTServiceError&, bool) { hud->dismiss(); });
 }
 
 UiElement OSTReservationDetailsViewController::body() {
@@ -76,7 +76,8 @@ UiElement OSTReservationDetailsViewController::body() {
                          : vstack(std::move(header));
 
     std::vector<UiElement> content;
-    content.push_back(UiElement("backgroundImageView", Image{kBackgroundImage}));
+    content.push_back(
+        UiElement("backgroundImageView", Image{kBackgroundImage, {}, false, ImageRole::backdrop}));
     content.push_back(std::move(band));
     content.push_back(placeholder(kPlaceholderId));
     return vstack(std::move(content));

@@ -209,8 +209,8 @@ nlohmann::json OSTWebService::getPointsOfInterestFromProperties(const nlohmann::
 
 // --- Reservations and properties
 
-void OSTWebService::fetchReservationsAndPropertiesWithRequestType(int requestType, Success onSuccess,
-                                                                  ShortFailure onFailure) {
+void OSTWebService::fetchReservationsAndPropertiesWithRequestType(OSTRequestType requestType,
+                                                                  Success onSuccess, ShortFailure onFailure) {
     send(
         HTTPMethod::GET, "reservations", std::nullopt,
         [this, requestType, onSuccess, onFailure](Json answer) {
@@ -238,7 +238,7 @@ void OSTWebService::fetchReservationsAndPropertiesWithRequestType(int requestTyp
 }
 
 void OSTWebService::fetchPropertiesWithTesselCodes(const std::vector<std::string>& tesselCodes,
-                                                   int requestType, Success onSuccess,
+                                                   OSTRequestType requestType, Success onSuccess,
                                                    ShortFailure onFailure) {
     OrderedJson body = OrderedJson::object();
     body["search_type"] = "tessel_code";
@@ -250,7 +250,8 @@ void OSTWebService::fetchPropertiesWithTesselCodes(const std::vector<std::string
         shortFailure(onFailure));
 }
 
-void OSTWebService::storeProperties(const nlohmann::json& answer, int requestType, Success onSuccess) {
+void OSTWebService::storeProperties(const nlohmann::json& answer, OSTRequestType requestType,
+                                    Success onSuccess) {
     auto properties = convertArray<OSTProperty>(answer).value_or(std::vector<OSTProperty>{});
     auto roomAttributes = convertArray<OSTRoomAttribute>(getRoomAttributesFromProperties(answer))
                               .value_or(std::vector<OSTRoomAttribute>{});
@@ -265,7 +266,7 @@ void OSTWebService::storeProperties(const nlohmann::json& answer, int requestTyp
         OSTPointOfInterestDatabaseController::shared().replaceAllPointsOfInterestWithPointsOfInterest(
             pointsOfInterest);
         NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
-                                          Json{{"requestType", requestType}});
+                                          Json{{"requestType", static_cast<int>(requestType)}});
         if (onSuccess) {
             onSuccess();
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OSTHTTPSessionManager.h"
+#include "OSTRequestType.h"
 #include "OSTServiceError.h"
 #include "OSTSession.h"
 #include "model/OSTItem.h"
@@ -49,10 +50,11 @@ class OSTWebService {
 
     // --- Reservations, properties, sign-in, account, notifications
 
-    void fetchReservationsAndPropertiesWithRequestType(int requestType, Success onSuccess,
+    void fetchReservationsAndPropertiesWithRequestType(OSTRequestType requestType, Success onSuccess,
                                                        ShortFailure onFailure);
-    void fetchPropertiesWithTesselCodes(const std::vector<std::string>& tesselCodes, int requestType,
-                                        Success onSuccess, ShortFailure onFailure);
+    void fetchPropertiesWithTesselCodes(const std::vector<std::string>& tesselCodes,
+                                        OSTRequestType requestType, Success onSuccess,
+                                        ShortFailure onFailure);
     void authenticateWithVeyraNumber(const std::string& veyraNumber, const std::string& password,
                                      SessionSuccess onSuccess, LongFailure onFailure);
     void authenticateWithFirstName(const std::string& firstName, const std::string& lastName,
@@ -160,7 +162,7 @@ class OSTWebService {
 
     void authenticate(nlohmann::ordered_json body, const std::string& authorizationType,
                       SessionSuccess onSuccess, LongFailure onFailure);
-    void storeProperties(const nlohmann::json& answer, int requestType, Success onSuccess);
+    void storeProperties(const nlohmann::json& answer, OSTRequestType requestType, Success onSuccess);
     void startFetchingItemRequests(const std::string& tesselCode, const std::string& reservationNameId,
                                    LongFailure onFailure);
 

@@ -89,7 +89,8 @@ UiElement OSTMyStayViewController::body() {
     panelContent.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
 
     std::vector<UiElement> content;
-    content.push_back(UiElement("backgroundImageView", Image{std::string(kBackgroundImage)}));
+    content.push_back(UiElement("backgroundImageView",
+                                Image{std::string(kBackgroundImage), {}, false, ImageRole::backdrop}));
     // A light, translucent band over the picture stands for the blurred panel.
     content.push_back(UiElement(std::string(kDetailsPanelId),
                                 Panel{ost_whiteColor(), 0.3, std::move(panelContent)}, panelLook));

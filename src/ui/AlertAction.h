@@ -2,10 +2,23 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ost {
 
 enum class AlertActionStyle { defaultStyle, cancel, destructive };
+
+constexpr std::string_view actionStyleName(AlertActionStyle style) {
+    switch (style) {
+        case AlertActionStyle::defaultStyle:
+            return "default";
+        case AlertActionStyle::cancel:
+            return "cancel";
+        case AlertActionStyle::destructive:
+            return "destructive";
+    }
+    return "default";
+}
 
 // One button of an alert or action sheet; choosing it closes the alert, then runs the handler.
 struct AlertAction {

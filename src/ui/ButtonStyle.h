@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "Color.h"
 #include "Font.h"
@@ -13,6 +14,18 @@ enum class ButtonStyle {
     blueFontAndWhiteBackground,  // ost_styleBlueFontAndWhiteBackground
     whiteFontAndBlueBackground,  // ost_styleWhiteFontAndBlueBackground
 };
+
+constexpr std::string_view buttonStyleName(ButtonStyle style) {
+    switch (style) {
+        case ButtonStyle::plain:
+            return "plain";
+        case ButtonStyle::blueFontAndWhiteBackground:
+            return "blue-on-white";
+        case ButtonStyle::whiteFontAndBlueBackground:
+            return "white-on-blue";
+    }
+    return "plain";
+}
 
 // What a button style means in paint: front ends read this instead of hard-coding the looks.
 struct ButtonAppearance {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NavigationController.h"
+#include "Overloaded.h"
 #include "TableView.h"
 
 namespace ost {
@@ -15,7 +16,6 @@ struct Hit {
     UiElement element;
     std::string tableId;
     std::optional<IndexPath> row;
-    std::optional<TableRow> rowContent;  // the row holding the element, as the body showed it
 };
 
 bool kindAccepts(UiEventKind event, UiElementKind element) {
@@ -39,24 +39,37 @@ bool kindAccepts(UiEventKind event, UiElementKind element) {
             return element == UiElementKind::richText;
         case UiEventKind::cancelSearch:
             return element == UiElementKind::searchBar;
-        default:
+        case UiEventKind::tapBarButton:  // bar buttons and alerts are not elements of a body
+        case UiEventKind::chooseAlertAction:
+        case UiEventKind::openMenu:
+        case UiEventKind::closeMenu:
             return false;
     }
+    return false;
 }
 
 // The controls of the shared cells, as events address them.
 std::optional<UiElement> sharedCellControl(const TableCell& cell) {
-    if (auto* button = std::get_if<OSTSingleButtonTableViewCell>(&cell)) {
-        return UiElement(std::string(OSTSingleButtonTableViewCell::kButtonId), Button{button->title});
-    }
-    if (std::holds_alternative<OSTSelectableTwoLabelTableViewCell>(cell)) {
-        return UiElement(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId), Button{});
-    }
-    if (auto* instructions = std::get_if<OSTSpecialInstructionsTableViewCell>(&cell)) {
-        return UiElement(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId),
-                         TextView{instructions->text});
-    }
-    return std::nullopt;
+    using Control = std::optional<UiElement>;
+    return std::visit(
+        Overloaded{
+            [](const OSTSingleButtonTableViewCell& button) -> Control {
+                return UiElement(std::string(OSTSingleButtonTableViewCell::kButtonId), Button{button.title});
+            },
+            [](const OSTSelectableTwoLabelTableViewCell&) -> Control {
+                return UiElement(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId), Button{});
+            },
+            [](const OSTSpecialInstructionsTableViewCell& instructions) -> Control {
+                return UiElement(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId),
+                                 TextView{instructions.text});
+            },
+            [](const OSTLabelAndSeparatorTableViewCell&) -> Control { return std::nullopt; },
+            [](const OSTTwoLabelAndSeparatorTableViewCell&) -> Control { return std::nullopt; },
+            [](const OSTSelectableLabelAndSeparatorTableViewCell&) -> Control { return std::nullopt; },
+            [](const OSTTitleAndSubtitleTableViewCell&) -> Control { return std::nullopt; },
+            [](const CustomTableViewCell&) -> Control { return std::nullopt; },  // its content is searched
+        },
+        cell);
 }
 
 class Finder {
@@ -65,7 +78,7 @@ class Finder {
 
     std::optional<Hit> inScreen(ViewController& screen) {
         UiElement body = screen.body();
-        return inElement(body, screen, {}, {}, nullptr);
+        return inElement(body, screen, {}, {});
     }
 
   private:
@@ -90,10 +103,9 @@ class Finder {
     }
 
     std::optional<Hit> inList(const std::vector<UiElement>& elements, ViewController& owner,
-                              const std::string& tableId, const std::optional<IndexPath>& row,
-                              const TableRow* rowContent) {
+                              const std::string& tableId, const std::optional<IndexPath>& row) {
         for (const auto& child : elements) {
-            if (auto hit = inElement(child, owner, tableId, row, rowContent)) {
+            if (auto hit = inElement(child, owner, tableId, row)) {
                 return hit;
             }
         }
@@ -101,21 +113,12 @@ class Finder {
     }
 
     std::optional<Hit> inElement(const UiElement& element, ViewController& owner, const std::string& tableId,
-                                 const std::optional<IndexPath>& row, const TableRow* rowContent) {
+                                 const std::optional<IndexPath>& row) {
         if (matches(element, tableId, row)) {
-            Hit hit{&owner, element, tableId, row, std::nullopt};
-            if (rowContent != nullptr) {
-                hit.rowContent = *rowContent;
-            }
-            return hit;
-        }
-        if (auto* stack = element.as<Stack>()) {
-            return inList(stack->children, owner, tableId, row, rowContent);
-        }
-        if (auto* panel = element.as<Panel>()) {
-            return inList(panel->children, owner, tableId, row, rowContent);
+            return Hit{&owner, element, tableId, row};
         }
         if (element.as<Placeholder>() != nullptr) {
+            // A placeholder's screens are searched themselves, so their hits name them as owners.
             for (ViewController* child : owner.childViewControllersIn(element.id)) {
                 if (auto hit = inScreen(*child)) {
                     return hit;
@@ -123,17 +126,20 @@ class Finder {
             }
             return std::nullopt;
         }
+        if (auto* children = childElements(element)) {
+            return inList(*children, owner, tableId, row);
+        }
         if (auto* table = element.as<Table>()) {
             for (std::size_t s = 0; s < table->sections.size(); ++s) {
                 const auto& rows = table->sections[s].rows;
                 for (std::size_t r = 0; r < rows.size(); ++r) {
                     IndexPath path{static_cast<int>(s), static_cast<int>(r)};
                     if (auto control = sharedCellControl(rows[r].cell)) {
-                        if (auto hit = inElement(*control, owner, element.id, path, &rows[r])) {
+                        if (auto hit = inElement(*control, owner, element.id, path)) {
                             return hit;
                         }
                     } else if (auto* custom = std::get_if<CustomTableViewCell>(&rows[r].cell)) {
-                        if (auto hit = inList(custom->content, owner, element.id, path, &rows[r])) {
+                        if (auto hit = inList(custom->content, owner, element.id, path)) {
                             return hit;
                         }
                     }
@@ -195,7 +201,7 @@ UiEventResult selectRow(const Hit& hit, const UiEvent& event) {
         return UiEventResult::unknownTarget;
     }
     if (!table.allowsSelection || !rowTakesTouches(rows[static_cast<std::size_t>(path.row)])) {
-        return UiEventResult::refused;
+        return UiEventResult::refusedBecause(RefusalReason::rowTakesNoTouches);
     }
     hit.owner->rowSelected(target, path);
     return UiEventResult::handled;
@@ -203,21 +209,14 @@ UiEventResult selectRow(const Hit& hit, const UiEvent& event) {
 
 UiEventResult tap(Hit& hit, const EventTarget& target) {
     if (auto* button = hit.element.as<Button>(); button != nullptr && !button->enabled) {
-        return UiEventResult::refused;
+        return UiEventResult::refusedBecause(RefusalReason::controlDisabled);
     }
-    if (hit.rowContent) {
-        TableRow* kept = keptRow(hit);
-        TableCell& cell = kept != nullptr ? kept->cell : hit.rowContent->cell;
-        if (auto* buttonCell = std::get_if<OSTSingleButtonTableViewCell>(&cell);
-            buttonCell != nullptr && target.id == OSTSingleButtonTableViewCell::kButtonId &&
-            buttonCell->onTapped) {
-            auto handler = buttonCell->onTapped;  // the handler may reload the table and so the row
-            handler();
+    // A row's control: the action its table keeps beside the row, else the screen's tap hook.
+    if (TableView* table = hit.row ? hit.owner->retainedTable(hit.tableId) : nullptr) {
+        if (table->runTapAction(*hit.row, target.id)) {
             return UiEventResult::handled;
         }
-        if (auto* selectable = std::get_if<OSTSelectableTwoLabelTableViewCell>(&cell);
-            selectable != nullptr && target.id == OSTSelectableTwoLabelTableViewCell::kButtonId) {
-            selectable->cellSelectedButtonTapped();
+        if (target.id == OSTSelectableTwoLabelTableViewCell::kButtonId && table->toggleSelection(*hit.row)) {
             return UiEventResult::handled;
         }
     }
@@ -227,10 +226,10 @@ UiEventResult tap(Hit& hit, const EventTarget& target) {
 
 UiEventResult typeText(const Hit& hit, const EventTarget& target, const UiEvent& event) {
     if (auto* field = hit.element.as<TextField>(); field != nullptr && !field->enabled) {
-        return UiEventResult::refused;
+        return UiEventResult::refusedBecause(RefusalReason::controlDisabled);
     }
     if (auto* view = hit.element.as<TextView>(); view != nullptr && !view->editable) {
-        return UiEventResult::refused;
+        return UiEventResult::refusedBecause(RefusalReason::controlDisabled);
     }
     if (TableRow* kept = keptRow(hit)) {
         if (auto* instructions = std::get_if<OSTSpecialInstructionsTableViewCell>(&kept->cell)) {
@@ -270,7 +269,7 @@ UiEventResult EventRouter::deliver(ViewController& front, const UiEvent& event) 
             return selectRow(hit, event);
         case UiEventKind::toggleSwitch: {
             if (!hit.element.as<Switch>()->enabled) {
-                return UiEventResult::refused;
+                return UiEventResult::refusedBecause(RefusalReason::controlDisabled);
             }
             if (auto* kept = keptPayload<Switch>(keptRow(hit), target.id)) {
                 kept->on = event.on;
@@ -295,7 +294,7 @@ UiEventResult EventRouter::deliver(ViewController& front, const UiEvent& event) 
             int value =
                 std::clamp(stepper.value + direction * stepper.step, stepper.minimum, stepper.maximum);
             if (value == stepper.value) {
-                return UiEventResult::refused;
+                return UiEventResult::refusedBecause(RefusalReason::stepperAtBound);
             }
             if (auto* kept = keptPayload<Stepper>(keptRow(hit), target.id)) {
                 kept->value = value;
@@ -320,9 +319,13 @@ UiEventResult EventRouter::deliver(ViewController& front, const UiEvent& event) 
         case UiEventKind::cancelSearch:
             hit.owner->searchCancelled(target);
             return UiEventResult::handled;
-        default:
+        case UiEventKind::tapBarButton:  // the window routes these itself
+        case UiEventKind::chooseAlertAction:
+        case UiEventKind::openMenu:
+        case UiEventKind::closeMenu:
             return UiEventResult::unknownTarget;
     }
+    return UiEventResult::unknownTarget;
 }
 
 UiEventResult EventRouter::deliverBarButton(ViewController& shown, const UiEvent& event) {

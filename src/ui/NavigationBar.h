@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace ost {
 
 // The looks of a navigation stack's one bar, shared by all its screens.
@@ -9,6 +11,18 @@ enum class NavigationBarStyle {
                       // line, back indicator "LargeArrow-Left"
     clear,            // ost_configureClearNavBar: transparent (content shows through), white items
 };
+
+constexpr std::string_view barStyleName(NavigationBarStyle style) {
+    switch (style) {
+        case NavigationBarStyle::platformDefault:
+            return "default";
+        case NavigationBarStyle::standard:
+            return "standard";
+        case NavigationBarStyle::clear:
+            return "clear";
+    }
+    return "default";
+}
 
 struct NavigationBar {
     NavigationBarStyle style = NavigationBarStyle::platformDefault;

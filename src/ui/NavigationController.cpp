@@ -1,25 +1,9 @@
 #include "NavigationController.h"
 
+#include "AppearanceTransition.h"
 #include "Window.h"
 
 namespace ost {
-
-namespace {
-WeakRef<ViewController> weakOf(ViewController* screen) {
-    return screen != nullptr ? screen->weakRef() : WeakRef<ViewController>{};
-}
-
-void endTransitions(WeakRef<ViewController> first, WeakRef<ViewController> second) {
-    runOnNextMainTurn([first, second] {
-        if (auto* screen = first.get()) {
-            screen->endAppearanceTransition();
-        }
-        if (auto* screen = second.get()) {
-            screen->endAppearanceTransition();
-        }
-    });
-}
-}  // namespace
 
 NavigationController::NavigationController(std::unique_ptr<ViewController> root) {
     if (root) {
@@ -39,15 +23,7 @@ void NavigationController::pushViewController(std::unique_ptr<ViewController> sc
     setParent(next, this);
     stack_.push_back(std::move(screen));
     Window::shared().noteTransition(TransitionKind::push, animated);
-    if (!isShowing()) {
-        return;
-    }
-    next.loadViewIfNeeded();
-    if (previous != nullptr) {
-        previous->beginAppearanceTransition(false, animated);
-    }
-    next.beginAppearanceTransition(true, animated);
-    endTransitions(weakOf(previous), next.weakRef());
+    AppearanceTransition::run(previous, &next, animated, isShowing());
 }
 
 void NavigationController::popViewControllerAnimated(bool animated) {
@@ -71,11 +47,7 @@ void NavigationController::popTo(std::size_t keep, bool animated) {
     ViewController* revealed = topViewController();
     Window& window = Window::shared();
     window.noteTransition(TransitionKind::pop, animated);
-    if (isShowing()) {
-        leaving->beginAppearanceTransition(false, animated);
-        revealed->beginAppearanceTransition(true, animated);
-        endTransitions(leaving->weakRef(), revealed->weakRef());
-    }
+    AppearanceTransition::run(leaving, revealed, animated, isShowing());
     // Popped screens may be running the handler that popped them; they go after the transition.
     for (auto& screen : removed) {
         setParent(*screen, nullptr);

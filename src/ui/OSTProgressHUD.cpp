@@ -1,5 +1,6 @@
 #include "OSTProgressHUD.h"
 
+#include "OSTProgressHUDScope.h"
 #include "Window.h"
 
 namespace ost {
@@ -10,6 +11,10 @@ void OSTProgressHUD::display() {
 
 void OSTProgressHUD::dismiss() {
     Window::shared().setProgressHUDDisplayed(false);
+}
+
+std::shared_ptr<OSTProgressHUDScope> OSTProgressHUD::shown() {
+    return std::make_shared<OSTProgressHUDScope>();
 }
 
 bool OSTProgressHUD::isDisplayed() {

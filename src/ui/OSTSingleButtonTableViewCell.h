@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,19 +8,17 @@
 namespace ost {
 
 // Row holding one button (control id "button"), blue title on white unless the screen restyles it;
-// the row itself shows no highlight when touched.
+// the row itself shows no highlight when touched. What a tap does is kept beside the row, not in it:
+// the screen sets it on its table where it builds the row (TableView::onTapped), or answers the tap
+// in its tap() hook by the row the event names.
 struct OSTSingleButtonTableViewCell {
     static constexpr std::string_view kName = "OSTSingleButtonTableViewCell";
     static constexpr std::string_view kButtonId = "button";
 
     std::string title{};
     ButtonStyle buttonStyle = ButtonStyle::blueFontAndWhiteBackground;
-    std::function<void()> onTapped{};
 
-    void configureWithTitle(std::string buttonTitle, std::function<void()> tapped) {
-        title = std::move(buttonTitle);
-        onTapped = std::move(tapped);
-    }
+    void configureWithTitle(std::string buttonTitle) { title = std::move(buttonTitle); }
 };
 
 }  // namespace ost

@@ -1,14 +1,9 @@
 #include "SlidingViewController.h"
 
+#include "AppearanceTransition.h"
 #include "Window.h"
 
 namespace ost {
-
-namespace {
-WeakRef<ViewController> weakOf(ViewController* screen) {
-    return screen != nullptr ? screen->weakRef() : WeakRef<ViewController>{};
-}
-}  // namespace
 
 SlidingViewController::SlidingViewController(std::unique_ptr<ViewController> top) : top_(std::move(top)) {
     if (top_) {
@@ -26,22 +21,7 @@ void SlidingViewController::setTopViewController(std::unique_ptr<ViewController>
     }
     Window& window = Window::shared();
     window.noteTransition(TransitionKind::replaceTop, false);
-    if (isShowing()) {
-        if (previous) {
-            previous->beginAppearanceTransition(false, false);
-        }
-        if (top_) {
-            top_->beginAppearanceTransition(true, false);
-        }
-    }
-    runOnNextMainTurn([gone = weakOf(previous.get()), shown = weakOf(top_.get())] {
-        if (auto* screen = gone.get()) {
-            screen->endAppearanceTransition();
-        }
-        if (auto* screen = shown.get()) {
-            screen->endAppearanceTransition();
-        }
-    });
+    AppearanceTransition::run(previous.get(), top_.get(), false, isShowing());
     if (previous) {
         setParent(*previous, nullptr);
         window.retire(std::move(previous));
@@ -54,22 +34,7 @@ void SlidingViewController::setUnderRightViewController(std::unique_ptr<ViewCont
     if (underRight_) {
         setParent(*underRight_, this);
     }
-    if (isShowing() && !isMenuClosed()) {
-        if (previous) {
-            previous->beginAppearanceTransition(false, false);
-        }
-        if (underRight_) {
-            underRight_->beginAppearanceTransition(true, false);
-        }
-        runOnNextMainTurn([gone = weakOf(previous.get()), shown = weakOf(underRight_.get())] {
-            if (auto* screen = gone.get()) {
-                screen->endAppearanceTransition();
-            }
-            if (auto* screen = shown.get()) {
-                screen->endAppearanceTransition();
-            }
-        });
-    }
+    AppearanceTransition::run(previous.get(), underRight_.get(), false, isShowing() && !isMenuClosed());
     if (previous) {
         setParent(*previous, nullptr);
         Window::shared().retire(std::move(previous));
@@ -83,17 +48,7 @@ void SlidingViewController::anchorTopViewToLeftAnimated(bool animated, std::func
     }
     position_ = TopViewPosition::anchoredLeft;
     Window::shared().noteTransition(TransitionKind::openMenu, animated);
-    if (isShowing() && underRight_) {
-        underRight_->beginAppearanceTransition(true, animated);
-    }
-    runOnNextMainTurn([menu = weakOf(underRight_.get()), onComplete = std::move(onComplete)] {
-        if (auto* screen = menu.get()) {
-            screen->endAppearanceTransition();
-        }
-        if (onComplete) {
-            onComplete();
-        }
-    });
+    AppearanceTransition::run(nullptr, underRight_.get(), animated, isShowing(), std::move(onComplete));
 }
 
 void SlidingViewController::resetTopViewAnimated(bool animated, std::function<void()> onComplete) {
@@ -103,17 +58,8 @@ void SlidingViewController::resetTopViewAnimated(bool animated, std::function<vo
     }
     position_ = TopViewPosition::centred;
     Window::shared().noteTransition(TransitionKind::closeMenu, animated);
-    if (underRight_) {
-        underRight_->beginAppearanceTransition(false, animated);
-    }
-    runOnNextMainTurn([menu = weakOf(underRight_.get()), onComplete = std::move(onComplete)] {
-        if (auto* screen = menu.get()) {
-            screen->endAppearanceTransition();
-        }
-        if (onComplete) {
-            onComplete();
-        }
-    });
+    // The menu leaves sight whether or not the container is shown: it only disappears if it was.
+    AppearanceTransition::run(underRight_.get(), nullptr, animated, true, std::move(onComplete));
 }
 
 UiElement SlidingViewController::body() {

@@ -2,12 +2,25 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "ViewController.h"
 
 namespace ost {
 
 enum class TopViewPosition { centred, anchoredLeft, anchoredRight };
+
+constexpr std::string_view positionName(TopViewPosition position) {
+    switch (position) {
+        case TopViewPosition::centred:
+            return "centred";
+        case TopViewPosition::anchoredLeft:
+            return "anchoredLeft";
+        case TopViewPosition::anchoredRight:
+            return "anchoredRight";
+    }
+    return "centred";
+}
 
 // The sliding side-menu container: a top screen (normally a navigation stack) over a menu screen
 // that lies under its right-hand side and shows when the top screen is anchored to the left.

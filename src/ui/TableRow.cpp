@@ -1,5 +1,6 @@
 #include "TableRow.h"
 
+#include "Overloaded.h"
 #include "UiElement.h"
 
 namespace ost {
@@ -31,13 +32,17 @@ std::string headerName(const TableHeaderView& header) {
 }
 
 bool rowTakesTouches(const TableRow& row) {
-    if (auto* label = std::get_if<OSTLabelAndSeparatorTableViewCell>(&row.cell)) {
-        return label->takesTouches();
-    }
-    if (auto* custom = std::get_if<CustomTableViewCell>(&row.cell)) {
-        return custom->takesTouches;
-    }
-    return true;
+    return std::visit(Overloaded{
+                          [](const OSTLabelAndSeparatorTableViewCell& cell) { return cell.takesTouches(); },
+                          [](const CustomTableViewCell& cell) { return cell.takesTouches; },
+                          [](const OSTTwoLabelAndSeparatorTableViewCell&) { return true; },
+                          [](const OSTSelectableLabelAndSeparatorTableViewCell&) { return true; },
+                          [](const OSTSelectableTwoLabelTableViewCell&) { return true; },
+                          [](const OSTSingleButtonTableViewCell&) { return true; },
+                          [](const OSTTitleAndSubtitleTableViewCell&) { return true; },
+                          [](const OSTSpecialInstructionsTableViewCell&) { return true; },
+                      },
+                      row.cell);
 }
 
 }  // namespace ost

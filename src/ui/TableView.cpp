@@ -10,6 +10,8 @@ TableView::TableView(std::string id, TableStyle style) : id_(std::move(id)) {
 
 void TableView::reloadData() {
     loaded_ = true;
+    tapActions_.clear();  // the rows about to be built set their own
+    selectionActions_.clear();
     std::vector<TableSection> sections;
     if (dataSource_ != nullptr) {
         int sectionCount = dataSource_->numberOfSections();
@@ -34,12 +36,18 @@ void TableView::reloadData() {
                 if (auto height = dataSource_->heightForRowAtIndexPath({s, r})) {
                     row.height = height;
                 }
+                auto* selectable = std::get_if<OSTSelectableTwoLabelTableViewCell>(&row.cell);
+                if (auto listener = selectionActions_.find({s, r});
+                    selectable != nullptr && listener != selectionActions_.end()) {
+                    auto action = listener->second;  // the listener may reload the table
+                    action(selectable->selectedImageHighlighted);
+                }
                 section.rows.push_back(std::move(row));
             }
             sections.push_back(std::move(section));
         }
     }
-    // Swapped in whole, so a row's callback that reloads the table never finds it half built.
+    // Swapped in whole, so a row's action that reloads the table never finds it half built.
     table_.sections.swap(sections);
 }
 
@@ -64,6 +72,39 @@ TableRow* TableView::rowAt(IndexPath path) {
         return nullptr;
     }
     return &rows[static_cast<std::size_t>(path.row)];
+}
+
+void TableView::onTapped(IndexPath row, std::function<void()> action, std::string controlId) {
+    tapActions_[{row, std::move(controlId)}] = std::move(action);
+}
+
+void TableView::onSelected(IndexPath row, std::function<void(bool)> action) {
+    selectionActions_[row] = std::move(action);
+}
+
+bool TableView::runTapAction(IndexPath row, std::string_view controlId) {
+    auto found = tapActions_.find(std::pair<IndexPath, std::string>(row, controlId));
+    if (found == tapActions_.end() || !found->second) {
+        return false;
+    }
+    auto action = found->second;  // the action may reload the table and so drop itself
+    action();
+    return true;
+}
+
+bool TableView::toggleSelection(IndexPath row) {
+    auto* cell = cellAt<OSTSelectableTwoLabelTableViewCell>(row);
+    if (cell == nullptr) {
+        return false;
+    }
+    cell->cellSelectedButtonTapped();
+    auto found = selectionActions_.find(row);
+    if (found == selectionActions_.end() || !found->second) {
+        return false;
+    }
+    auto action = found->second;
+    action(cell->selectedImageHighlighted);
+    return true;
 }
 
 UiElement TableView::element() {

@@ -1,6 +1,9 @@
 #include "UiElement.h"
 
+#include "Overloaded.h"
+
 #include <array>
+#include <utility>
 
 namespace ost {
 
@@ -46,13 +49,51 @@ std::string_view keyboardName(Keyboard keyboard) {
     return "standard";
 }
 
+namespace {
+
+// Each kind's name comes from its payload type, in the variant's order: a kind without a name does
+// not compile.
+template <std::size_t... Index>
+constexpr auto kindNames(std::index_sequence<Index...>) {
+    return std::array<std::string_view, sizeof...(Index)>{
+        std::variant_alternative_t<Index, UiElement::Payload>::kKindName...};
+}
+
+constexpr auto kKindNames = kindNames(std::make_index_sequence<std::variant_size_v<UiElement::Payload>>());
+
+}  // namespace
+
 std::string_view kindName(UiElementKind kind) {
-    static constexpr std::array<std::string_view, std::variant_size_v<UiElement::Payload>> names = {
-        "stack",     "label",    "image", "button",  "textfield", "textview",
-        "switch",    "table",    "grid",  "picker",  "stepper",   "segments",
-        "searchbar", "richtext", "map",   "barcode", "panel",     "placeholder",
-    };
-    return names.at(static_cast<std::size_t>(kind));
+    return kKindNames.at(static_cast<std::size_t>(kind));
+}
+
+const std::vector<UiElement>* childElements(const UiElement& element) {
+    using Children = const std::vector<UiElement>*;
+    return std::visit(Overloaded{
+                          [](const Stack& stack) -> Children { return &stack.children; },
+                          [](const Panel& panel) -> Children { return &panel.children; },
+                          [](const Placeholder& area) -> Children { return &area.content; },
+                          [](const Label&) -> Children { return nullptr; },
+                          [](const Image&) -> Children { return nullptr; },
+                          [](const Button&) -> Children { return nullptr; },
+                          [](const TextField&) -> Children { return nullptr; },
+                          [](const TextView&) -> Children { return nullptr; },
+                          [](const Switch&) -> Children { return nullptr; },
+                          [](const Table&) -> Children { return nullptr; },
+                          [](const Grid&) -> Children { return nullptr; },
+                          [](const Picker&) -> Children { return nullptr; },
+                          [](const Stepper&) -> Children { return nullptr; },
+                          [](const SegmentedControl&) -> Children { return nullptr; },
+                          [](const SearchBar&) -> Children { return nullptr; },
+                          [](const RichText&) -> Children { return nullptr; },
+                          [](const Map&) -> Children { return nullptr; },
+                          [](const Barcode&) -> Children { return nullptr; },
+                      },
+                      element.payload);
+}
+
+std::vector<UiElement>* childElements(UiElement& element) {
+    return const_cast<std::vector<UiElement>*>(childElements(std::as_const(element)));
 }
 
 namespace {
@@ -75,14 +116,8 @@ Element* findIn(Element& element, std::string_view id) {
     if (!id.empty() && element.id == id) {
         return &element;
     }
-    if (auto* stack = element.template as<Stack>()) {
-        return findInList<Element>(stack->children, id);
-    }
-    if (auto* panel = element.template as<Panel>()) {
-        return findInList<Element>(panel->children, id);
-    }
-    if (auto* area = element.template as<Placeholder>()) {
-        return findInList<Element>(area->content, id);
+    if (auto* children = childElements(element)) {
+        return findInList<Element>(*children, id);
     }
     if (auto* table = element.template as<Table>()) {
         for (auto& section : table->sections) {
@@ -123,14 +158,8 @@ const UiElement* ost_findFirstResponder(const UiElement& root) {
         }
         return nullptr;
     };
-    if (auto* stack = root.as<Stack>()) {
-        return firstIn(stack->children);
-    }
-    if (auto* panel = root.as<Panel>()) {
-        return firstIn(panel->children);
-    }
-    if (auto* area = root.as<Placeholder>()) {
-        return firstIn(area->content);
+    if (auto* children = childElements(root)) {
+        return firstIn(*children);
     }
     if (auto* table = root.as<Table>()) {
         for (const auto& section : table->sections) {

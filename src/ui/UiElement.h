@@ -51,6 +51,8 @@ enum class TableStyle { plain, grouped };
 
 // Children in a column (vertical) or a row (horizontal).
 struct Stack {
+    static constexpr std::string_view kKindName = "stack";
+
     Axis axis = Axis::vertical;
     std::vector<UiElement> children{};
     double spacing = 0;
@@ -58,6 +60,8 @@ struct Stack {
 
 // Read-only text. numberOfLines 0 wraps without limit.
 struct Label {
+    static constexpr std::string_view kKindName = "label";
+
     std::string text{};
     std::optional<Font> font{};
     std::optional<Color> color{};
@@ -65,16 +69,25 @@ struct Label {
     int numberOfLines = 1;
 };
 
+// What a picture is for. A backdrop fills the vertical stack it sits in, behind that stack's other
+// children, cropped to fill (a screen's background picture); the others take their place in order.
+enum class ImageRole { content, backdrop };
+
 // A picture: a resource image by name, or one loaded from an address (http/https). One of the two
 // is set. `highlighted` picks the image's highlighted variant ("<name>-Highlighted") where it has one.
 struct Image {
+    static constexpr std::string_view kKindName = "image";
+
     std::string name{};
     std::string address{};
     bool highlighted = false;
+    ImageRole role = ImageRole::content;
 };
 
 // A button with a title, an image or both. A tap is UiEvent::tap; a disabled button refuses it.
 struct Button {
+    static constexpr std::string_view kKindName = "button";
+
     std::string title{};
     std::string imageName{};
     ButtonStyle style = ButtonStyle::plain;
@@ -85,6 +98,8 @@ struct Button {
 // hides the characters; `insetText` keeps the text 15 points from the left and right edges and 10
 // from the top and bottom (the app's framed fields). `focused` holds the keyboard focus.
 struct TextField {
+    static constexpr std::string_view kKindName = "textfield";
+
     std::string text{};
     std::string placeholder{};
     bool secure = false;
@@ -97,6 +112,8 @@ struct TextField {
 
 // Several lines of text, editable unless said otherwise; typing as for TextField.
 struct TextView {
+    static constexpr std::string_view kKindName = "textview";
+
     std::string text{};
     bool editable = true;
     ReturnKey returnKey = ReturnKey::standard;
@@ -106,6 +123,8 @@ struct TextView {
 
 // An on/off switch; flipping it is UiEvent::toggleSwitch. A disabled switch refuses it.
 struct Switch {
+    static constexpr std::string_view kKindName = "switch";
+
     bool on = false;
     bool enabled = true;
 };
@@ -116,6 +135,8 @@ struct Switch {
 // refused when `allowsSelection` is false or the row does not take touches (rowTakesTouches).
 // Controls inside rows (a row's button, switch, text field) are addressed by their id and the row.
 struct Table {
+    static constexpr std::string_view kKindName = "table";
+
     TableStyle style = TableStyle::plain;
     Color backgroundColor = ost_systemBackgroundColor();
     double rowHeight = 44;  // rows without their own height; kAutomaticRowHeight sizes to content
@@ -136,12 +157,16 @@ struct Tile {
 // Tiles in rows of `columns`. Tapping a tile is UiEvent::selectRow with the grid's id, section 0
 // and the tile's position.
 struct Grid {
+    static constexpr std::string_view kKindName = "grid";
+
     int columns = 2;
     std::vector<Tile> tiles{};
 };
 
 // A one-column wheel of rows; picking one is UiEvent::pickRow.
 struct Picker {
+    static constexpr std::string_view kKindName = "picker";
+
     std::vector<std::string> rows{};
     int selectedRow = 0;
 };
@@ -149,6 +174,8 @@ struct Picker {
 // A minus/plus control over an integer; UiEvent::step with +1 or -1 moves it by `step` within
 // [minimum, maximum]; a step past either end is refused.
 struct Stepper {
+    static constexpr std::string_view kKindName = "stepper";
+
     int value = 0;
     int minimum = 0;
     int maximum = 100;
@@ -158,6 +185,8 @@ struct Stepper {
 // Side-by-side segments, one selected (captions in ost_segmentedControlFont, tinted
 // ost_systemBlueColor); choosing one is UiEvent::pickSegment.
 struct SegmentedControl {
+    static constexpr std::string_view kKindName = "segments";
+
     std::vector<std::string> segments{};
     int selectedSegment = 0;
 };
@@ -165,6 +194,8 @@ struct SegmentedControl {
 // A search field with a cancel button while `active`. Typing is UiEvent::typeText; the cancel
 // button is UiEvent::cancelSearch. Icon "SearchIcon", text in ost_searchFieldFont.
 struct SearchBar {
+    static constexpr std::string_view kKindName = "searchbar";
+
     std::string text{};
     std::string placeholder{};
     bool active = false;
@@ -174,6 +205,8 @@ struct SearchBar {
 // style sheets and images resolve there. Every link the guest follows is UiEvent::followLink: the
 // screen decides, and the front end loads the address only when dispatch answers `handled`.
 struct RichText {
+    static constexpr std::string_view kKindName = "richtext";
+
     std::string html{};
     std::string baseFolder{};
     bool scrollEnabled = true;
@@ -190,6 +223,8 @@ struct MapPin {
 
 // A map showing the region `centre` ± half of (latitudeDelta, longitudeDelta), with pins.
 struct Map {
+    static constexpr std::string_view kKindName = "map";
+
     Coordinate centre{};
     double latitudeDelta = 0;
     double longitudeDelta = 0;
@@ -200,6 +235,8 @@ struct Map {
 // A barcode already encoded: `rows` holds `height` rows of `width` modules, true for a dark module.
 // `text` is what it encodes, for front ends that print it under the bars.
 struct Barcode {
+    static constexpr std::string_view kKindName = "barcode";
+
     std::string text{};
     int width = 0;
     int height = 0;
@@ -209,6 +246,8 @@ struct Barcode {
 // A plain area, filled with `color` at `opacity` (a dimmed overlay, a translucent band over a
 // picture), holding children top to bottom.
 struct Panel {
+    static constexpr std::string_view kKindName = "panel";
+
     std::optional<Color> color{};
     double opacity = 1;
     std::vector<UiElement> children{};
@@ -217,6 +256,8 @@ struct Panel {
 // An area a child screen fills (ost_addChildViewController). Screens leave `content` empty; the kit
 // fills it with the bodies of the child screens placed there before handing the tree out.
 struct Placeholder {
+    static constexpr std::string_view kKindName = "placeholder";
+
     std::vector<UiElement> content{};
 };
 
@@ -272,6 +313,15 @@ struct UiElement {
         return std::get_if<P>(&payload);
     }
 };
+
+static_assert(static_cast<std::size_t>(UiElementKind::placeholder) + 1 ==
+                  std::variant_size_v<UiElement::Payload>,
+              "UiElementKind lists the payload kinds in the variant's order");
+
+// The elements an element holds directly: a stack's and a panel's children, a placeholder's content;
+// none for every other kind (a table's rows hold theirs in their cells, TableRow.h).
+const std::vector<UiElement>* childElements(const UiElement& element);
+std::vector<UiElement>* childElements(UiElement& element);
 
 // Shorthands for the common shapes.
 UiElement vstack(std::vector<UiElement> children, std::string id = {});

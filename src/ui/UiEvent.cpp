@@ -1,5 +1,7 @@
 #include "UiEvent.h"
 
+#include <ostream>
+
 namespace ost {
 
 namespace {
@@ -90,17 +92,49 @@ UiEvent UiEvent::closeMenu() {
 }
 
 std::string_view resultName(UiEventResult result) {
-    switch (result) {
-        case UiEventResult::handled:
+    switch (result.outcome) {
+        case UiEventOutcome::handled:
             return "handled";
-        case UiEventResult::declined:
+        case UiEventOutcome::declined:
             return "declined";
-        case UiEventResult::refused:
+        case UiEventOutcome::refused:
             return "refused";
-        case UiEventResult::unknownTarget:
+        case UiEventOutcome::unknownTarget:
             return "unknown target";
     }
     return "?";
+}
+
+std::string_view refusalText(RefusalReason reason) {
+    switch (reason) {
+        case RefusalReason::none:
+            return "refused";
+        case RefusalReason::progressHUD:
+            return "refused while the progress HUD is shown";
+        case RefusalReason::alertShown:
+            return "refused while an alert is shown";
+        case RefusalReason::controlDisabled:
+            return "refused: the control is disabled";
+        case RefusalReason::rowTakesNoTouches:
+            return "refused: that row takes no touches";
+        case RefusalReason::stepperAtBound:
+            return "refused: the stepper is at its bound";
+        case RefusalReason::menuAlreadyOpen:
+            return "refused: the menu is already open";
+        case RefusalReason::menuAlreadyClosed:
+            return "refused: the menu is already closed";
+        case RefusalReason::menuCovered:
+            return "refused: a screen covers the menu";
+    }
+    return "refused";
+}
+
+std::ostream& operator<<(std::ostream& out, const UiEventResult& result) {
+    out << resultName(result);
+    if (result.reason != RefusalReason::none) {
+        out << " (" << refusalText(result.reason) << ")";
+    }
+    return out;
 }
 
 }  // namespace ost

@@ -5,8 +5,10 @@
 // root's stack (bar button taps go to the front-most screen with a navigation bar). Under the progress
 // HUD every event is refused; under an alert every event but the choice of one of its actions is.
 
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "IndexPath.h"
 
@@ -56,14 +58,54 @@ struct UiEvent {
     static UiEvent closeMenu();
 };
 
-enum class UiEventResult {
+enum class UiEventOutcome {
     handled,        // delivered (a followed link: the front end may load it)
     declined,       // followLink only: the screen took care of the link; do not load it
-    refused,        // not accepted: HUD, alert, disabled control, row that takes no touches, stepper at
-                    // its bound, menu already in that position
+    refused,        // not accepted, for the result's `reason`
     unknownTarget,  // nothing with that id (or row, index, action) in front
 };
 
+// Why an event was refused, so front ends say it without working it out again.
+enum class RefusalReason {
+    none,               // not refused
+    progressHUD,        // the progress HUD is shown
+    alertShown,         // an alert or action sheet is on top
+    controlDisabled,    // a disabled button, switch or text field, or a read-only text view
+    rowTakesNoTouches,  // a row that takes no touches, or a table that allows no selection
+    stepperAtBound,     // the stepper is at its minimum or maximum
+    menuAlreadyOpen,    // openMenu while the side menu is open
+    menuAlreadyClosed,  // closeMenu while it is closed
+    menuCovered,        // a modal screen covers the side-menu container
+};
+
+// What Window::dispatch made of an event. Results compare by outcome, so
+// `dispatch(event) == UiEventResult::refused` holds whatever the reason; `reason` says it.
+struct UiEventResult {
+    UiEventOutcome outcome = UiEventOutcome::handled;
+    RefusalReason reason = RefusalReason::none;
+
+    static const UiEventResult handled;
+    static const UiEventResult declined;
+    static const UiEventResult refused;  // with no particular reason; front ends get one from dispatch
+    static const UiEventResult unknownTarget;
+    static constexpr UiEventResult refusedBecause(RefusalReason why) {
+        return {UiEventOutcome::refused, why};
+    }
+
+    friend constexpr bool operator==(const UiEventResult& a, const UiEventResult& b) {
+        return a.outcome == b.outcome;
+    }
+};
+
+inline constexpr UiEventResult UiEventResult::handled{UiEventOutcome::handled};
+inline constexpr UiEventResult UiEventResult::declined{UiEventOutcome::declined};
+inline constexpr UiEventResult UiEventResult::refused{UiEventOutcome::refused};
+inline constexpr UiEventResult UiEventResult::unknownTarget{UiEventOutcome::unknownTarget};
+
 std::string_view resultName(UiEventResult result);
+// "refused while the progress HUD is shown", "refused: the control is disabled", ...
+std::string_view refusalText(RefusalReason reason);
+// For test failure messages: "handled", "refused (the stepper is at its bound)".
+std::ostream& operator<<(std::ostream& out, const UiEventResult& result);
 
 }  // namespace ost

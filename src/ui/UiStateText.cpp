@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "Overloaded.h"
+
 namespace ost {
 
 namespace {
@@ -35,18 +37,6 @@ std::string hex(Color color) {
 
 std::string idOf(std::string_view id) {
     return id.empty() ? std::string() : fmt::format(" [{}]", id);
-}
-
-std::string_view styleName(ButtonStyle style) {
-    switch (style) {
-        case ButtonStyle::plain:
-            return "plain";
-        case ButtonStyle::blueFontAndWhiteBackground:
-            return "blue-on-white";
-        case ButtonStyle::whiteFontAndBlueBackground:
-            return "white-on-blue";
-    }
-    return "?";
 }
 
 class Writer {
@@ -96,197 +86,215 @@ void Writer::element(const UiElement& element, int indent) {
     std::string head = std::string(kindName(element.kind())) + idOf(element.id);
     std::string look = decoration(element.decoration);
     std::visit(
-        [&](const auto& payload) {
-            using P = std::decay_t<decltype(payload)>;
-            if constexpr (std::is_same_v<P, Stack>) {
-                line(indent,
-                     (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) + look);
-                children(payload.children, indent + 1);
-            } else if constexpr (std::is_same_v<P, Label>) {
-                std::string text = head + " " + inQuotes(payload.text);
-                if (payload.alignment != TextAlignment::leading) {
-                    text += payload.alignment == TextAlignment::centre ? " centred" : " trailing";
-                }
-                if (payload.font) {
-                    text += fmt::format(" font {} {}", payload.font->name, payload.font->size);
-                }
-                if (payload.color) {
-                    text += " colour " + hex(*payload.color);
-                }
-                line(indent, text + look);
-            } else if constexpr (std::is_same_v<P, Image>) {
-                std::string text = head + (payload.address.empty() ? " " + payload.name
-                                                                   : " address " + inQuotes(payload.address));
-                line(indent, text + (payload.highlighted ? " highlighted" : "") + look);
-            } else if constexpr (std::is_same_v<P, Button>) {
-                std::string text = head;
-                if (!payload.title.empty()) {
-                    text += " " + inQuotes(payload.title);
-                }
-                if (!payload.imageName.empty()) {
-                    text += " image " + payload.imageName;
-                }
-                if (payload.style != ButtonStyle::plain) {
-                    text += fmt::format(" {}", styleName(payload.style));
-                }
-                line(indent, text + (payload.enabled ? "" : " disabled") + look);
-            } else if constexpr (std::is_same_v<P, TextField>) {
-                std::string text =
-                    head + " " +
-                    inQuotes(payload.secure ? std::string(payload.text.size(), '*') : payload.text);
-                if (!payload.placeholder.empty()) {
-                    text += " placeholder " + inQuotes(payload.placeholder);
-                }
-                if (payload.secure) {
-                    text += " secure";
-                }
-                if (payload.keyboard != Keyboard::standard) {
-                    text += fmt::format(" keyboard {}", keyboardName(payload.keyboard));
-                }
-                if (payload.returnKey == ReturnKey::done) {
-                    text += " return-done";
-                }
-                if (payload.insetText) {
-                    text += " inset";
-                }
-                if (payload.focused) {
-                    text += " focused";
-                }
-                line(indent, text + (payload.enabled ? "" : " disabled") + look);
-            } else if constexpr (std::is_same_v<P, TextView>) {
-                std::string text = head + " " + inQuotes(payload.text);
-                if (!payload.editable) {
-                    text += " read-only";
-                }
-                if (payload.returnKey == ReturnKey::done) {
-                    text += " return-done";
-                }
-                if (payload.focused) {
-                    text += " focused";
-                }
-                line(indent, text + look);
-            } else if constexpr (std::is_same_v<P, Switch>) {
-                line(indent,
-                     head + (payload.on ? " on" : " off") + (payload.enabled ? "" : " disabled") + look);
-            } else if constexpr (std::is_same_v<P, Table>) {
-                table(element, payload, indent);
-            } else if constexpr (std::is_same_v<P, Grid>) {
-                line(indent, fmt::format("{} {} columns{}", head, payload.columns, look));
-                for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
-                    const Tile& tile = payload.tiles[i];
-                    line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
-                                                 tile.imageName, tile.enabled ? "" : " disabled"));
-                }
-            } else if constexpr (std::is_same_v<P, Picker>) {
-                line(indent, fmt::format("{} selected {}{}", head, payload.selectedRow, look));
-                for (std::size_t i = 0; i < payload.rows.size(); ++i) {
-                    bool selected = static_cast<int>(i) == payload.selectedRow;
-                    line(indent + 1,
-                         fmt::format("{} {} {}", selected ? '>' : '-', i, inQuotes(payload.rows[i])));
-                }
-            } else if constexpr (std::is_same_v<P, Stepper>) {
-                line(indent, fmt::format("{} {} ({}..{} step {}){}", head, payload.value, payload.minimum,
-                                         payload.maximum, payload.step, look));
-            } else if constexpr (std::is_same_v<P, SegmentedControl>) {
-                std::string text = head;
-                for (std::size_t i = 0; i < payload.segments.size(); ++i) {
-                    bool selected = static_cast<int>(i) == payload.selectedSegment;
-                    text += fmt::format(" {}{}{}", selected ? "<" : "", inQuotes(payload.segments[i]),
-                                        selected ? ">" : "");
-                }
-                line(indent, text + look);
-            } else if constexpr (std::is_same_v<P, SearchBar>) {
-                std::string text = head + " " + inQuotes(payload.text);
-                if (!payload.placeholder.empty()) {
-                    text += " placeholder " + inQuotes(payload.placeholder);
-                }
-                line(indent, text + (payload.active ? " active" : "") + look);
-            } else if constexpr (std::is_same_v<P, RichText>) {
-                constexpr std::size_t kShown = 60;
-                std::string excerpt =
-                    payload.html.substr(0, kShown) + (payload.html.size() > kShown ? "..." : "");
-                line(indent, fmt::format("{} {} chars {} base {}{}{}", head, payload.html.size(),
-                                         inQuotes(excerpt), inQuotes(payload.baseFolder),
-                                         payload.scrollEnabled ? "" : " no-scroll", look));
-            } else if constexpr (std::is_same_v<P, Map>) {
-                line(indent,
-                     fmt::format("{} centre {},{} span {}x{}{}{}", head, payload.centre.latitude,
-                                 payload.centre.longitude, payload.latitudeDelta, payload.longitudeDelta,
-                                 payload.showsUserLocation ? " user-location" : "", look));
-                for (const auto& pin : payload.pins) {
-                    line(indent + 1,
-                         fmt::format("pin {} {},{} {}", inQuotes(pin.title), pin.coordinate.latitude,
-                                     pin.coordinate.longitude, inQuotes(pin.subtitle)));
-                }
-            } else if constexpr (std::is_same_v<P, Barcode>) {
-                line(indent, fmt::format("{} {} {}x{}{}", head, inQuotes(payload.text), payload.width,
-                                         payload.height, look));
-            } else if constexpr (std::is_same_v<P, Panel>) {
-                std::string text = head;
-                if (payload.color) {
-                    text += " " + hex(*payload.color);
-                }
-                if (payload.opacity != 1) {
-                    text += fmt::format(" opacity {}", payload.opacity);
-                }
-                line(indent, text + look);
-                children(payload.children, indent + 1);
-            } else if constexpr (std::is_same_v<P, Placeholder>) {
-                line(indent, head + look);
-                children(payload.content, indent + 1);
-            }
-        },
+        Overloaded{[&](const Stack& payload) {
+                       line(indent,
+                            (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) + look);
+                       children(payload.children, indent + 1);
+                   },
+                   [&](const Label& payload) {
+                       std::string text = head + " " + inQuotes(payload.text);
+                       if (payload.alignment != TextAlignment::leading) {
+                           text += payload.alignment == TextAlignment::centre ? " centred" : " trailing";
+                       }
+                       if (payload.font) {
+                           text += fmt::format(" font {} {}", payload.font->name, payload.font->size);
+                       }
+                       if (payload.color) {
+                           text += " colour " + hex(*payload.color);
+                       }
+                       line(indent, text + look);
+                   },
+                   [&](const Image& payload) {
+                       std::string text =
+                           head + (payload.address.empty() ? " " + payload.name
+                                                           : " address " + inQuotes(payload.address));
+                       line(indent, text + (payload.highlighted ? " highlighted" : "") +
+                                        (payload.role == ImageRole::backdrop ? " backdrop" : "") + look);
+                   },
+                   [&](const Button& payload) {
+                       std::string text = head;
+                       if (!payload.title.empty()) {
+                           text += " " + inQuotes(payload.title);
+                       }
+                       if (!payload.imageName.empty()) {
+                           text += " image " + payload.imageName;
+                       }
+                       if (payload.style != ButtonStyle::plain) {
+                           text += fmt::format(" {}", buttonStyleName(payload.style));
+                       }
+                       line(indent, text + (payload.enabled ? "" : " disabled") + look);
+                   },
+                   [&](const TextField& payload) {
+                       std::string text =
+                           head + " " +
+                           inQuotes(payload.secure ? std::string(payload.text.size(), '*') : payload.text);
+                       if (!payload.placeholder.empty()) {
+                           text += " placeholder " + inQuotes(payload.placeholder);
+                       }
+                       if (payload.secure) {
+                           text += " secure";
+                       }
+                       if (payload.keyboard != Keyboard::standard) {
+                           text += fmt::format(" keyboard {}", keyboardName(payload.keyboard));
+                       }
+                       if (payload.returnKey == ReturnKey::done) {
+                           text += " return-done";
+                       }
+                       if (payload.insetText) {
+                           text += " inset";
+                       }
+                       if (payload.focused) {
+                           text += " focused";
+                       }
+                       line(indent, text + (payload.enabled ? "" : " disabled") + look);
+                   },
+                   [&](const TextView& payload) {
+                       std::string text = head + " " + inQuotes(payload.text);
+                       if (!payload.editable) {
+                           text += " read-only";
+                       }
+                       if (payload.returnKey == ReturnKey::done) {
+                           text += " return-done";
+                       }
+                       if (payload.focused) {
+                           text += " focused";
+                       }
+                       line(indent, text + look);
+                   },
+                   [&](const Switch& payload) {
+                       line(indent, head + (payload.on ? " on" : " off") +
+                                        (payload.enabled ? "" : " disabled") + look);
+                   },
+                   [&](const Table& payload) { table(element, payload, indent); },
+                   [&](const Grid& payload) {
+                       line(indent, fmt::format("{} {} columns{}", head, payload.columns, look));
+                       for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
+                           const Tile& tile = payload.tiles[i];
+                           line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
+                                                        tile.imageName, tile.enabled ? "" : " disabled"));
+                       }
+                   },
+                   [&](const Picker& payload) {
+                       line(indent, fmt::format("{} selected {}{}", head, payload.selectedRow, look));
+                       for (std::size_t i = 0; i < payload.rows.size(); ++i) {
+                           bool selected = static_cast<int>(i) == payload.selectedRow;
+                           line(indent + 1,
+                                fmt::format("{} {} {}", selected ? '>' : '-', i, inQuotes(payload.rows[i])));
+                       }
+                   },
+                   [&](const Stepper& payload) {
+                       line(indent, fmt::format("{} {} ({}..{} step {}){}", head, payload.value,
+                                                payload.minimum, payload.maximum, payload.step, look));
+                   },
+                   [&](const SegmentedControl& payload) {
+                       std::string text = head;
+                       for (std::size_t i = 0; i < payload.segments.size(); ++i) {
+                           bool selected = static_cast<int>(i) == payload.selectedSegment;
+                           text += fmt::format(" {}{}{}", selected ? "<" : "", inQuotes(payload.segments[i]),
+                                               selected ? ">" : "");
+                       }
+                       line(indent, text + look);
+                   },
+                   [&](const SearchBar& payload) {
+                       std::string text = head + " " + inQuotes(payload.text);
+                       if (!payload.placeholder.empty()) {
+                           text += " placeholder " + inQuotes(payload.placeholder);
+                       }
+                       line(indent, text + (payload.active ? " active" : "") + look);
+                   },
+                   [&](const RichText& payload) {
+                       constexpr std::size_t kShown = 60;
+                       std::string excerpt =
+                           payload.html.substr(0, kShown) + (payload.html.size() > kShown ? "..." : "");
+                       line(indent, fmt::format("{} {} chars {} base {}{}{}", head, payload.html.size(),
+                                                inQuotes(excerpt), inQuotes(payload.baseFolder),
+                                                payload.scrollEnabled ? "" : " no-scroll", look));
+                   },
+                   [&](const Map& payload) {
+                       line(indent, fmt::format("{} centre {},{} span {}x{}{}{}", head,
+                                                payload.centre.latitude, payload.centre.longitude,
+                                                payload.latitudeDelta, payload.longitudeDelta,
+                                                payload.showsUserLocation ? " user-location" : "", look));
+                       for (const auto& pin : payload.pins) {
+                           line(indent + 1,
+                                fmt::format("pin {} {},{} {}", inQuotes(pin.title), pin.coordinate.latitude,
+                                            pin.coordinate.longitude, inQuotes(pin.subtitle)));
+                       }
+                   },
+                   [&](const Barcode& payload) {
+                       line(indent, fmt::format("{} {} {}x{}{}", head, inQuotes(payload.text), payload.width,
+                                                payload.height, look));
+                   },
+                   [&](const Panel& payload) {
+                       std::string text = head;
+                       if (payload.color) {
+                           text += " " + hex(*payload.color);
+                       }
+                       if (payload.opacity != 1) {
+                           text += fmt::format(" opacity {}", payload.opacity);
+                       }
+                       line(indent, text + look);
+                       children(payload.children, indent + 1);
+                   },
+                   [&](const Placeholder& payload) {
+                       line(indent, head + look);
+                       children(payload.content, indent + 1);
+                   }},
         element.payload);
 }
 
 std::string describeHeader(const TableHeaderView& view) {
-    return std::visit(
-        [](const auto& kind) -> std::string {
-            using K = std::decay_t<decltype(kind)>;
-            std::string name = headerName(kind);
-            if constexpr (std::is_same_v<K, OSTLabelAndSeparatorHeaderCell>) {
-                return name + " " + inQuotes(kind.text);
-            } else if constexpr (std::is_same_v<K, OSTImageLabelAndSeparatorHeaderCell>) {
-                return name + " image " + kind.leftImageName + " " + inQuotes(kind.text);
-            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorHeaderCell>) {
-                return name + " " + inQuotes(kind.leftText) + " | " + inQuotes(kind.rightText) +
-                       (kind.addsRightPadding ? " padded" : "") + (kind.separatorVisible ? " separator" : "");
-            } else {
-                return name;
-            }
-        },
-        view);
+    std::string name = headerName(view);
+    return std::visit(Overloaded{[&](const OSTLabelAndSeparatorHeaderCell& kind) -> std::string {
+                                     return name + " " + inQuotes(kind.text);
+                                 },
+                                 [&](const OSTImageLabelAndSeparatorHeaderCell& kind) -> std::string {
+                                     return name + " image " + kind.leftImageName + " " + inQuotes(kind.text);
+                                 },
+                                 [&](const OSTTwoLabelAndSeparatorHeaderCell& kind) -> std::string {
+                                     return name + " " + inQuotes(kind.leftText) + " | " +
+                                            inQuotes(kind.rightText) +
+                                            (kind.addsRightPadding ? " padded" : "") +
+                                            (kind.separatorVisible ? " separator" : "");
+                                 },
+                                 [&](const OSTSeparatorHeaderCell&) { return name; },
+                                 [&](const CustomHeaderView&) { return name; }},
+                      view);
 }
 
 std::string describeCell(const TableCell& cell) {
+    std::string name = cellName(cell);
     return std::visit(
-        [](const auto& kind) -> std::string {
-            using K = std::decay_t<decltype(kind)>;
-            std::string name = cellName(kind);
-            if constexpr (std::is_same_v<K, OSTLabelAndSeparatorTableViewCell>) {
-                return name + " " + inQuotes(kind.text) + (kind.displaysArrow ? " arrow" : "") +
-                       (kind.centred() ? " centred" : "");
-            } else if constexpr (std::is_same_v<K, OSTTwoLabelAndSeparatorTableViewCell>) {
-                return name + " " + inQuotes(kind.leftText) + " | " + inQuotes(kind.rightText) +
-                       (kind.displaysIndicator ? " arrow" : "");
-            } else if constexpr (std::is_same_v<K, OSTSelectableLabelAndSeparatorTableViewCell>) {
-                return name + " " + inQuotes(kind.text) + (kind.indicatorHighlighted ? " chosen" : "");
-            } else if constexpr (std::is_same_v<K, OSTSelectableTwoLabelTableViewCell>) {
-                return fmt::format("{} {} / {} [{}] {}", name, inQuotes(kind.headerText),
-                                   inQuotes(kind.detailText), K::kButtonId,
-                                   kind.selectedImageHighlighted ? "selected" : "unselected");
-            } else if constexpr (std::is_same_v<K, OSTSingleButtonTableViewCell>) {
-                return fmt::format("{} [{}] {} {}", name, K::kButtonId, inQuotes(kind.title),
-                                   styleName(kind.buttonStyle));
-            } else if constexpr (std::is_same_v<K, OSTTitleAndSubtitleTableViewCell>) {
-                return name + " " + inQuotes(kind.title) + " / " + inQuotes(kind.subtitle) +
-                       (kind.displaysArrow ? " arrow" : "");
-            } else if constexpr (std::is_same_v<K, OSTSpecialInstructionsTableViewCell>) {
-                return fmt::format("{} [{}] {}", name, K::kTextViewId, inQuotes(kind.text));
-            } else {
-                return name;
-            }
-        },
+        Overloaded{[&](const OSTLabelAndSeparatorTableViewCell& kind) -> std::string {
+                       return name + " " + inQuotes(kind.text) + (kind.displaysArrow ? " arrow" : "") +
+                              (kind.centred() ? " centred" : "");
+                   },
+                   [&](const OSTTwoLabelAndSeparatorTableViewCell& kind) -> std::string {
+                       return name + " " + inQuotes(kind.leftText) + " | " + inQuotes(kind.rightText) +
+                              (kind.displaysIndicator ? " arrow" : "");
+                   },
+                   [&](const OSTSelectableLabelAndSeparatorTableViewCell& kind) -> std::string {
+                       return name + " " + inQuotes(kind.text) + (kind.indicatorHighlighted ? " chosen" : "");
+                   },
+                   [&](const OSTSelectableTwoLabelTableViewCell& kind) -> std::string {
+                       return fmt::format("{} {} / {} [{}] {}", name, inQuotes(kind.headerText),
+                                          inQuotes(kind.detailText), std::decay_t<decltype(kind)>::kButtonId,
+                                          kind.selectedImageHighlighted ? "selected" : "unselected");
+                   },
+                   [&](const OSTSingleButtonTableViewCell& kind) -> std::string {
+                       return fmt::format("{} [{}] {} {}", name, std::decay_t<decltype(kind)>::kButtonId,
+                                          inQuotes(kind.title), buttonStyleName(kind.buttonStyle));
+                   },
+                   [&](const OSTTitleAndSubtitleTableViewCell& kind) -> std::string {
+                       return name + " " + inQuotes(kind.title) + " / " + inQuotes(kind.subtitle) +
+                              (kind.displaysArrow ? " arrow" : "");
+                   },
+                   [&](const OSTSpecialInstructionsTableViewCell& kind) -> std::string {
+                       return fmt::format("{} [{}] {}", name,
+                                          OSTSpecialInstructionsTableViewCell::kTextViewId,
+                                          inQuotes(kind.text));
+                   },
+                   [&](const CustomTableViewCell&) { return name; }},
         cell);
 }
 
@@ -345,18 +353,6 @@ void Writer::row(IndexPath path, const TableRow& tableRow, int indent) {
     }
 }
 
-std::string_view barStyleName(NavigationBarStyle style) {
-    switch (style) {
-        case NavigationBarStyle::platformDefault:
-            return "default";
-        case NavigationBarStyle::standard:
-            return "standard";
-        case NavigationBarStyle::clear:
-            return "clear";
-    }
-    return "?";
-}
-
 std::string barButton(const BarButtonState& button) {
     std::string text = fmt::format("[{}]", button.id);
     if (!button.title.empty()) {
@@ -392,18 +388,6 @@ void Writer::screen(const ScreenState& screen, int indent) {
         line(indent + 1, "background " + hex(*screen.backgroundColor));
     }
     element(screen.body, indent + 1);
-}
-
-std::string_view actionStyleName(AlertActionStyle style) {
-    switch (style) {
-        case AlertActionStyle::defaultStyle:
-            return "default";
-        case AlertActionStyle::cancel:
-            return "cancel";
-        case AlertActionStyle::destructive:
-            return "destructive";
-    }
-    return "?";
 }
 
 void Writer::alert(const AlertState& alert, int indent) {

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "AppDelegateInterface.h"
+#include "AppearanceTransition.h"
 #include "NavigationController.h"
 #include "OSTImageAdditions.h"
 #include "Window.h"
@@ -35,10 +36,8 @@ void fillPlaceholders(UiElement& element, ViewController& owner) {
         for (ViewController* child : owner.childViewControllersIn(element.id)) {
             area->content.push_back(child->renderedBody());
         }
-    } else if (auto* stack = element.as<Stack>()) {
-        fillList(stack->children, owner);
-    } else if (auto* panel = element.as<Panel>()) {
-        fillList(panel->children, owner);
+    } else if (auto* children = childElements(element)) {
+        fillList(*children, owner);
     } else if (auto* table = element.as<Table>()) {
         for (auto& section : table->sections) {
             for (auto& row : section.rows) {
@@ -202,14 +201,7 @@ ViewController& ViewController::ost_addChildViewController(std::unique_ptr<ViewC
     ViewController& added = *child;
     added.parent_ = this;
     children_.push_back(Child{std::move(child), std::move(placeholderId)});
-    if (isShowing()) {
-        added.beginAppearanceTransition(true, false);
-        runOnNextMainTurn([screen = added.weakRef()] {
-            if (auto* shown = screen.get()) {
-                shown->endAppearanceTransition();
-            }
-        });
-    }
+    AppearanceTransition::run(nullptr, &added, false, isShowing());
     return added;
 }
 
@@ -221,14 +213,7 @@ std::unique_ptr<ViewController> ViewController::removeChildViewController(ViewCo
         std::unique_ptr<ViewController> removed = std::move(it->screen);
         children_.erase(it);
         removed->parent_ = nullptr;
-        if (removed->isShowing()) {
-            removed->beginAppearanceTransition(false, false);
-            runOnNextMainTurn([screen = removed->weakRef()] {
-                if (auto* gone = screen.get()) {
-                    gone->endAppearanceTransition();
-                }
-            });
-        }
+        AppearanceTransition::run(removed.get(), nullptr, false, removed->isShowing());
         return removed;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "AlertController.h"
+#include "AppearanceTransition.h"
 #include "EventRouter.h"
 #include "NavigationController.h"
 #include "SlidingViewController.h"
@@ -11,24 +12,6 @@
 namespace ost {
 
 namespace {
-
-WeakRef<ViewController> weakOf(ViewController* screen) {
-    return screen != nullptr ? screen->weakRef() : WeakRef<ViewController>{};
-}
-
-void endTransitionsLater(ViewController* first, ViewController* second, std::function<void()> completion) {
-    runOnNextMainTurn([first = weakOf(first), second = weakOf(second), completion = std::move(completion)] {
-        if (auto* screen = first.get()) {
-            screen->endAppearanceTransition();
-        }
-        if (auto* screen = second.get()) {
-            screen->endAppearanceTransition();
-        }
-        if (completion) {
-            completion();
-        }
-    });
-}
 
 bool isAlert(const ViewController* screen) {
     return dynamic_cast<const AlertController*>(screen) != nullptr;
@@ -100,18 +83,7 @@ void Window::setRootViewController(std::unique_ptr<ViewController> root, double 
                    crossDissolveSeconds);
     // Under a full-screen modal the roots change unseen; the new one appears when the modal goes.
     bool uncovered = topFullScreen() == root_.get();
-    if (visible_ && uncovered) {
-        if (root_) {
-            root_->loadViewIfNeeded();
-        }
-        if (previous) {
-            previous->beginAppearanceTransition(false, dissolves);
-        }
-        if (root_) {
-            root_->beginAppearanceTransition(true, dissolves);
-        }
-        endTransitionsLater(previous.get(), root_.get(), {});
-    }
+    AppearanceTransition::run(previous.get(), root_.get(), dissolves, visible_ && uncovered);
     if (previous) {
         retire(std::move(previous));
     }
@@ -127,10 +99,7 @@ void Window::makeKeyAndVisible() {
         return;
     }
     visible_ = true;
-    if (ViewController* top = topFullScreen()) {
-        top->beginAppearanceTransition(true, false);
-        endTransitionsLater(top, nullptr, {});
-    }
+    AppearanceTransition::run(nullptr, topFullScreen(), false, true);
 }
 
 ViewController* Window::topFullScreen() const {
@@ -162,14 +131,7 @@ void Window::present(ViewController* presenter, std::unique_ptr<ViewController> 
     ViewController& shown = *screen;
     presented_.push_back(Presentation{std::move(screen), contextOf(presenter), animated});
     noteTransition(TransitionKind::present, animated);
-    if (visible_) {
-        shown.loadViewIfNeeded();
-        if (covered != nullptr) {
-            covered->beginAppearanceTransition(false, animated);
-        }
-        shown.beginAppearanceTransition(true, animated);
-    }
-    endTransitionsLater(covered, &shown, std::move(completion));
+    AppearanceTransition::run(covered, &shown, animated, visible_, std::move(completion));
 }
 
 void Window::dismiss(ViewController& from, bool animated, std::function<void()> completion) {
@@ -208,15 +170,8 @@ void Window::dismiss(ViewController& from, bool animated, std::function<void()> 
     ViewController* newTop = topFullScreen();
     noteTransition(TransitionKind::dismiss, animated);
     bool changed = previousTop != newTop;
-    if (visible_ && changed) {
-        if (previousTop != nullptr) {
-            previousTop->beginAppearanceTransition(false, animated);
-        }
-        if (newTop != nullptr) {
-            newTop->beginAppearanceTransition(true, animated);
-        }
-    }
-    endTransitionsLater(changed ? previousTop : nullptr, changed ? newTop : nullptr, std::move(completion));
+    AppearanceTransition::run(changed ? previousTop : nullptr, changed ? newTop : nullptr, animated,
+                              visible_ && changed, std::move(completion));
     for (auto& screen : removed) {
         retire(std::move(screen));
     }
@@ -313,14 +268,14 @@ UiState Window::snapshot() {
 
 UiEventResult Window::dispatch(const UiEvent& event) {
     if (hud_) {
-        return UiEventResult::refused;
+        return UiEventResult::refusedBecause(RefusalReason::progressHUD);
     }
     bool alertOnTop = !presented_.empty() && isAlert(presented_.back().screen.get());
     if (event.kind == UiEventKind::chooseAlertAction) {
         return alertOnTop ? chooseAlertAction(event) : UiEventResult::unknownTarget;
     }
     if (alertOnTop) {
-        return UiEventResult::refused;
+        return UiEventResult::refusedBecause(RefusalReason::alertShown);
     }
     auto* container = dynamic_cast<SlidingViewController*>(root_.get());
     switch (event.kind) {
@@ -330,8 +285,12 @@ UiEventResult Window::dispatch(const UiEvent& event) {
                 return UiEventResult::unknownTarget;
             }
             bool opening = event.kind == UiEventKind::openMenu;
-            if (topFullScreen() != root_.get() || container->isMenuClosed() != opening) {
-                return UiEventResult::refused;  // covered by a modal, or already there
+            if (topFullScreen() != root_.get()) {
+                return UiEventResult::refusedBecause(RefusalReason::menuCovered);
+            }
+            if (container->isMenuClosed() != opening) {
+                return UiEventResult::refusedBecause(opening ? RefusalReason::menuAlreadyOpen
+                                                             : RefusalReason::menuAlreadyClosed);
             }
             if (opening) {
                 container->anchorTopViewToLeftAnimated(true);
@@ -347,11 +306,22 @@ UiEventResult Window::dispatch(const UiEvent& event) {
             return shown != nullptr ? EventRouter::deliverBarButton(*shown, event)
                                     : UiEventResult::unknownTarget;
         }
-        default: {
+        case UiEventKind::chooseAlertAction:  // answered above
+            return UiEventResult::unknownTarget;
+        case UiEventKind::tap:
+        case UiEventKind::typeText:
+        case UiEventKind::toggleSwitch:
+        case UiEventKind::selectRow:
+        case UiEventKind::pickRow:
+        case UiEventKind::step:
+        case UiEventKind::pickSegment:
+        case UiEventKind::followLink:
+        case UiEventKind::cancelSearch: {
             ViewController* front = frontScreen();
             return front != nullptr ? EventRouter::deliver(*front, event) : UiEventResult::unknownTarget;
         }
     }
+    return UiEventResult::unknownTarget;
 }
 
 UiEventResult Window::chooseAlertAction(const UiEvent& event) {

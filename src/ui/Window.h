@@ -47,6 +47,8 @@ class Window {
 
     void setProgressHUDDisplayed(bool displayed) { hud_ = displayed; }
     bool isProgressHUDDisplayed() const { return hud_; }
+    // Expires with the window, for objects that may outlive it (OSTProgressHUDScope).
+    std::weak_ptr<char> lifetimeToken() const { return lifetime_; }
 
     // The app's URL opener reports here what it hands to the operating system, for the front ends.
     void noteAddressHandedToSystem(std::string address) { handedOff_.push_back(std::move(address)); }

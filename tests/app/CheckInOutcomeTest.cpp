@@ -39,7 +39,7 @@ TEST_F(CheckInOutcomeTest, FailedCheckInExplainsAndReturnsToTheStay) {
     checkInElsewhere();
 
     ASSERT_EQ(dispatch(UiEvent::tap("checkInNowButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Yes")), UiEventResult::handled);
     waitForService();
     auto alert = alertOnTop();
@@ -52,7 +52,7 @@ TEST_F(CheckInOutcomeTest, FailedCheckInExplainsAndReturnsToTheStay) {
     EXPECT_NE(top<OSTCheckInViewController>(), nullptr);  // nothing was pushed
 
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-    drain();
+    drainQueues();
     EXPECT_FALSE(alertOnTop().has_value());
     EXPECT_EQ(checkInStack(), nullptr);
     EXPECT_EQ(Window::shared().frontScreen(), &host());
@@ -76,7 +76,7 @@ TEST_F(CheckInOutcomeTest, WithoutSuggestionTheHotelChoosesTheRoom) {
 
     useSampleService();
     ASSERT_EQ(dispatch(UiEvent::tap("checkInNowButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     auto alert = alertOnTop();
     ASSERT_TRUE(alert.has_value());
     EXPECT_EQ(alert->title, "You have selected a room.");
@@ -98,7 +98,7 @@ TEST_F(CheckInOutcomeTest, StayNotYetInHouseGetsTheConfirmationWithoutRoom) {
     expectMatchesGolden("check_in_without_room.txt");
 
     ASSERT_EQ(dispatch(UiEvent::tap("doneButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     EXPECT_EQ(checkInStack(), nullptr);
     EXPECT_EQ(Window::shared().frontScreen(), &host());
 }
@@ -128,7 +128,7 @@ TEST_F(CheckInOutcomeTest, RoomKeyOfTheCurrentStayClosesWithDone) {
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
     ASSERT_EQ(top<OSTCheckInConfirmationViewController>(), roomKey);
     ASSERT_EQ(dispatch(UiEvent::tap("button", IndexPath{0, 4})), UiEventResult::handled);
-    drain();
+    drainQueues();
     EXPECT_EQ(checkInStack(), nullptr);
 }
 

@@ -41,7 +41,7 @@ class CheckInRoomSearchTest : public CheckInScreenTest {
         return lit;
     }
     void expectNoRoomsAlertThenClose() {
-        drain();
+        drainQueues();
         auto alert = alertOnTop();
         ASSERT_TRUE(alert.has_value());
         EXPECT_EQ(alert->title, "We're sorry, there are no rooms which fit your selected criteria.");
@@ -49,7 +49,7 @@ class CheckInRoomSearchTest : public CheckInScreenTest {
         ASSERT_EQ(alert->actions.size(), 1U);
         EXPECT_EQ(alert->actions[0].title, "OK");
         ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-        drain();
+        drainQueues();
         EXPECT_FALSE(alertOnTop().has_value());
         EXPECT_EQ(top<OSTCheckInRoomSearchViewController>(), search_);
     }
@@ -75,7 +75,7 @@ TEST_F(CheckInRoomSearchTest, SearchedRoomIsConfirmedAndCheckedIn) {
     expectMatchesGolden("room_selection.txt");
 
     ASSERT_EQ(dispatch(UiEvent::tap("confirmRoomButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     auto alert = alertOnTop();
     ASSERT_TRUE(alert.has_value());
     EXPECT_EQ(alert->title, "You have selected a Harbour Suite room. Room #1501");
@@ -128,7 +128,7 @@ TEST_F(CheckInRoomSearchTest, ResetClearsEveryIndicator) {
     select(accessible);
     select(nearElevator);
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("resetButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     EXPECT_TRUE(criteriaNames().empty());
     EXPECT_EQ(litIndicators(), std::vector<bool>(7, false));
     ASSERT_EQ(dispatch(UiEvent::tap("searchButton")), UiEventResult::handled);

@@ -37,7 +37,7 @@ TEST_F(CheckInSuggestionTest, CheckingInWithTheSuggestedRoomEndsOnItsRoomKey) {
     EXPECT_EQ(typeLabel->as<Label>()->text, type);
 
     ASSERT_EQ(dispatch(UiEvent::tap("checkInNowButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     auto alert = alertOnTop();
     ASSERT_TRUE(alert.has_value());
     EXPECT_EQ(alert->title, "You have selected a " + type + " room. Room #" + number);
@@ -63,16 +63,16 @@ TEST_F(CheckInSuggestionTest, CheckingInWithTheSuggestedRoomEndsOnItsRoomKey) {
 TEST_F(CheckInSuggestionTest, ChoosingNoSendsNothing) {
     openCheckIn(kHarbourlineConfirmation);
     ASSERT_EQ(dispatch(UiEvent::tap("checkInNowButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("No")), UiEventResult::handled);
-    drain();
+    drainQueues();
     EXPECT_FALSE(alertOnTop().has_value());
     EXPECT_FALSE(OSTProgressHUD::isDisplayed());
     EXPECT_NE(top<OSTCheckInViewController>(), nullptr);
 
     // The stay is still due in at the service: the suggestion can still be taken.
     ASSERT_EQ(dispatch(UiEvent::tap("checkInNowButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Yes")), UiEventResult::handled);
     waitForService();
     EXPECT_NE(top<OSTCheckInConfirmationViewController>(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(CheckInSuggestionTest, ReadMoreOpensTheSuggestedRoomsDescriptionOnlyWhile
 
     // Covered by the description, the check-in screen no longer answers read-more.
     NotificationCenter::shared().post(OSTReadMoreNotification);
-    drain();
+    drainQueues();
     EXPECT_EQ(checkInStack()->viewControllers().size(), 2U);
 
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
@@ -149,7 +149,7 @@ TEST_F(CheckInSuggestionTest, ReadMoreOpensTheSuggestedRoomsDescriptionOnlyWhile
 TEST_F(CheckInSuggestionTest, CloseButtonReturnsToTheStay) {
     openCheckIn(kHarbourlineConfirmation);
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
-    drain();
+    drainQueues();
     EXPECT_EQ(checkInStack(), nullptr);
     EXPECT_EQ(Window::shared().frontScreen(), &host());
     EXPECT_EQ(NotificationCenter::shared().observerCount(OSTReadMoreNotification), 0U);

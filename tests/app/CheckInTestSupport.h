@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/support/AppTest.h"
-#include "app/support/GoldenText.h"
 #include "checkin/OSTCheckInViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "service/OSTWebService.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
+#include "support/GoldenText.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/UiStateText.h"
@@ -46,22 +46,13 @@ class CheckInScreenTest : public AppTest {
         ASSERT_TRUE(signInMember());
         bool fetched = false;
         OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-            1, [&] { fetched = true; },
+            OSTRequestType::signIn, [&] { fetched = true; },
             [&](const OSTServiceError& error, bool) {
                 ADD_FAILURE() << error.localizedDescription;
                 fetched = true;
             });
         runUntil([&] { return fetched; });
-        drain();
-    }
-
-    // Finishes transitions and queued store writes, without waiting for the network.
-    void drain() { settle(std::chrono::milliseconds(0)); }
-    // Waits until the HUD put up for a service call has gone again.
-    void waitForService() {
-        drain();
-        runUntil([] { return !OSTProgressHUD::isDisplayed(); });
-        drain();
+        drainQueues();
     }
 
     // Makes the stored stay with that confirmation number (after `adjust`) and its hotel the current ones.
@@ -109,7 +100,7 @@ class CheckInScreenTest : public AppTest {
     }
     template <class Screen>
     Screen* top() {
-        drain();
+        drainQueues();
         NavigationController* stack = checkInStack();
         return stack != nullptr ? dynamic_cast<Screen*>(stack->topViewController()) : nullptr;
     }
@@ -119,7 +110,7 @@ class CheckInScreenTest : public AppTest {
 
     // The visible state as text, with the resources folder written as <resources>.
     std::string screenText() {
-        drain();
+        drainQueues();
         std::string text = renderUiStateText(snapshot());
         const std::string resources = context().resourcesDirectory().string();
         for (auto at = text.find(resources); at != std::string::npos; at = text.find(resources, at)) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/support/AppTest.h"
-#include "app/support/GoldenText.h"
 #include "app/support/ScriptedAnswers.h"
 #include "app/AppDelegate.h"
 #include "app/OSTAppFlowManager.h"
@@ -19,6 +18,7 @@
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTWebService.h"
 #include "store/OSTReservationDatabaseController.h"
+#include "support/GoldenText.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/UiStateText.h"

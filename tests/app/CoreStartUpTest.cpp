@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/support/AppTest.h"
-#include "app/support/GoldenText.h"
 #include "app/support/ScriptedAnswers.h"
 #include "app/AppDelegate.h"
 #include "core/OSTAnalytics.h"
@@ -17,6 +16,7 @@
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTNotificationManager.h"
 #include "service/OSTWebService.h"
+#include "support/GoldenText.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/UiStateText.h"
@@ -65,7 +65,7 @@ TEST_F(StartUpTest, LaunchWithoutSessionShowsTheSignInScreenAndFetchesNothing) {
     EXPECT_EQ(Window::shared().rootViewController()->backgroundColor(), ost_systemBackgroundColor());
     EXPECT_TRUE(Window::shared().isKeyWindow());
     EXPECT_TRUE(Window::shared().isVisible());
-    EXPECT_EQ(appDelegate.loadingViewLocationType(), 3);
+    EXPECT_EQ(appDelegate.loadingViewLocationType(), OSTRequestType::coldLaunch);
     EXPECT_TRUE(OSTHTTPRequestLogger::shared().isLogging());
     EXPECT_TRUE(OSTAnalytics::shared().isDebugLogging());
     EXPECT_TRUE(OSTAnalytics::shared().isCollectingLifecycleData());
@@ -122,7 +122,7 @@ TEST_F(StartUpTest, ReturnToForegroundLoadsWithForegroundRequestTypeAndKeepsTheS
     ViewController* shownBefore = Window::shared().rootViewController()->visibleViewController();
 
     appDelegate.applicationWillResignActive();
-    EXPECT_EQ(appDelegate.loadingViewLocationType(), 0);
+    EXPECT_EQ(appDelegate.loadingViewLocationType(), OSTRequestType::foreground);
     appDelegate.applicationDidBecomeActive();
     mainQueue().drain();
     EXPECT_EQ(presentedScreenNames(), std::vector<std::string>{"OSTLoadingViewController"});
@@ -199,11 +199,11 @@ TEST_P(ReminderHandlingTest, FetchesOnlyForCheckInCheckOutReminders) {
     scriptTwoStays();
     AppDelegate& appDelegate = launch();
     settle();
-    ASSERT_EQ(appDelegate.loadingViewLocationType(), 3);
+    ASSERT_EQ(appDelegate.loadingViewLocationType(), OSTRequestType::coldLaunch);
 
     localNotifications().schedule(LocalNotification{clock().now(), "Reminder", GetParam().userInfo});
     EXPECT_EQ(localNotifications().fireDue(clock().now()), 1);
-    EXPECT_EQ(appDelegate.loadingViewLocationType(), 0);
+    EXPECT_EQ(appDelegate.loadingViewLocationType(), OSTRequestType::foreground);
 
     if (GetParam().fetches) {
         runUntil([this] { return !persistedRequestTypes.empty(); });

@@ -23,10 +23,10 @@ class HotelLocationScreenTest : public StayScreenTest {
         auto stack = std::make_unique<NavigationController>(std::make_unique<TransportationHostScreen>());
         NavigationController& navigation = *stack;
         window().setRootViewController(std::move(stack));
-        finishTransitions();
+        drainQueues();
         navigation.pushViewController(std::make_unique<OSTHotelLocationViewController>(displaysDirections),
                                       true);
-        finishTransitions();
+        drainQueues();
     }
 
     Map map() {
@@ -117,7 +117,7 @@ TEST_F(HotelLocationScreenTest, TheCardsLinksWorkFromThisScreen) {
 TEST_F(HotelLocationScreenTest, TheBackButtonPopsWithoutText) {
     showHotelLocation(true);
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(snapshot().screen->screen, "TransportationHostScreen");
 }
 

@@ -156,7 +156,7 @@ TEST_P(MyStayOptionsDisabledMessageTest, ExplainsWhyATileDoesNotWork) {
         EXPECT_EQ(alert->style, AlertControllerStyle::alert);
         ASSERT_EQ(alertActionTitles(), std::vector<std::string>{"OK"});
         ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         EXPECT_FALSE(alertOnTop());
     }
     EXPECT_TRUE(opener().asked.empty());
@@ -212,7 +212,7 @@ TEST_P(MyStayContactHandOffTest, HandsTheChannelToTheOperatingSystem) {
     showMyStay(stay, storedHotel(stay));
     ASSERT_EQ(tapTile(OSTMyStayOptionsViewController::kContactHotelCell), UiEventResult::handled);
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction(GetParam().action)), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_FALSE(alertOnTop());
     std::vector<std::string> expected;
     if (*GetParam().address != '\0') {
@@ -238,7 +238,7 @@ TEST_F(MyStayOptionsTest, OnADeviceThatCanOpenNothingOnlyTheUncheckedHandOffsAre
     for (const char* action : {"Call", "Message", "Email"}) {
         ASSERT_EQ(tapTile(OSTMyStayOptionsViewController::kContactHotelCell), UiEventResult::handled);
         ASSERT_EQ(dispatch(UiEvent::chooseAlertAction(action)), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
     }
     ASSERT_EQ(tapTile(OSTMyStayOptionsViewController::kHotelInformationCell), UiEventResult::handled);
     ASSERT_EQ(tapTile(OSTMyStayOptionsViewController::kOrderMealCell), UiEventResult::handled);

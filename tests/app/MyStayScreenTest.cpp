@@ -41,7 +41,7 @@ class MyStayScreenTest : public StayScreenTest {
         auto screens = window().presentedViewControllers();
         ASSERT_FALSE(screens.empty());
         screens.back()->dismiss(true);
-        finishTransitions();
+        drainQueues();
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(MyStayScreenTest, CheckInOpensTheCheckInStackAndTheReturnShowsTheRoomKey)
     OSTReservation stay = storedStay(Stay::dueIn);
     showMyStay(stay, storedHotel(stay));
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("checkInButton")), UiEventResult::handled);
-    finishServiceCalls();
+    waitForService();
 
     UiState state = snapshot();
     ASSERT_EQ(state.presented.size(), 1U);
@@ -148,7 +148,7 @@ TEST_F(MyStayScreenTest, WhenNoRuleAppliesOnReturnTheLeftButtonStaysAsItWas) {
     OSTReservation stay = storedStay(Stay::dueIn);
     showMyStay(stay, storedHotel(stay));
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("checkInButton")), UiEventResult::handled);
-    finishServiceCalls();
+    waitForService();
 
     stay.status = std::nullopt;
     OSTAppStateManager::shared().setCurrentReservation(stay);
@@ -162,7 +162,7 @@ TEST_F(MyStayScreenTest, WhenNoRuleAppliesOnReturnTheLeftButtonStaysAsItWas) {
 TEST_F(MyStayScreenTest, TheCheckInPromptOpensOnceWithoutAnimation) {
     OSTReservation stay = storedStay(Stay::dueIn);
     auto* screen = showMyStay(stay, storedHotel(stay), true);
-    finishServiceCalls();
+    waitForService();
 
     UiState state = snapshot();
     ASSERT_EQ(state.presented.size(), 1U);
@@ -174,7 +174,7 @@ TEST_F(MyStayScreenTest, TheCheckInPromptOpensOnceWithoutAnimation) {
     dismissPresented();
     EXPECT_TRUE(snapshot().presented.empty());
     ASSERT_EQ(dispatch(UiEvent::tap("reservationDetailsButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     dismissPresented();
     EXPECT_TRUE(snapshot().presented.empty());
 }
@@ -189,7 +189,7 @@ TEST_F(MyStayScreenTest, RoomKeyShowsTheConfirmationWithTheRoomWhileInHouse) {
     OSTReservation stay = storedStay(Stay::inHouse);
     showMyStay(stay, storedHotel(stay));
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("roomKeyButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
 
     UiState state = snapshot();
     ASSERT_EQ(state.presented.size(), 1U);
@@ -205,7 +205,7 @@ TEST_F(MyStayScreenTest, RoomKeyShowsTheConfirmationWithoutRoomOnceTheStayIsNoLo
     OSTAppStateManager::shared().setCurrentReservation(stay);
 
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("roomKeyButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(presentedStacks(),
               (std::vector<std::vector<std::string>>{{"OSTCheckInConfirmationWithoutRoomViewController"}}));
 }
@@ -214,7 +214,7 @@ TEST_F(MyStayScreenTest, ReservationDetailsOpenForTheCurrentStayInTheirOwnStack)
     OSTReservation stay = storedStay(Stay::dueIn);
     showMyStay(stay, storedHotel(stay));
     ASSERT_EQ(dispatch(UiEvent::tap("reservationDetailsButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
 
     UiState state = snapshot();
     ASSERT_EQ(state.presented.size(), 1U);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/support/AppTest.h"
-#include "app/support/GoldenText.h"
 #include "app/AppDelegate.h"
 #include "reservations/OSTFindReservationTableViewController.h"
 #include "reservations/OSTLoginTableViewController.h"
+#include "support/GoldenText.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/UiStateText.h"
 #include "ui/Window.h"
@@ -34,18 +34,6 @@ class ReservationsScreenTest : public AppTest {
     RecordingUrlOpener& opener() { return urlOpener(); }
     Window& window() { return Window::shared(); }
     std::string screenText() { return renderUiStateText(snapshot()); }
-
-    // Finishes transitions and queued writes (the sign-out wipe), then drains the main queue again.
-    void drainQueues() {
-        mainQueue().drain();
-        context().backgroundQueue().waitUntilIdle();
-        mainQueue().drain();
-    }
-    // Waits until the HUD put up for a service call is gone again.
-    void waitForService() {
-        runUntil([] { return !OSTProgressHUD::isDisplayed(); });
-        drainQueues();
-    }
 
     // The visible screen of the side-menu container, under any modal or alert.
     ViewController& visibleScreen() {

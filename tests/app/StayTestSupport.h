@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/support/AppTest.h"
-#include "app/support/GoldenText.h"
 #include "app/AppDelegate.h"
 #include "core/OSTAppStateManager.h"
 #include "model/RecordMapping.h"
 #include "platform/UrlOpener.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
+#include "support/GoldenText.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/UiStateText.h"
 #include "ui/Window.h"
@@ -67,17 +67,9 @@ class StayScreenTest : public AppTest {
     Window& window() { return Window::shared(); }
     std::string screenText() { return renderUiStateText(snapshot()); }
 
-    // Runs the "did" lifecycle calls and completions, which wait for the next main-queue turn.
-    void finishTransitions() { mainQueue().drain(); }
-    // Lets the service calls of a screen that was opened fail and take their progress HUD down.
-    void finishServiceCalls() {
-        runUntil([] { return !OSTProgressHUD::isDisplayed(); });
-        finishTransitions();
-    }
-
     void show(std::unique_ptr<ViewController> screen) {
         ost_appDelegate()->setTopViewController(std::move(screen));
-        finishTransitions();
+        drainQueues();
     }
 
     // Stores the fixture's stays and hotel and reads back the stay.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one scripted console session against a fresh sample service and compares what the console
 # printed with the expected transcript. On a mismatch the actual transcript is written beside the
-# expected one (NAME.actual) and the difference is shown. OSTREL_UPDATE_EXPECTED=1 rewrites the
+# expected one (NAME.actual) and the difference is shown. OSTREL_UPDATE_GOLDENS=1 rewrites the
 # expected transcript instead.
 #
 # usage: run-session.sh CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE [VIEW]
@@ -63,7 +63,7 @@ sed -e "s#${work}/data#<data-dir>#g" -e "s#${resources%/}#<resources>#g" -e "s#$
     "$work/raw" >"$work/actual"
 
 actual_beside=${expected%.expected}.actual
-if [[ ${OSTREL_UPDATE_EXPECTED:-0} == 1 ]]; then
+if [[ ${OSTREL_UPDATE_GOLDENS:-0} == 1 ]]; then
     cp "$work/actual" "$expected"
     rm -f "$actual_beside"
     echo "wrote $expected"

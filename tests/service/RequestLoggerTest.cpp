@@ -42,7 +42,7 @@ TEST_F(RequestLoggerTest, SecretsNeverReachTheLog) {
     runUntil([&] { return confirmed; });
     bool fetched = false;
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-        1, nullptr, [&](const OSTServiceError&, bool) { fetched = true; });
+        OSTRequestType::signIn, nullptr, [&](const OSTServiceError&, bool) { fetched = true; });
     runUntil([&] { return fetched; });
     bool estimated = false;
     OSTUberWebService::shared().fetchTimeEstimatesToLatitude(

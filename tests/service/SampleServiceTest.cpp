@@ -71,7 +71,7 @@ class SampleServiceTest : public ServiceTest {
         return session;
     }
 
-    std::optional<OSTServiceError> fetchReservations(int requestType = 1) {
+    std::optional<OSTServiceError> fetchReservations(OSTRequestType requestType = OSTRequestType::signIn) {
         bool done = false;
         std::optional<OSTServiceError> failure;
         service().fetchReservationsAndPropertiesWithRequestType(

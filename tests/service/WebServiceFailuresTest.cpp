@@ -78,7 +78,8 @@ TEST_F(WebServiceFailuresTest, AFailedReservationsFetchStoresNothingAndAnnounces
     server().on("GET", "/v1/reservations", Response{500, "Internal error", "text/plain"});
 
     Failed failed;
-    service().fetchReservationsAndPropertiesWithRequestType(1, succeeded(failed), shortFailure(failed));
+    service().fetchReservationsAndPropertiesWithRequestType(OSTRequestType::signIn, succeeded(failed),
+                                                            shortFailure(failed));
     runUntil([&] { return failed.done(); });
     settle();
 

@@ -71,7 +71,8 @@ TEST_F(WebServiceReservationsTest, StoresReservationsThenPropertiesAndAnnouncesB
         });
     bool failed = false;
     service().fetchReservationsAndPropertiesWithRequestType(
-        2, [&] { events.push_back("succeeded"); }, [&](const OSTServiceError&, bool) { failed = true; });
+        OSTRequestType::menuReservations, [&] { events.push_back("succeeded"); },
+        [&](const OSTServiceError&, bool) { failed = true; });
     runUntil([&] { return !events.empty() && events.back() == "succeeded"; });
 
     EXPECT_FALSE(failed);
@@ -127,7 +128,7 @@ TEST_F(WebServiceReservationsTest, AGuestWithoutReservationsStillGetsTheAnnounce
                                              [&](const Notification&) { ++announcements; });
     bool succeeded = false;
     service().fetchReservationsAndPropertiesWithRequestType(
-        0, [&] { succeeded = true; }, nullptr);
+        OSTRequestType::foreground, [&] { succeeded = true; }, nullptr);
     runUntil([&] { return succeeded; });
 
     EXPECT_EQ(announcements, 1);
@@ -147,7 +148,7 @@ TEST_F(WebServiceReservationsTest, AFailedPropertySearchKeepsTheNewReservationsA
                                              [&](const Notification&) { ++announcements; });
     std::optional<OSTServiceError> error;
     service().fetchReservationsAndPropertiesWithRequestType(
-        1, nullptr, [&](const OSTServiceError& failure, bool) { error = failure; });
+        OSTRequestType::signIn, nullptr, [&](const OSTServiceError& failure, bool) { error = failure; });
     runUntil([&] { return error.has_value(); });
 
     EXPECT_EQ(error->statusCode, 503);
@@ -168,7 +169,7 @@ TEST_F(WebServiceReservationsTest, AReservationThatDoesNotMapEmptiesTheStoreAndS
     server().on("POST", "/v1/properties/search", Response{200, "[]"});
     bool succeeded = false;
     service().fetchReservationsAndPropertiesWithRequestType(
-        1, [&] { succeeded = true; }, nullptr);
+        OSTRequestType::signIn, [&] { succeeded = true; }, nullptr);
     runUntil([&] { return succeeded; });
 
     EXPECT_TRUE(OSTReservationDatabaseController::shared().fetchReservations().empty());
@@ -215,7 +216,7 @@ TEST_F(WebServiceReservationsTest, VeyraSignInOpensTheSessionInOrder) {
     EXPECT_EQ(preferences.objectForKey(OST_VALET_SERVICE_TICKET_NUMBER_HASHES), json::object());
 
     // The very next request carries the new session and the stored user.
-    service().fetchReservationsAndPropertiesWithRequestType(1, nullptr, nullptr);
+    service().fetchReservationsAndPropertiesWithRequestType(OSTRequestType::signIn, nullptr, nullptr);
     runUntil([&] { return !server().requestsTo("GET", "/v1/reservations").empty(); });
     auto next = server().requestsTo("GET", "/v1/reservations").at(0);
     EXPECT_EQ(next.header("Authorization"), "9f86d081884c7d65");

@@ -38,4 +38,10 @@ TestContext::~TestContext() {
     fs::remove_all(dataDirectory_, error);
 }
 
+void TestContext::drainQueues() {
+    context_->mainQueue().drain();
+    context_->backgroundQueue().waitUntilIdle();
+    context_->mainQueue().drain();
+}
+
 }  // namespace ost::test

@@ -22,6 +22,10 @@ class TestContext {
     SettableClock& clock() { return *clock_; }
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
 
+    // The one settle step of every test: runs what waits on the main queue (the "did" lifecycle
+    // calls, completions), lets the background queue finish its writes, then runs the main queue again.
+    void drainQueues();
+
   private:
     std::filesystem::path dataDirectory_;
     SettableClock* clock_ = nullptr;

@@ -82,10 +82,9 @@ class EventRoutingTest : public ::testing::Test {
         rootScreen = root.get();
         window().setRootViewController(std::make_unique<NavigationController>(std::move(root)));
         window().makeKeyAndVisible();
-        drain();
+        context.drainQueues();
     }
     Window& window() { return Window::shared(); }
-    void drain() { context.context().mainQueue().drain(); }
     UiEventResult send(const UiEvent& event) { return window().dispatch(event); }
 
     Journal journal;  // outlives the context, whose screens write to it as they go
@@ -146,7 +145,7 @@ TEST_F(EventRoutingTest, InputTheControlCannotTakeIsRefusedOrUnknown) {
 TEST_F(EventRoutingTest, EventsGoToTheTopModalWhileItIsUp) {
     rootScreen->present(std::make_unique<ControlsScreen>("modal", journal), true);
     EXPECT_EQ(send(UiEvent::tap("okButton")), UiEventResult::handled);
-    drain();
+    context.drainQueues();
     rootScreen->presentedViewController()->dismiss(true);
     EXPECT_EQ(send(UiEvent::tap("okButton")), UiEventResult::handled);
     EXPECT_EQ(journal.take(), (Entries{"modal: tap okButton", "root: tap okButton"}));

@@ -20,10 +20,9 @@ class ModalPresentationTest : public ::testing::Test {
         rootScreen = root.get();
         Window::shared().setRootViewController(std::make_unique<NavigationController>(std::move(root)));
         Window::shared().makeKeyAndVisible();
-        drain();
+        context.drainQueues();
         journal.take();
     }
-    void drain() { context.context().mainQueue().drain(); }
     std::unique_ptr<RecordingScreen> screen(std::string name) {
         return std::make_unique<RecordingScreen>(std::move(name), journal);
     }
@@ -40,7 +39,7 @@ TEST_F(ModalPresentationTest, PresentRunsWillCallsNowAndDidCallsThenTheCompletio
     rootScreen->present(screen("Modal"), true, [&] { journal.add("completion"); });
     EXPECT_EQ(journal.take(),
               (Entries{"Modal.viewDidLoad", "Root.willDisappear", "Modal.willAppear(animated)"}));
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(), (Entries{"Root.didDisappear", "Modal.didAppear", "completion"}));
     EXPECT_EQ(rootScreen->presentedViewController()->title(), "Modal");
     ASSERT_EQ(Window::shared().snapshot().presented.size(), 1u);
@@ -48,7 +47,7 @@ TEST_F(ModalPresentationTest, PresentRunsWillCallsNowAndDidCallsThenTheCompletio
 
     rootScreen->dismiss(false, [&] { journal.add("dismissed"); });
     EXPECT_EQ(journal.take(), (Entries{"Modal.willDisappear", "Root.willAppear"}));
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(),
               (Entries{"Modal.didDisappear", "Root.didAppear", "dismissed", "Modal.destroyed"}));
     EXPECT_EQ(rootScreen->presentedViewController(), nullptr);
@@ -64,10 +63,10 @@ TEST_F(ModalPresentationTest, CloseButtonInsideAPresentedStackDismissesTheWholeS
     auto* navigation = stack.get();
     rootScreen->present(std::move(stack), true);
     navigation->pushViewController(std::make_unique<Closable>("Second", journal), false);
-    drain();
+    context.drainQueues();
     journal.take();
     EXPECT_EQ(Window::shared().dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
-    drain();
+    context.drainQueues();
     auto entries = journal.take();
     EXPECT_EQ((Entries{entries[0], entries[1], entries[2], entries[3]}),
               (Entries{"Second.willDisappear", "Root.willAppear(animated)", "Second.didDisappear",
@@ -87,7 +86,7 @@ TEST_F(ModalPresentationTest, AlertsCoverWithoutLifecycleAndChoosingAnActionClos
         journal.add("yes");
     }));
     rootScreen->present(std::move(alert), true);
-    drain();
+    context.drainQueues();
     EXPECT_TRUE(journal.take().empty()) << "the screen under an alert stays on screen";
     UiState state = Window::shared().snapshot();
     const AlertState* shown = state.alertOnTop();
@@ -109,12 +108,12 @@ TEST_F(ModalPresentationTest, DismissingAModalKeepsWhatOtherScreensPresentedAfte
     auto loading = screen("Loading");
     auto* loadingScreen = loading.get();
     rootScreen->present(std::move(loading), false);
-    drain();
+    context.drainQueues();
     ost_presentNetworkUnavailableAlert();
-    drain();
+    context.drainQueues();
     journal.take();
     loadingScreen->dismiss(false);
-    drain();
+    context.drainQueues();
     auto entries = journal.take();
     EXPECT_EQ((Entries{entries[0], entries[1]}), (Entries{"Loading.willDisappear", "Root.willAppear"}));
     UiState state = Window::shared().snapshot();
@@ -144,7 +143,7 @@ TEST_F(ModalPresentationTest, DismissWithNothingPresentedStillCompletesOnTheNext
     bool completed = false;
     rootScreen->dismiss(true, [&] { completed = true; });
     EXPECT_FALSE(completed);
-    drain();
+    context.drainQueues();
     EXPECT_TRUE(completed);
 }
 

@@ -18,11 +18,10 @@ class NavigationLifecycleTest : public ::testing::Test {
         stack = navigation.get();
         window().setRootViewController(std::move(navigation));
         window().makeKeyAndVisible();
-        drain();
+        context.drainQueues();
         journal.take();
     }
     Window& window() { return Window::shared(); }
-    void drain() { context.context().mainQueue().drain(); }
     std::unique_ptr<RecordingScreen> screen(std::string name) {
         return std::make_unique<RecordingScreen>(std::move(name), journal);
     }
@@ -38,7 +37,7 @@ TEST_F(NavigationLifecycleTest, FirstAppearanceLoadsOnceAndDidCallsWaitForTheNex
     EXPECT_TRUE(journal.take().empty()) << "nothing appears before the window is visible";
     window().makeKeyAndVisible();
     EXPECT_EQ(journal.take(), (Entries{"A.viewDidLoad", "A.willAppear"}));
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(), (Entries{"A.didAppear"}));
 }
 
@@ -46,7 +45,7 @@ TEST_F(NavigationLifecycleTest, PushThenBackButtonPopRunInPlatformOrderAndFreeTh
     showStack(screen("A"));
     stack->pushViewController(screen("B"), true);
     EXPECT_EQ(journal.take(), (Entries{"B.viewDidLoad", "A.willDisappear", "B.willAppear(animated)"}));
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(), (Entries{"A.didDisappear", "B.didAppear"}));
 
     UiState state = window().snapshot();
@@ -60,7 +59,7 @@ TEST_F(NavigationLifecycleTest, PushThenBackButtonPopRunInPlatformOrderAndFreeTh
     EXPECT_EQ(window().dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
     EXPECT_EQ(journal.take(), (Entries{"B.willDisappear", "A.willAppear(animated)"}))
         << "A loads no second time, and B lives until the transition ends";
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(), (Entries{"B.didDisappear", "A.didAppear", "B.destroyed"}));
     EXPECT_EQ(stack->viewControllers().size(), 1u);
     EXPECT_EQ(window().dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::unknownTarget)
@@ -71,11 +70,11 @@ TEST_F(NavigationLifecycleTest, PopToRootOnlyTheTopDisappearsAndEveryPoppedScree
     showStack(screen("A"));
     stack->pushViewController(screen("B"), false);
     stack->pushViewController(screen("C"), false);
-    drain();
+    context.drainQueues();
     journal.take();
     stack->popToRootViewControllerAnimated(true);
     EXPECT_EQ(journal.take(), (Entries{"C.willDisappear", "A.willAppear(animated)"}));
-    drain();
+    context.drainQueues();
     auto entries = journal.take();
     EXPECT_EQ(entries.size(), 4u);
     EXPECT_EQ((Entries{entries[0], entries[1]}), (Entries{"C.didDisappear", "A.didAppear"}));
@@ -113,7 +112,7 @@ TEST_F(NavigationLifecycleTest, HiddenBackTextOnARootScreenLeavesTheBarAsItWas) 
 TEST_F(NavigationLifecycleTest, HiddenBackTextOnAPushedScreenPutsAnArrowThatPopsAnimated) {
     showStack(screen("A"));
     stack->pushViewController(std::make_unique<BackTextScreen>("B", journal), false);
-    drain();
+    context.drainQueues();
     UiState state = window().snapshot();
     const auto& left = state.screen->navigationBar->leftItems;
     ASSERT_EQ(left.size(), 1u);
@@ -121,7 +120,7 @@ TEST_F(NavigationLifecycleTest, HiddenBackTextOnAPushedScreenPutsAnArrowThatPops
     EXPECT_EQ(left[0].imageName, "LargeArrow-Left");
     EXPECT_TRUE(left[0].title.empty());
     EXPECT_EQ(window().dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-    drain();
+    context.drainQueues();
     EXPECT_EQ(stack->viewControllers().size(), 1u);
     EXPECT_EQ(window().snapshot().lastTransition->kind, TransitionKind::pop);
     EXPECT_TRUE(window().snapshot().lastTransition->animated);

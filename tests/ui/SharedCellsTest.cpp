@@ -39,7 +39,7 @@ class SharedCellsTest : public ::testing::Test {
         Screen& shown = *screen;
         Window::shared().setRootViewController(std::make_unique<NavigationController>(std::move(screen)));
         Window::shared().makeKeyAndVisible();
-        context.context().mainQueue().drain();
+        context.drainQueues();
         return shown;
     }
     UiEventResult send(const UiEvent& event) { return Window::shared().dispatch(event); }
@@ -89,7 +89,8 @@ class OptionsScreen : public OSTTableViewController<> {
     TableRow cellForRowAtIndexPath(IndexPath path) override {
         if (path.row == 2) {
             OSTSingleButtonTableViewCell cell;
-            cell.configureWithTitle("Select Checkout Time", [this] {
+            cell.configureWithTitle("Select Checkout Time");
+            tableView().onTapped(path, [this] {
                 journal_.add("button");
                 tableView().reloadData();
             });
@@ -97,8 +98,8 @@ class OptionsScreen : public OSTTableViewController<> {
         }
         OSTSelectableTwoLabelTableViewCell cell;
         std::string name = path.row == 0 ? "luggage" : "transport";
-        cell.configureWithHeaderText(name, "detail", path.row == 0,
-                                     [this, name](bool on) { journal_.add(name + (on ? " yes" : " no")); });
+        cell.configureWithHeaderText(name, "detail", path.row == 0);
+        tableView().onSelected(path, [this, name](bool on) { journal_.add(name + (on ? " yes" : " no")); });
         return cell;
     }
 

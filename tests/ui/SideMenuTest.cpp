@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "ui/NavigationController.h"
 #include "ui/SlidingViewController.h"
@@ -37,10 +39,9 @@ class SideMenuTest : public ::testing::Test {
             std::make_unique<MenuScreen>("Menu", journal));
         Window::shared().makeKeyAndVisible();
         delegate->setTopViewController(std::make_unique<TopScreen>("Stay", journal));
-        drain();
+        context.drainQueues();
         journal.take();
     }
-    void drain() { context.context().mainQueue().drain(); }
     UiEventResult send(const UiEvent& event) { return Window::shared().dispatch(event); }
 
     Journal journal;  // outlives the context, whose screens write to it as they go
@@ -60,7 +61,7 @@ TEST_F(SideMenuTest, TheMenuButtonOpensTheMenuWhichThenTakesTheEventsUntilItClos
 
     EXPECT_EQ(send(UiEvent::tapBarButton("menuButton")), UiEventResult::handled);
     EXPECT_EQ(journal.take(), (Entries{"Menu.viewDidLoad", "Menu.willAppear(animated)"}));
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(), (Entries{"Menu.didAppear"}));
     EXPECT_FALSE(delegate->isMenuClosed());
     state = Window::shared().snapshot();
@@ -72,7 +73,7 @@ TEST_F(SideMenuTest, TheMenuButtonOpensTheMenuWhichThenTakesTheEventsUntilItClos
     EXPECT_EQ(journal.take(), (Entries{"menu tap logoutButton"}));
 
     EXPECT_EQ(send(UiEvent::closeMenu()), UiEventResult::handled);
-    drain();
+    context.drainQueues();
     EXPECT_EQ(journal.take(), (Entries{"Menu.willDisappear", "Menu.didDisappear"}));
     EXPECT_TRUE(delegate->isMenuClosed());
     EXPECT_EQ(send(UiEvent::tap("logoutButton")), UiEventResult::handled);
@@ -81,12 +82,12 @@ TEST_F(SideMenuTest, TheMenuButtonOpensTheMenuWhichThenTakesTheEventsUntilItClos
 
 TEST_F(SideMenuTest, ReplacingTheTopScreenWithTheMenuOpenClosesTheMenuFirst) {
     EXPECT_EQ(send(UiEvent::openMenu()), UiEventResult::handled);
-    drain();
+    context.drainQueues();
     journal.take();
     delegate->setTopViewController(std::make_unique<TopScreen>("Settings", journal));
     EXPECT_EQ(journal.take(), (Entries{"Menu.willDisappear"})) << "nothing replaced yet";
     EXPECT_EQ(Window::shared().snapshot().screen->navigationBar->title, "Stay");
-    drain();
+    context.drainQueues();
     auto entries = journal.take();
     ASSERT_GE(entries.size(), 5u);
     EXPECT_EQ(
@@ -104,6 +105,49 @@ TEST_F(SideMenuTest, AModalOverTheContainerKeepsTheMenuShut) {
                                                    false);
     EXPECT_EQ(send(UiEvent::openMenu()), UiEventResult::refused);
     EXPECT_TRUE(delegate->isMenuClosed());
+}
+
+// Every container moves screens the same way: the arriving screen loads before the leaving one
+// begins to disappear. Pushing did so; replacing the container's top screen loaded it only later.
+TEST(ContainerTransitionTest, PushAndReplacingTheTopScreenLoadTheArrivingScreenFirst) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ViewController>(Journal&)> makeRoot;
+        std::function<void(ViewController&, Journal&)> bringB;
+    };
+    const std::vector<Case> cases = {
+        {"push",
+         [](Journal& journal) {
+             return std::make_unique<NavigationController>(std::make_unique<RecordingScreen>("A", journal));
+         },
+         [](ViewController& root, Journal& journal) {
+             static_cast<NavigationController&>(root).pushViewController(
+                 std::make_unique<RecordingScreen>("B", journal), false);
+         }},
+        {"replace top",
+         [](Journal& journal) {
+             return std::make_unique<SlidingViewController>(std::make_unique<RecordingScreen>("A", journal));
+         },
+         [](ViewController& root, Journal& journal) {
+             static_cast<SlidingViewController&>(root).setTopViewController(
+                 std::make_unique<RecordingScreen>("B", journal));
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Journal journal;
+        test::TestContext context;
+        Window::shared().setRootViewController(each.makeRoot(journal));
+        Window::shared().makeKeyAndVisible();
+        context.drainQueues();
+        journal.take();
+        each.bringB(*Window::shared().rootViewController(), journal);
+        EXPECT_EQ(journal.take(), (Entries{"B.viewDidLoad", "A.willDisappear", "B.willAppear"}));
+        context.drainQueues();
+        auto entries = journal.take();
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_EQ((Entries{entries[0], entries[1]}), (Entries{"A.didDisappear", "B.didAppear"}));
+    }
 }
 
 }  // namespace

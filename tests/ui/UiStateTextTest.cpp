@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "UiTestSupport.h"
+#include "support/GoldenText.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTProgressHUD.h"
@@ -15,34 +11,6 @@
 
 namespace ost {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Compares text with a golden file; on a mismatch writes the text beside it as *.actual and fails
-// with the diff.
-void expectMatchesGolden(const std::string& actual, const std::string& name) {
-    fs::path golden = fs::path(OSTREL_TEST_FIXTURES_DIR) / "ui" / name;
-    std::ifstream in(golden);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (in && expected.str() == actual) {
-        return;
-    }
-    fs::path actualPath = golden;
-    actualPath += ".actual";
-    std::ofstream(actualPath) << actual;
-    std::string diff;
-    std::string command = "diff -u '" + golden.string() + "' '" + actualPath.string() + "' 2>&1";
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            diff += buffer;
-        }
-        ::pclose(pipe);
-    }
-    ADD_FAILURE() << "rendering differs from " << golden << "; actual written to " << actualPath << "\n"
-                  << diff;
-}
 
 class SampleListScreen : public OSTTableViewController<std::string> {
   public:
@@ -80,12 +48,12 @@ class SampleListScreen : public OSTTableViewController<std::string> {
         }
         if (path.row == 0) {
             OSTSelectableTwoLabelTableViewCell cell;
-            cell.configureWithHeaderText("Luggage Assistance", "We'll meet you at your room.", true, {});
+            cell.configureWithHeaderText("Luggage Assistance", "We'll meet you at your room.", true);
             return cell;
         }
         if (path.row == 1) {
             OSTSingleButtonTableViewCell cell;
-            cell.configureWithTitle("Select Checkout Time", {});
+            cell.configureWithTitle("Select Checkout Time");
             cell.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
             TableRow row(cell);
             row.height = kAutomaticRowHeight;
@@ -163,7 +131,7 @@ TEST(UiStateTextTest, SampleScreenRendersAsItsGoldenFile) {
     delegate->setTopViewController(std::move(root));
     auto* stack = delegate->slidingViewController().topViewController();
     static_cast<NavigationController*>(stack)->pushViewController(std::make_unique<SampleScreen>(), true);
-    context.context().mainQueue().drain();
+    context.drainQueues();
 
     auto alert = AlertController::alertControllerWithTitle("Unable to logout", "Caller is not authenticated.",
                                                            AlertControllerStyle::alert);
@@ -174,7 +142,7 @@ TEST(UiStateTextTest, SampleScreenRendersAsItsGoldenFile) {
     window.noteAddressHandedToSystem("telprompt://18005551234");
 
     std::string text = renderUiStateText(window.snapshot());
-    expectMatchesGolden(text, "sample_screen.txt");
+    test::expectMatchesGoldenText(text, "ui/sample_screen.txt");
     EXPECT_EQ(text, renderUiStateText(window.snapshot())) << "rendering twice gives the same text";
 }
 
@@ -189,8 +157,8 @@ TEST(UiStateTextTest, OpenSideMenuIsRenderedUnderItsHeading) {
     Window::shared().makeKeyAndVisible();
     delegate->setTopViewController(std::make_unique<ViewController>());
     delegate->toggleMenu();
-    context.context().mainQueue().drain();
-    expectMatchesGolden(renderUiStateText(Window::shared().snapshot()), "side_menu_open.txt");
+    context.drainQueues();
+    test::expectMatchesGoldenText(renderUiStateText(Window::shared().snapshot()), "ui/side_menu_open.txt");
 }
 
 }  // namespace

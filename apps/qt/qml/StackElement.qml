@@ -3,9 +3,8 @@ import QtQuick
 // Children top to bottom (vertical) or leading to trailing (horizontal). In a column, children that
 // want the remaining height (a table, a map) share it; in a row, texts and fields share the width
 // left by images, buttons and switches, and every child is centred on the row's middle. A column's
-// picture named as a background ("backgroundImageView", ...) lies behind the other children and
-// fills the column, as the phone's layouts place it; `contentTop` keeps the others clear of a clear
-// navigation bar.
+// backdrop picture (an image whose role is backdrop) lies behind the other children and fills the
+// column; `contentTop` keeps the others clear of a clear navigation bar.
 Item {
     id: stack
     property var element: ({})
@@ -25,7 +24,7 @@ Item {
             return -1
         for (var i = 0; i < children_.length; ++i) {
             var child = children_[i]
-            if (child.kind === "image" && /background/i.test(child.id))
+            if (child.kind === "image" && child.backdrop === true)
                 return i
         }
         return -1

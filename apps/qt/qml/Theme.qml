@@ -50,10 +50,10 @@ QtObject {
         var look = element && element.look ? element.look : null
         return look !== null && (look.border === true || look.background !== "")
     }
-    // Whether a column's elements are one that needs no column around it: not a background
-    // picture, which a column lays behind its other children.
+    // Whether a column's elements are one that needs no column around it: not a backdrop picture,
+    // which a column lays behind its other children.
     function standsAlone(elements) {
-        return elements.length === 1 && !(elements[0].kind === "image" && /background/i.test(elements[0].id))
+        return elements.length === 1 && !(elements[0].kind === "image" && elements[0].backdrop === true)
     }
     function accessibleName(element) {
         if (!element)

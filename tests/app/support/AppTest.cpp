@@ -1,5 +1,7 @@
 #include "app/support/AppTest.h"
 
+#include "ui/OSTProgressHUD.h"
+
 #include "app/AppDelegate.h"
 #include "app/OSTLoadingViewController.h"
 #include "platform/LocalNotifications.h"
@@ -73,6 +75,12 @@ void AppTest::settle(std::chrono::milliseconds time) {
     mainQueue().runUntil([] { return false; }, time);
     context().backgroundQueue().waitUntilIdle();
     mainQueue().drain();
+}
+
+void AppTest::waitForService() {
+    drainQueues();
+    runUntil([] { return !OSTProgressHUD::isDisplayed(); });
+    drainQueues();
 }
 
 AppDelegate& AppTest::launch() {

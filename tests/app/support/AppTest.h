@@ -59,6 +59,10 @@ class AppTest : public ::testing::Test {
                   std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // Lets the network thread and the queues settle, then drains the main queue.
     void settle(std::chrono::milliseconds time = std::chrono::milliseconds(200));
+    // Finishes transitions and queued writes (TestContext::drainQueues).
+    void drainQueues() { testContext_.drainQueues(); }
+    // Waits until the progress HUD put up for a service call is gone again, then drains the queues.
+    void waitForService();
 
     // The application object launched and activated, as the platform does at a cold start.
     AppDelegate& launch();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace ost {
+
+class Window;
+
+// The progress HUD shown for as long as this object lives. Made before a service call and captured
+// by both of its callbacks, it is dismissed when a callback says so (dismiss(), where the screen goes
+// on with its work) or at the latest when the last callback is dropped: a request that never answers,
+// or a callback that forgets, cannot leave the guest locked out.
+class OSTProgressHUDScope {
+  public:
+    OSTProgressHUDScope();
+    ~OSTProgressHUDScope();
+    OSTProgressHUDScope(const OSTProgressHUDScope&) = delete;
+    OSTProgressHUDScope& operator=(const OSTProgressHUDScope&) = delete;
+
+    // Dismisses the HUD now; later calls and the destructor do nothing more.
+    void dismiss();
+
+  private:
+    Window* window_;
+    std::weak_ptr<char> windowAlive_;  // the scope may outlive the window (a context torn down)
+    bool shown_ = true;
+};
+
+}  // namespace ost
