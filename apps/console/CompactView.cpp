@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "PageText.h"
+#include "ui/Overloaded.h"
 #include "ui/TableCellContent.h"
 
 namespace ost::console {
@@ -13,13 +14,6 @@ namespace ost::console {
 namespace {
 
 constexpr std::string_view kSelectionIndicatorImage = "SelectionIndicator";
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::string inQuotes(std::string_view text) {
     std::string out = "\"";
