@@ -37,7 +37,8 @@ int OSTCategoryItemsTableViewController::numberOfRowsInSection(int section) {
 }
 
 bool OSTCategoryItemsTableViewController::sectionHasTitledHeader(int section) const {
-    return sectionTitleLookup_.contains(section) && numberOfRowsInSection(section) > 0;
+    return sectionTitleLookup_.contains(section) && section < static_cast<int>(sections_.size()) &&
+           !sections_[static_cast<std::size_t>(section)].empty();
 }
 
 std::optional<TableHeaderView> OSTCategoryItemsTableViewController::viewForHeaderInSection(int section) {

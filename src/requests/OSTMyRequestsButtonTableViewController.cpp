@@ -9,8 +9,7 @@ namespace ost {
 
 OSTMyRequestsButtonTableViewController::OSTMyRequestsButtonTableViewController()
     : OSTTableViewController(TableStyle::grouped, {std::string(OSTSeparatorHeaderCell::kName)},
-                             {std::string(OSTLabelAndSeparatorTableViewCell::kName)},
-                             ost_systemBackgroundColor(), std::string(kTableId)) {}
+                             {std::string(OSTLabelAndSeparatorTableViewCell::kName)}) {}
 
 void OSTMyRequestsButtonTableViewController::viewDidLoad() {
     OSTTableViewController::viewDidLoad();
@@ -29,6 +28,22 @@ TableRow OSTMyRequestsButtonTableViewController::cellForRowAtIndexPath(IndexPath
     OSTLabelAndSeparatorTableViewCell cell;
     cell.configureWithText(std::string(kRowText), true);
     return cell;
+}
+
+UiElement OSTMyRequestsButtonTableViewController::body() {
+    UiElement table = OSTTableViewController::body();
+    table.id = std::string(kTableId);
+    return table;
+}
+
+void OSTMyRequestsButtonTableViewController::rowSelected(const EventTarget& table, IndexPath path) {
+    if (table.id == kTableId) {
+        didSelectRowAtIndexPath(path);
+    }
+}
+
+TableView* OSTMyRequestsButtonTableViewController::retainedTable(std::string_view tableId) {
+    return tableId == kTableId ? &tableView() : nullptr;
 }
 
 void OSTMyRequestsButtonTableViewController::didSelectRowAtIndexPath(IndexPath path) {

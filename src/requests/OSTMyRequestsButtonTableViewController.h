@@ -20,6 +20,11 @@ class OSTMyRequestsButtonTableViewController : public OSTTableViewController<> {
     double heightForHeaderInSection(int section) override;
     TableRow cellForRowAtIndexPath(IndexPath path) override;
     void didSelectRowAtIndexPath(IndexPath path) override;
+
+    // The row sits beside another table screen, so its table goes by a name of its own.
+    UiElement body() override;
+    void rowSelected(const EventTarget& table, IndexPath path) override;
+    TableView* retainedTable(std::string_view tableId) override;
 };
 
 }  // namespace ost

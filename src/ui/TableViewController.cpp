@@ -5,9 +5,8 @@
 namespace ost {
 
 TableViewController::TableViewController(TableStyle style, std::vector<std::string> headerFooterViews,
-                                         std::vector<std::string> cells, Color backgroundColor,
-                                         std::string tableId)
-    : tableView_(std::move(tableId), style),
+                                         std::vector<std::string> cells, Color backgroundColor)
+    : tableView_("tableView", style),
       headerFooterViews_(std::move(headerFooterViews)),
       cells_(std::move(cells)),
       backgroundColor_(backgroundColor) {

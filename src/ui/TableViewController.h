@@ -18,10 +18,8 @@ class TableViewController : public ViewController, public TableViewDataSource {
   public:
     static constexpr double kDefaultRowHeight = 47;
 
-    // `tableId` names the table in events; screens shown side by side as children give theirs apart.
     TableViewController(TableStyle style, std::vector<std::string> headerFooterViews,
-                        std::vector<std::string> cells, Color backgroundColor = ost_systemBackgroundColor(),
-                        std::string tableId = "tableView");
+                        std::vector<std::string> cells, Color backgroundColor = ost_systemBackgroundColor());
 
     TableView& tableView() { return tableView_; }
     const std::vector<std::string>& headerFooterViews() const { return headerFooterViews_; }
