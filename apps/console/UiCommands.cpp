@@ -138,10 +138,11 @@ void UiCommands::addTo(CommandTable& table) {
                   }
                   auto text = frontTextViewText(command.arguments[0]);
                   if (!text) {
-                      return CommandResult::failure(
-                          fmt::format("return {}: no text view {} in front", command.arguments[0], command.arguments[0]));
+                      return CommandResult::failure(fmt::format("return {}: no text view {} in front",
+                                                                command.arguments[0], command.arguments[0]));
                   }
-                  return dispatch(UiEvent::typeText(command.arguments[0], *text + "\n"), "return " + command.arguments[0]);
+                  return dispatch(UiEvent::typeText(command.arguments[0], *text + "\n"),
+                                  "return " + command.arguments[0]);
               });
     table.add("switch", "ID[@S.R] on|off", "flip a switch", [usage](const CommandLine& command) {
         std::size_t next = 0;

@@ -102,11 +102,10 @@ const nlohmann::json& list(const nlohmann::json& object, const char* key, const 
 
 DemoData::Hotel readHotel(const nlohmann::json& entry, std::size_t index) {
     std::string where = fmt::format("hotels[{}]", index);
-    checkKeys(
-        entry,
-        {"property", "property_image_url", "room_attributes", "points_of_interest", "rooms", "catalogue",
-         "generated_catalogue"},
-        where);
+    checkKeys(entry,
+              {"property", "property_image_url", "room_attributes", "points_of_interest", "rooms",
+               "catalogue", "generated_catalogue"},
+              where);
     DemoData::Hotel hotel;
     hotel.property = member(entry, "property", where);
     checkKeys(hotel.property, WireKeys::property, where + ".property");

@@ -10,12 +10,12 @@ namespace ost::sample {
 namespace {
 
 constexpr std::array<std::string_view, 20> kQualities = {
-    "Bath",   "Hand",    "Travel", "Deluxe",  "Linen",    "Cotton", "Guest's", "Velvet", "Crème", "Family",
-    "Spare",  "Compact", "Silk",   "Bamboo",  "Kid's",    "Café",   "Warm",    "Large",  "Soft",  "Mini"};
+    "Bath",  "Hand",    "Travel", "Deluxe", "Linen", "Cotton", "Guest's", "Velvet", "Crème", "Family",
+    "Spare", "Compact", "Silk",   "Bamboo", "Kid's", "Café",   "Warm",    "Large",  "Soft",  "Mini"};
 constexpr std::array<std::string_view, 25> kThings = {
-    "Towel",  "Robe",   "Pillow", "Blanket", "Slippers", "Adapter", "Charger", "Kettle", "Mug",
-    "Iron",   "Fan",    "Lamp",   "Umbrella", "Hanger",  "Sheet",   "Comb",    "Mirror", "Sewing Kit",
-    "Razor",  "Soap",   "Shampoo", "Tea Set", "Cushion", "Throw",   "Bottle"};
+    "Towel", "Robe", "Pillow",  "Blanket",  "Slippers", "Adapter", "Charger", "Kettle", "Mug",
+    "Iron",  "Fan",  "Lamp",    "Umbrella", "Hanger",   "Sheet",   "Comb",    "Mirror", "Sewing Kit",
+    "Razor", "Soap", "Shampoo", "Tea Set",  "Cushion",  "Throw",   "Bottle"};
 constexpr std::array<std::string_view, 3> kPurchaseTypes = {"complimentary", "borrow/buy", "on request"};
 
 }  // namespace
