@@ -70,6 +70,9 @@ std::vector<std::string> patternsOf(const std::string& text) {
     return patterns;
 }
 
+// Keeps the bytes read from being optimised away.
+volatile std::size_t bytesRead = 0;
+
 // The bare query: prepared, bound, stepped through every row reading each column, finalized.
 std::size_t bareSearch(sqlite3* db, const std::string& text) {
     auto patterns = patternsOf(text);
@@ -93,7 +96,8 @@ std::size_t bareSearch(sqlite3* db, const std::string& text) {
         ++rows;
     }
     sqlite3_finalize(statement);
-    return rows + (bytes == 0 ? 0 : 0);
+    bytesRead = bytesRead + bytes;
+    return rows;
 }
 
 struct Keystroke {
@@ -147,21 +151,21 @@ int main() {
         for (std::size_t length = 1; length <= kWords.size(); ++length) {
             keystrokes.push_back({kWords.substr(0, length), {}, {}});
         }
-        std::size_t rowsShown = 0;
         for (int round = 0; round < kRounds; ++round) {
             window.dispatch(UiEvent::tap("searchBar"));
             for (auto& keystroke : keystrokes) {
                 keystroke.app.push_back(millisecondsOf([&] {
                     window.dispatch(UiEvent::typeText("searchBar", keystroke.text));
                     UiState state = window.snapshot();
-                    rowsShown = state.screen ? 1 : 0;
+                    if (!state.screen) {
+                        fmt::print("no screen after typing \"{}\"\n", keystroke.text);
+                    }
                 }));
                 keystroke.bare.push_back(millisecondsOf([&] { bareSearch(db, keystroke.text); }));
             }
             window.dispatch(UiEvent::cancelSearch("searchBar"));
             context.mainQueue().drain();
         }
-        (void)rowsShown;
 
         std::vector<double> allApp, allBare;
         fmt::print("{:<14} {:>8} {:>12} {:>12} {:>12} {:>12}\n", "keystroke", "matches", "app median",
@@ -178,10 +182,11 @@ int main() {
         double appP95 = percentile(allApp, 0.95);
         double bareMedian = percentile(allBare, 0.5);
         double ratio = appMedian / bareMedian;
-        fmt::print("all keystrokes ({} x {}): app median {:.3f} ms, p95 {:.3f} ms (target < 8 ms) {}; bare "
-                   "query median {:.3f} ms; ratio {:.2f} (target <= 2.00) {}\n",
-                   kRounds, keystrokes.size(), appMedian, appP95, appP95 < 8 ? "met" : "MISSED", bareMedian, ratio,
-                   ratio <= 2 ? "met" : "MISSED");
+        fmt::print(
+            "all keystrokes ({} x {}): app median {:.3f} ms, p95 {:.3f} ms (target < 8 ms) {}; bare "
+            "query median {:.3f} ms; ratio {:.2f} (target <= 2.00) {}\n",
+            kRounds, keystrokes.size(), appMedian, appP95, appP95 < 8 ? "met" : "MISSED", bareMedian, ratio,
+            ratio <= 2 ? "met" : "MISSED");
         met = appP95 < 8 && ratio <= 2;
         sqlite3_close_v2(db);
     }
