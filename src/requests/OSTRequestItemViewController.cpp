@@ -74,6 +74,7 @@ void OSTRequestItemViewController::fetchCatalogue() {
             OSTProgressHUD::dismiss();
             if (auto* screen = self.get()) {
                 screen->catalogueNotLoaded_ = false;
+                screen->reloadSegmentScreens();
                 screen->segmentControllerSelectedIndexChanged();
             }
         },
@@ -89,6 +90,16 @@ void OSTRequestItemViewController::fetchCatalogue() {
                 screen->segmentControllerSelectedIndexChanged();
             }
         });
+}
+
+// Segment screens made while an earlier fetch had failed read the store again after a retry.
+void OSTRequestItemViewController::reloadSegmentScreens() {
+    if (popularRequestsViewController_ != nullptr && popularRequestsViewController_->isViewLoaded()) {
+        popularRequestsViewController_->fetchPopularRequestsForTesselCode(currentTesselCode());
+    }
+    if (categoriesViewController_ != nullptr && categoriesViewController_->isViewLoaded()) {
+        categoriesViewController_->fetchCategories();
+    }
 }
 
 bool OSTRequestItemViewController::storeHoldsCatalogue() const {

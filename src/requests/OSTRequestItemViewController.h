@@ -53,6 +53,7 @@ class OSTRequestItemViewController : public ViewController {
     void willDismissSearchController();
     std::string currentTesselCode() const;
     bool storeHoldsCatalogue() const;
+    void reloadSegmentScreens();
     UiElement catalogueContent();
 
     int selectedSegment_ = 0;

@@ -276,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(ByMaxOrder, RequestItemQuantityTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RequestItemScreensTest, AnOrderSendsQuantityAndInstructionsThenDoneLandsOnMyStay) {
-    server().on("POST", ordersPath(), Response{201, R"({"status":"Received"})"});
     openCatalogue();
+    server().on("POST", ordersPath(), Response{201, R"({"status":"Received"})"});
     openPopularItem(0);
     EXPECT_FALSE(element<Label>("borrowBuyLabel"));
     ASSERT_EQ(dispatch(UiEvent::step("quantityStepper", +1)), UiEventResult::handled);
@@ -307,8 +307,8 @@ TEST_F(RequestItemScreensTest, AnOrderSendsQuantityAndInstructionsThenDoneLandsO
 }
 
 TEST_F(RequestItemScreensTest, MoreRequestsLandsOnAFreshCatalogueAboveMyStay) {
-    server().on("POST", ordersPath(), Response{201, "{}"});
     openCatalogue();
+    server().on("POST", ordersPath(), Response{201, "{}"});
     openPopularItem(1);
     EXPECT_TRUE(element<Label>("borrowBuyLabel"));
     ASSERT_EQ(dispatch(UiEvent::tap("requestButton")), UiEventResult::handled);
@@ -376,11 +376,11 @@ TEST_F(RequestItemScreensTest, AFailedFirstFetchOffersToTryAgain) {
 }
 
 TEST_F(RequestItemScreensTest, MyRequestsShowsTheStoreAtOnceThenTheServicesList) {
+    openCatalogue();
     server().on("GET", ordersPath(),
                 Response{200, R"([{"item_code":"TOWEL","quantity":2,"status":"In Progress","display_order":1},
                                  {"item_code":"ROBE","quantity":1,"status":"Received","display_order":2}])",
                          "application/json", std::chrono::milliseconds(100)});
-    openCatalogue();
     OSTItemRequest stored;
     stored.tesselCode = "QSD01";
     stored.reservationNameId = OSTAppStateManager::shared().currentReservation()->reservationNameId;
@@ -402,8 +402,8 @@ TEST_F(RequestItemScreensTest, MyRequestsShowsTheStoreAtOnceThenTheServicesList)
 }
 
 TEST_F(RequestItemScreensTest, MyRequestsWithNothingStoredAndAFailedFetchSaysNoResults) {
-    server().on("GET", ordersPath(), Response{500, R"({"error":"down"})"});
     openCatalogue();
+    server().on("GET", ordersPath(), Response{500, R"({"error":"down"})"});
     ASSERT_EQ(dispatch(UiEvent::selectRow("myRequestsButton", {0, 0})), UiEventResult::handled);
     finishTransitions();
     runUntil([&] { return log().contains("Unable to retrieve item requests from the web service. Error:"); });
