@@ -103,6 +103,7 @@ std::size_t bareSearch(sqlite3* db, const std::string& text) {
 struct Keystroke {
     std::string text;
     std::vector<double> app;
+    std::vector<double> store;  // the store's query alone, through its queue
     std::vector<double> bare;
 };
 
@@ -149,7 +150,7 @@ int main() {
 
         std::vector<Keystroke> keystrokes;
         for (std::size_t length = 1; length <= kWords.size(); ++length) {
-            keystrokes.push_back({kWords.substr(0, length), {}, {}});
+            keystrokes.push_back({kWords.substr(0, length), {}, {}, {}});
         }
         for (int round = 0; round < kRounds; ++round) {
             window.dispatch(UiEvent::tap("searchBar"));
@@ -161,6 +162,10 @@ int main() {
                         fmt::print("no screen after typing \"{}\"\n", keystroke.text);
                     }
                 }));
+                keystroke.store.push_back(millisecondsOf([&] {
+                    OSTItemDatabaseController::shared().fetchItemsWithTesselCode(
+                        kHotel, keystroke.text, [](std::vector<OSTItem>) {}, nullptr);
+                }));
                 keystroke.bare.push_back(millisecondsOf([&] { bareSearch(db, keystroke.text); }));
             }
             window.dispatch(UiEvent::cancelSearch("searchBar"));
@@ -168,15 +173,16 @@ int main() {
         }
 
         std::vector<double> allApp, allBare;
-        fmt::print("{:<14} {:>8} {:>12} {:>12} {:>12} {:>12}\n", "keystroke", "matches", "app median",
-                   "app p95", "bare median", "bare p95");
+        fmt::print("{:<14} {:>8} {:>12} {:>12} {:>13} {:>12} {:>12}\n", "keystroke", "matches", "app median",
+                   "app p95", "store median", "bare median", "bare p95");
         for (const auto& keystroke : keystrokes) {
             allApp.insert(allApp.end(), keystroke.app.begin(), keystroke.app.end());
             allBare.insert(allBare.end(), keystroke.bare.begin(), keystroke.bare.end());
-            fmt::print("{:<14} {:>8} {:>9.3f} ms {:>9.3f} ms {:>9.3f} ms {:>9.3f} ms\n",
+            fmt::print("{:<14} {:>8} {:>9.3f} ms {:>9.3f} ms {:>10.3f} ms {:>9.3f} ms {:>9.3f} ms\n",
                        fmt::format("\"{}\"", keystroke.text), bareSearch(db, keystroke.text),
                        percentile(keystroke.app, 0.5), percentile(keystroke.app, 0.95),
-                       percentile(keystroke.bare, 0.5), percentile(keystroke.bare, 0.95));
+                       percentile(keystroke.store, 0.5), percentile(keystroke.bare, 0.5),
+                       percentile(keystroke.bare, 0.95));
         }
         double appMedian = percentile(allApp, 0.5);
         double appP95 = percentile(allApp, 0.95);
