@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <variant>
+
 #include "CommandTable.h"
 #include "ui/NavigationItem.h"
+#include "ui/UiElement.h"
+#include "ui/UiState.h"
 #include "ui/Window.h"
 
 namespace ost::console {
@@ -42,6 +47,20 @@ std::optional<ControlTarget> targetOf(const CommandLine& command, std::size_t& n
     }
     next = 1;
     return CommandParser::parseTarget(command.arguments[0]);
+}
+
+// The text a text view in front shows now, none when there is no such view.
+std::optional<std::string> frontTextViewText(const std::string& id) {
+    UiState state = Window::shared().snapshot();
+    const UiElement* body = state.screen ? &state.screen->body : nullptr;
+    for (const auto& presented : state.presented) {
+        if (auto* screen = std::get_if<ScreenState>(&presented.content)) {
+            body = &screen->body;
+        }
+    }
+    const UiElement* found = body != nullptr ? findElement(*body, id) : nullptr;
+    const auto* view = found != nullptr ? found->as<TextView>() : nullptr;
+    return view != nullptr ? std::optional<std::string>(view->text) : std::nullopt;
 }
 
 }  // namespace
@@ -96,6 +115,19 @@ void UiCommands::addTo(CommandTable& table) {
                   }
                   return dispatch(UiEvent::typeText(target->id, command.rest(next), target->row),
                                   "type " + command.arguments[0]);
+              });
+    table.add("return", "ID", "press the return key in a text view (a line break typed at its end)",
+              [usage](const CommandLine& command) {
+                  if (command.arguments.size() != 1) {
+                      return usage("return");
+                  }
+                  auto text = frontTextViewText(command.arguments[0]);
+                  if (!text) {
+                      return CommandResult::failure(fmt::format("return {}: no text view {} in front",
+                                                                command.arguments[0], command.arguments[0]));
+                  }
+                  return dispatch(UiEvent::typeText(command.arguments[0], *text + "\n"),
+                                  "return " + command.arguments[0]);
               });
     table.add("switch", "ID[@S.R] on|off", "flip a switch", [usage](const CommandLine& command) {
         std::size_t next = 0;

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "GeneratedCatalogue.h"
 #include "LocalCalendar.h"
 #include "WireKeys.h"
 
@@ -101,10 +102,10 @@ const nlohmann::json& list(const nlohmann::json& object, const char* key, const 
 
 DemoData::Hotel readHotel(const nlohmann::json& entry, std::size_t index) {
     std::string where = fmt::format("hotels[{}]", index);
-    checkKeys(
-        entry,
-        {"property", "property_image_url", "room_attributes", "points_of_interest", "rooms", "catalogue"},
-        where);
+    checkKeys(entry,
+              {"property", "property_image_url", "room_attributes", "points_of_interest", "rooms",
+               "catalogue", "generated_catalogue"},
+              where);
     DemoData::Hotel hotel;
     hotel.property = member(entry, "property", where);
     checkKeys(hotel.property, WireKeys::property, where + ".property");
@@ -161,6 +162,19 @@ DemoData::Hotel readHotel(const nlohmann::json& entry, std::size_t index) {
                     fail(where + " category", fmt::format("unknown item {}", code.dump()));
                 }
             }
+        }
+    }
+    if (entry.contains("generated_catalogue")) {
+        const auto& size = entry["generated_catalogue"];
+        checkKeys(size, {"items", "categories"}, where + " generated catalogue");
+        auto generated = GeneratedCatalogue::make(static_cast<int>(integer(size, "items", where, 0)),
+                                                  static_cast<int>(integer(size, "categories", where, 0)),
+                                                  static_cast<int>(hotel.categories.size()) + 1);
+        for (auto& category : generated.categories) {
+            hotel.categories.push_back(std::move(category));
+        }
+        for (auto& item : generated.items) {
+            hotel.items.push_back(std::move(item));
         }
     }
     return hotel;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "LocalCalendar.h"
 #include "PasswordHasher.h"
@@ -11,6 +12,12 @@
 #include "WireFormat.h"
 
 namespace ost::sample {
+
+namespace {
+
+constexpr std::string_view kUnavailablePrefix = "UNAVAILABLE-";
+
+}  // namespace
 
 namespace {
 
@@ -265,6 +272,10 @@ nlohmann::json SampleStore::requestItem(const GuestSession& session, const std::
     const auto* item = hotel->item(itemCode);
     if (!item) {
         throw ServiceError(422, fmt::format("The hotel has no item {}.", itemCode));
+    }
+    // The demo's stand-in for a desk whose ordering system is down.
+    if (itemCode.starts_with(kUnavailablePrefix)) {
+        throw ServiceError(500, "The desk that handles this item is not answering.");
     }
     int maxOrder = std::max(item->value("max_order", 1), 1);
     if (quantity < 1 || quantity > maxOrder) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OSTCatalogueFetchTimes.h"
 #include "OSTNotificationManager.h"
 #include "OSTServiceSettings.h"
 #include "OSTSessionManager.h"
@@ -48,8 +49,6 @@ std::string recordTypeName(const std::type_info& type) {
 }  // namespace detail
 
 namespace {
-
-constexpr const char* categorizedItemsLastFetchedFromNetwork = "categorizedItemsLastFetchedFromNetwork";
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
@@ -419,9 +418,7 @@ void OSTWebService::fetchCategorizedItemsWithTesselCode(const std::string& tesse
                 OSTItemToCategoryDatabaseController::shared().replaceAllAssociationsForTesselCode(
                     tesselCode, associations);
                 AppContext& context = AppContext::current();
-                context.preferences().setObject(categorizedItemsLastFetchedFromNetwork,
-                                                context.clock().now().secondsSince1970);
-                context.preferences().synchronize();
+                OSTCatalogueFetchTimes::recordFetchForTesselCode(tesselCode, context.clock().now());
                 context.mainQueue().async([onSuccess] {
                     if (onSuccess) {
                         onSuccess();

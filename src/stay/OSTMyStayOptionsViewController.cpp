@@ -1,11 +1,13 @@
 #include "OSTMyStayOptionsViewController.h"
 
-#include "hotel/OSTStayAddresses.h"
 #include "core/OSTAppStateManager.h"
+#include "hotel/OSTStayAddresses.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/RecordingUrlOpener.h"
+#include "requests/OSTRequestItemViewController.h"
 #include "ui/AlertController.h"
+#include "ui/NavigationController.h"
 
 namespace ost {
 
@@ -140,9 +142,19 @@ bool OSTMyStayOptionsViewController::featureBecomesAvailableAfterCheckingInForCe
     }
 }
 
-// The request catalogue, transportation, valet, room-charges and luggage screens arrive with their
-// own subsystems; until then their tiles keep their enabled states and open nothing.
-void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(bool /*animated*/) {}
+void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(bool animated) {
+    auto* navigation = navigationController();
+    if (navigation == nullptr) {
+        return;
+    }
+    auto screen = std::make_unique<OSTRequestItemViewController>();
+    ViewController& pushed = *screen;
+    navigation->pushViewController(std::move(screen), animated);
+    pushed.ost_configureNavBarAppearance();
+}
+
+// The transportation, valet, room-charges and luggage screens arrive with their own subsystems;
+// until then their tiles keep their enabled states and open nothing.
 
 void OSTMyStayOptionsViewController::presentTransportation() {}
 

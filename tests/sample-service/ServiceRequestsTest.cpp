@@ -40,6 +40,27 @@ TEST(ServiceRequestsTest, TheCatalogueHasCategoriesWithItemCodesAndEveryPurchase
     EXPECT_EQ(service.get("/v1/properties/NOPE/items", service.signInMember()).status, 404);
 }
 
+TEST(ServiceRequestsTest, SkyvalesGeneratedCatalogueIsTheSameAtEveryStart) {
+    auto catalogueOnce = [] {
+        SampleServiceHarness service;
+        auto answer = service.get("/v1/properties/OSTSKV/items", service.signInMember());
+        EXPECT_EQ(answer.status, 200);
+        return answer.body;
+    };
+    auto first = catalogueOnce();
+    ASSERT_EQ(first["items"].size(), 2003u);
+    ASSERT_EQ(first["categories"].size(), 41u);  // its own one and the forty made
+    size_t linked = 0;
+    std::set<int> orders;
+    for (const auto& category : first["categories"]) {
+        linked += category["item_codes"].size();
+        orders.insert(category["display_order"].get<int>());
+    }
+    EXPECT_EQ(linked, 2003u);
+    EXPECT_EQ(orders.size(), 41u) << "display orders identify categories";
+    EXPECT_EQ(catalogueOnce(), first);
+}
+
 TEST(ServiceRequestsTest, AnItemRequestIsListedWithAStatusThatAdvancesOverTime) {
     SampleServiceHarness service;
     auto member = service.signInMember();
@@ -106,6 +127,8 @@ TEST(ServiceRequestsTest, ItemRequestsAreRefusedWithTheReasonsStatus) {
              {inHouseItems, guest, itemRequest("TOWELS", 1).dump(), 403},
              {"/v1/properties/OSTMDW/stays/5512002/items", member, itemRequest("TOWELS", 1).dump(), 409},
              {inHouseItems, member, itemRequest("CHAMPAGNE", 1).dump(), 422},
+             // the demo's desk that does not answer
+             {inHouseItems, member, itemRequest("UNAVAILABLE-LOCKER", 1).dump(), 500},
              {inHouseItems, member, itemRequest("TOWELS", 5).dump(), 422},
              {inHouseItems, member, itemRequest("TOWELS", 0).dump(), 422},
              {inHouseItems, member, R"({"item_code": "TOWELS", "order_quantity": "1", "comments": ""})", 400},

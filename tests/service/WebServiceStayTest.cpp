@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/NotificationCenter.h"
+#include "service/OSTCatalogueFetchTimes.h"
 #include "service/OSTWebService.h"
 #include "service/ServiceTestFixture.h"
 #include "store/OSTCategoryDatabaseController.h"
@@ -63,7 +64,7 @@ TEST_F(WebServiceStayTest, TheCatalogueIsStoredWithItsAssociationsBeforeTheSucce
     clock().set(Date::fromSeconds(1425600000));
     std::vector<OSTCategory> categoriesSeen;
     size_t bathItemsSeen = 0;
-    std::optional<double> fetchedAtSeen;
+    std::optional<Date> fetchedAtSeen;
     bool succeeded = false;
     service().fetchCategorizedItemsWithTesselCode(
         "OSTHBR",
@@ -73,7 +74,7 @@ TEST_F(WebServiceStayTest, TheCatalogueIsStoredWithItsAssociationsBeforeTheSucce
                 [&](std::vector<OSTCategory> categories) { categoriesSeen = std::move(categories); },
                 nullptr);
             bathItemsSeen = itemsInCategory("OSTHBR", 1);
-            fetchedAtSeen = context().preferences().doubleForKey("categorizedItemsLastFetchedFromNetwork");
+            fetchedAtSeen = OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTHBR");
             succeeded = true;
         },
         nullptr);
@@ -84,7 +85,37 @@ TEST_F(WebServiceStayTest, TheCatalogueIsStoredWithItsAssociationsBeforeTheSucce
     EXPECT_EQ(categoriesSeen[0].tesselCode, "OSTHBR");
     EXPECT_EQ(bathItemsSeen, 3u);
     EXPECT_EQ(itemsInCategory("OSTHBR", 2), 0u);
-    EXPECT_EQ(fetchedAtSeen, 1425600000.0);
+    EXPECT_EQ(fetchedAtSeen, Date::fromSeconds(1425600000));
+    EXPECT_EQ(OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTCPR"), std::nullopt);
+}
+
+// The day-long rule, per hotel: fetched at 1,000,000 seconds at "OSTHBR" only.
+TEST_F(WebServiceStayTest, EachHotelsCatalogueIsFetchedAgainOnlyAfterADayOfItsOwn) {
+    struct Case {
+        const char* hotel;
+        double secondsLater;
+        bool fetch;
+    };
+    const Case cases[] = {
+        {"OSTHBR", 0, false},    {"OSTHBR", 86399, false}, {"OSTHBR", 86400, false},
+        {"OSTHBR", 86401, true}, {"OSTCPR", 0, true},      {"OSTCPR", 86400, true},
+    };
+    // The single app-wide time of earlier versions is left where it is and decides nothing.
+    context().preferences().setObject("categorizedItemsLastFetchedFromNetwork", 1000000.0);
+    EXPECT_TRUE(OSTCatalogueFetchTimes::shouldMakeNetworkCallForCategorizedItemsWithTesselCode(
+        "OSTHBR", Date::fromSeconds(1000000)));
+    OSTCatalogueFetchTimes::recordFetchForTesselCode("OSTHBR", Date::fromSeconds(1000000));
+    for (const auto& c : cases) {
+        EXPECT_EQ(OSTCatalogueFetchTimes::shouldMakeNetworkCallForCategorizedItemsWithTesselCode(
+                      c.hotel, Date::fromSeconds(1000000 + c.secondsLater)),
+                  c.fetch)
+            << c.hotel << " " << c.secondsLater << " seconds later";
+    }
+    OSTCatalogueFetchTimes::recordFetchForTesselCode("OSTCPR", Date::fromSeconds(2000000));
+    EXPECT_EQ(OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTHBR"),
+              Date::fromSeconds(1000000));
+    EXPECT_EQ(OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTCPR"),
+              Date::fromSeconds(2000000));
 }
 
 TEST_F(WebServiceStayTest, ACatalogueThatDoesNotMapReplacesTheStoredOneByNothing) {

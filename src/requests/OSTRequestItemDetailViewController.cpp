@@ -1,0 +1,170 @@
+#include "OSTRequestItemDetailViewController.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "OSTRequestItemViewController.h"
+#include "core/OSTAppStateManager.h"
+#include "core/OSTTopScreens.h"
+#include "platform/DebugLog.h"
+#include "service/OSTWebService.h"
+#include "ui/AlertController.h"
+#include "ui/AppDelegateInterface.h"
+#include "ui/NavigationController.h"
+#include "ui/OSTImageAdditions.h"
+#include "ui/OSTProgressHUD.h"
+#include "ui/SlidingViewController.h"
+
+namespace ost {
+
+namespace {
+
+constexpr int kForbiddenStatus = 403;
+
+}  // namespace
+
+OSTRequestItemDetailViewController::OSTRequestItemDetailViewController(OSTItem item)
+    : contentView_(std::move(item)) {
+    setTitle("Request");
+}
+
+void OSTRequestItemDetailViewController::viewDidLoad() {
+    setBackgroundColor(ost_systemBackgroundColor());
+    ost_configureNavBarAppearance();
+    ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
+}
+
+UiElement OSTRequestItemDetailViewController::body() {
+    std::vector<UiElement> children;
+    children.push_back(contentView_.element());
+    if (item().isBorrowOrBuy()) {
+        children.emplace_back(std::string(kBorrowBuyLabelId),
+                              Label{.text = std::string(kBorrowBuyText), .numberOfLines = 0});
+    }
+    children.push_back(hstack(
+        {
+            UiElement(std::string(kCancelButtonId),
+                      Button{.title = "Cancel", .style = ButtonStyle::blueFontAndWhiteBackground}),
+            UiElement(std::string(kRequestButtonId),
+                      Button{.title = "Request", .style = ButtonStyle::whiteFontAndBlueBackground}),
+        },
+        "buttons"));
+    return vstack(std::move(children), "scrollView");
+}
+
+void OSTRequestItemDetailViewController::tap(const EventTarget& target) {
+    if (target.id == kCancelButtonId) {
+        cancelTapped();
+    } else if (target.id == kRequestButtonId) {
+        requestNowTapped();
+    } else if (target.id == OSTRequestItemDetailViewControllerContentView::kSpecialInstructionsId) {
+        contentView_.beginEditingSpecialInstructions();
+    }
+}
+
+void OSTRequestItemDetailViewController::textChanged(const EventTarget& target, const std::string& text) {
+    if (target.id == OSTRequestItemDetailViewControllerContentView::kSpecialInstructionsId) {
+        contentView_.specialInstructionsChanged(text);
+    }
+}
+
+void OSTRequestItemDetailViewController::stepperChanged(const EventTarget& target, int value) {
+    if (target.id == OSTRequestItemDetailViewControllerContentView::kQuantityStepperId) {
+        contentView_.setQuantity(value);
+    }
+}
+
+void OSTRequestItemDetailViewController::cancelTapped() {
+    dismiss(true);
+}
+
+void OSTRequestItemDetailViewController::requestNowTapped() {
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    if (!reservation || !reservation->isInHouse()) {
+        showAlert(kUnableTitle, kUnableMessage);
+        return;
+    }
+    requestItem();
+}
+
+void OSTRequestItemDetailViewController::requestItem() {
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    OSTProgressHUD::display();
+    OSTWebService::shared().requestItem(
+        item(), contentView_.quantity(), contentView_.specialInstructions(),
+        reservation ? reservation->reservationNameId.value_or("") : "",
+        [self = weakRef(this)] {
+            OSTProgressHUD::dismiss();
+            auto* screen = self.get();
+            if (screen == nullptr) {
+                return;
+            }
+            auto alert = AlertController::alertControllerWithTitle(
+                "Thank you! Your order has been received.",
+                "We will notify you when this item is on its way to your room", AlertControllerStyle::alert);
+            alert->addAction(
+                AlertAction::actionWithTitle("More requests", AlertActionStyle::defaultStyle, [self] {
+                    if (auto* detail = self.get()) {
+                        detail->handleUserSelectionAfterSuccessfulRequest(true);
+                    }
+                }));
+            alert->addAction(AlertAction::actionWithTitle("Done", AlertActionStyle::defaultStyle, [self] {
+                if (auto* detail = self.get()) {
+                    detail->handleUserSelectionAfterSuccessfulRequest(false);
+                }
+            }));
+            screen->present(std::move(alert), true);
+        },
+        [self = weakRef(this), function = __func__](const OSTServiceError& error, bool offline,
+                                                    int statusCode) {
+            OSTProgressHUD::dismiss();
+            // Logged under this function's name: inside the callback __func__ names the lambda.
+            debugLog(fmt::format("{} [Line {}] Error: Could not request item. Details: {}", function,
+                                 __LINE__, error.localizedDescription));
+            auto* screen = self.get();
+            if (screen == nullptr || offline) {
+                return;  // the service client announces the lost network itself
+            }
+            if (statusCode == kForbiddenStatus) {
+                screen->showAlert(kUnableTitle, kUnableMessage);
+            } else {
+                // Without a word the guest could not tell whether the order went through.
+                screen->showAlert("Unable to send request",
+                                  "Your request could not be sent. Please try again.");
+            }
+        });
+}
+
+void OSTRequestItemDetailViewController::handleUserSelectionAfterSuccessfulRequest(bool moreRequests) {
+    auto* topScreens = ost_topScreens();
+    auto* appDelegate = ost_appDelegate();
+    if (topScreens == nullptr || appDelegate == nullptr) {
+        return;
+    }
+    auto myStay = topScreens->myStayForCurrentReservationAndProperty();
+    ViewController& root = *myStay;
+    auto stack = std::make_unique<NavigationController>(std::move(myStay));
+    ViewController* top = &root;
+    if (moreRequests) {
+        auto requestScreen = std::make_unique<OSTRequestItemViewController>();
+        top = requestScreen.get();
+        stack->pushViewController(std::move(requestScreen), false);
+    }
+    appDelegate->slidingViewController().setTopViewController(std::move(stack));
+    top->ost_configureNavBarAppearance();
+    runOnNextMainTurn([self = weakRef(this)] {
+        if (auto* screen = self.get()) {
+            screen->dismiss(true);
+        }
+    });
+}
+
+void OSTRequestItemDetailViewController::showAlert(std::string_view title, std::string_view message) {
+    auto alert = AlertController::alertControllerWithTitle(std::string(title), std::string(message),
+                                                           AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    present(std::move(alert), true);
+}
+
+}  // namespace ost

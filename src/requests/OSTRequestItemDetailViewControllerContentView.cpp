@@ -1,0 +1,89 @@
+#include "OSTRequestItemDetailViewControllerContentView.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/AppContext.h"
+
+namespace ost {
+
+namespace {
+
+// True when `text` is `before` with one line break inserted somewhere.
+bool isOneLineBreakAdded(const std::string& before, const std::string& text) {
+    if (text.size() != before.size() + 1) {
+        return false;
+    }
+    auto differ = std::mismatch(before.begin(), before.end(), text.begin());
+    std::size_t at = static_cast<std::size_t>(differ.first - before.begin());
+    return text[at] == '\n' && text.compare(at + 1, std::string::npos, before, at) == 0;
+}
+
+}  // namespace
+
+OSTRequestItemDetailViewControllerContentView::OSTRequestItemDetailViewControllerContentView(OSTItem item)
+    : item_(std::move(item)) {}
+
+int OSTRequestItemDetailViewControllerContentView::maximumQuantity() const {
+    return showsQuantityControls() ? static_cast<int>(std::min<int64_t>(*item_.maxOrder, 1000000)) : 1;
+}
+
+bool OSTRequestItemDetailViewControllerContentView::setQuantity(int value) {
+    if (value < 1 || value > maximumQuantity()) {
+        return false;
+    }
+    quantity_ = value;
+    return true;
+}
+
+std::string OSTRequestItemDetailViewControllerContentView::quantityText() const {
+    return fmt::format("{:.0f}", static_cast<double>(quantity_));
+}
+
+void OSTRequestItemDetailViewControllerContentView::specialInstructionsChanged(const std::string& text) {
+    if (isOneLineBreakAdded(specialInstructions_, text)) {
+        editing_ = false;
+        return;
+    }
+    specialInstructions_ = text;
+    editing_ = true;
+}
+
+std::string OSTRequestItemDetailViewControllerContentView::descriptionHtml() const {
+    return fmt::format("<link rel='stylesheet' type='text/css' href='base.css'><body>{}</body>",
+                       item_.itemDescription.value_or(""));
+}
+
+UiElement OSTRequestItemDetailViewControllerContentView::element() const {
+    std::vector<UiElement> children;
+    children.emplace_back(
+        std::string(kItemNameLabelId),
+        Label{.text = item_.name.value_or(""), .font = Font{"HelveticaNeue-Medium", 18}, .numberOfLines = 0});
+    children.emplace_back(std::string(kItemDescriptionId),
+                          RichText{.html = descriptionHtml(),
+                                   .baseFolder = AppContext::current().resourcePath("css").string(),
+                                   .scrollEnabled = false,
+                                   .opaque = false});
+    if (showsQuantityControls()) {
+        children.push_back(hstack({
+            UiElement("quantityLabel", Label{.text = "Quantity"}),
+            UiElement(std::string(kQuantityTextFieldId),
+                      TextField{.text = quantityText(), .keyboard = Keyboard::number, .enabled = false},
+                      ost_framedWhiteDecoration()),
+            UiElement(std::string(kQuantityStepperId),
+                      Stepper{.value = quantity_, .minimum = 1, .maximum = maximumQuantity(), .step = 1}),
+        }));
+    }
+    children.emplace_back("specialInstructionsLabel", Label{.text = "Special Instructions"});
+    children.emplace_back(std::string(kSpecialInstructionsId),
+                          TextView{.text = specialInstructions_,
+                                   .editable = true,
+                                   .returnKey = ReturnKey::done,
+                                   .focused = editing_,
+                                   .scrollEnabled = true},
+                          ost_framedWhiteDecoration());
+    return vstack(std::move(children), "contentView");
+}
+
+}  // namespace ost
