@@ -1,11 +1,14 @@
 #include "OSTMyStayOptionsViewController.h"
 
-#include "hotel/OSTStayAddresses.h"
+#include "checkout/OSTRoomChargesTableViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "guestservices/OSTLuggageAssistanceTableViewController.h"
+#include "hotel/OSTStayAddresses.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/RecordingUrlOpener.h"
 #include "ui/AlertController.h"
+#include "ui/NavigationController.h"
 
 namespace ost {
 
@@ -140,17 +143,26 @@ bool OSTMyStayOptionsViewController::featureBecomesAvailableAfterCheckingInForCe
     }
 }
 
-// The request catalogue, transportation, valet, room-charges and luggage screens arrive with their
-// own subsystems; until then their tiles keep their enabled states and open nothing.
+// The request catalogue, transportation and valet screens arrive with their own subsystems; until
+// then their tiles keep their enabled states and open nothing.
 void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(bool /*animated*/) {}
 
 void OSTMyStayOptionsViewController::presentTransportation() {}
 
 void OSTMyStayOptionsViewController::presentValetService() {}
 
-void OSTMyStayOptionsViewController::presentRoomCharges() {}
+void OSTMyStayOptionsViewController::presentRoomCharges() {
+    present(std::make_unique<NavigationController>(std::make_unique<OSTRoomChargesTableViewController>()),
+            true);
+}
 
-void OSTMyStayOptionsViewController::displayLuggageAssitanceScreenWithAnimation(bool /*animated*/) {}
+void OSTMyStayOptionsViewController::displayLuggageAssitanceScreenWithAnimation(bool animated) {
+    auto luggage = std::make_unique<OSTLuggageAssistanceTableViewController>();
+    ViewController& shown = *luggage;
+    auto navigation = std::make_unique<NavigationController>(std::move(luggage));
+    shown.ost_configureNavBarAppearance();
+    present(std::move(navigation), animated);
+}
 
 void OSTMyStayOptionsViewController::navigateToOrderFoodViaBrowser() {
     // The guest leaves for the browser; no check is made first.
