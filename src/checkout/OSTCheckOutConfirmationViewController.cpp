@@ -5,6 +5,7 @@
 #include "OSTCheckOutConfirmationTableViewController.h"
 #include "reservations/OSTReservationsTableViewController.h"
 #include "ui/AppDelegateInterface.h"
+#include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
 namespace ost {

@@ -7,6 +7,7 @@
 #include "model/OSTStringAdditions.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
+#include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 #include "ui/OSTProgressHUD.h"
 

@@ -35,10 +35,11 @@ class CheckOutScreenTest : public AppTest {
     void SetUp() override {
         clock().set(local("2015-03-05T08:10:00"));
         useSampleService();
+        ASSERT_TRUE(signInMember());
+        // Stored before the application object exists, so that its app flow does not choose a screen.
+        fetchReservations();
         AppDelegate::shared();
         Window::shared().makeKeyAndVisible();
-        ASSERT_TRUE(signInMember());
-        fetchReservations();
     }
 
     static Date local(const std::string& text) { return *ost_fromStringToDateTimeTransformer(text + "Z"); }
