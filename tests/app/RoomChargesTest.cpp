@@ -32,7 +32,7 @@ TEST_F(RoomChargesTest, FolioIsShownByDayWithItsExactTotal) {
     std::string text = screenText();
     for (const char* shown :
          {"\"Tuesday, Mar 03, 2015\"", "\"Wednesday, Mar 04, 2015\"", "\"Thursday, Mar 05, 2015\"",
-          "\"Room Tax\" \"$24.57\"", "\"Veyra Member Credit\" \"$-15.00\"", "\"Current Charges\" \"$484.19\"",
+          "\"Room Tax\" | \"$24.57\"", "\"Veyra Member Credit\" | \"$-15.00\"", "\"Current Charges\" | \"$484.19\"",
           "\"Done\""}) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     }
