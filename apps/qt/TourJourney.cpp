@@ -83,6 +83,46 @@ std::vector<TourStep> TourJourney::steps() {
         "reservations", {close, openMenu, reservationsRow},
         [](const UiState& s) { return showsScreen(s, "OSTReservationsTableViewController"); },
         "the reservation list"));
+    // The end of a stay: the folio of the stay due out, then its check-out at a later time with
+    // luggage help, ending on the reservation list again.
+    steps.push_back(step(
+        "due-out-stay", {UiEvent::tap("viewMyStayButton", IndexPath{0, 0})},
+        [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); },
+        "My Stay of the stay due out"));
+    steps.push_back(step(
+        "room-charges", {UiEvent::selectRow("collectionView", IndexPath{0, 6})},
+        [](const UiState& s) { return presentsScreen(s, "OSTRoomChargesTableViewController"); },
+        "the room charges"));
+    steps.push_back(step(
+        "check-out", {close, UiEvent::tapBarButton("checkOutButton")},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckOutTableViewController"); },
+        "the check-out options"));
+    steps.push_back(step(
+        "check-out-time",
+        {UiEvent::tap("cellSelectedButton", IndexPath{0, 0}), UiEvent::tap("button", IndexPath{0, 2})},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckOutTimeViewController"); },
+        "the check-out times"));
+    steps.push_back(step(
+        "check-out-more-times", {UiEvent::tap("showMoreTimesButton")},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckOutShowMoreTimesViewController"); },
+        "the picker of every check-out time"));
+    steps.push_back(step("check-out-prompt",
+                         {UiEvent::pickRow("timePicker", 4), UiEvent::tap("selectTimeButton")}, showsAlert,
+                         "the check-out prompt"));
+    steps.push_back(step(
+        "check-out-luggage", {UiEvent::chooseAlertAction("Confirm")},
+        [](const UiState& s) { return presentsScreen(s, "OSTLuggageAssistanceTableViewController"); },
+        "the luggage step of the check-out"));
+    steps.push_back(step(
+        "check-out-confirmation",
+        {UiEvent::typeText("specialInstructionsTextView", "Two bags and a stroller"),
+         UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("Confirm")},
+        [](const UiState& s) { return presentsScreen(s, "OSTCheckOutConfirmationViewController"); },
+        "the check-out confirmation"));
+    steps.push_back(step(
+        "checked-out", {UiEvent::tap("doneButton")},
+        [](const UiState& s) { return showsScreen(s, "OSTReservationsTableViewController"); },
+        "the reservation list after the check-out"));
     steps.push_back(step(
         "app-settings", {openMenu, settingsRow},
         [](const UiState& s) { return showsScreen(s, "OSTAppSettingsTableViewController"); },

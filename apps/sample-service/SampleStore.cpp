@@ -237,7 +237,15 @@ nlohmann::json SampleStore::checkOut(const GuestSession& session, const std::str
     auto& stay = stayAt(session, code, nameId);
     auto now = clock_.now();
     if (!stay.inHouseAt(now)) {
-        throw ServiceError(409, "This reservation is not checked in.");
+        throw ServiceError(409, stay.checkoutAt ? "This reservation is already checked out."
+                                                : "This reservation is not checked in.");
+    }
+    if (stay.checkoutAt) {
+        throw ServiceError(409, fmt::format("This reservation already checks out at {}.",
+                                            LocalCalendar::momentText(*stay.checkoutAt)));
+    }
+    if (stay.status != "DUE_OUT") {
+        throw ServiceError(409, "This reservation is not due out today.");
     }
     if (delayMinutes < -longestCheckoutDelayMinutes || delayMinutes > longestCheckoutDelayMinutes) {
         throw ServiceError(422, "\"delay_minutes\" is out of range.");
@@ -317,6 +325,22 @@ nlohmann::json SampleStore::hotelServiceFor(const GuestSession& session, const s
         throw ServiceError(409, "This hotel does not offer this service.");
     }
     return hotel->property;
+}
+
+DemoData::TimePoint SampleStore::luggagePickupTime(const GuestSession& session, const std::string& code,
+                                                   const std::optional<std::string>& roomNumber,
+                                                   int responseMinutes) const {
+    std::lock_guard lock(mutex_);
+    auto now = clock_.now();
+    auto response = std::chrono::minutes(std::max(responseMinutes, 0));
+    auto stay = std::find_if(data_.stays.begin(), data_.stays.end(), [&](const auto& candidate) {
+        return candidate.tesselCode == code && session.covers(candidate.guestId, candidate.nameId) &&
+               candidate.inHouseAt(now) && (!roomNumber || candidate.roomNumber == roomNumber);
+    });
+    if (stay != data_.stays.end() && stay->checkoutAt && *stay->checkoutAt - response > now) {
+        return *stay->checkoutAt - response;
+    }
+    return now + response;
 }
 
 }  // namespace ost::sample

@@ -51,6 +51,12 @@ class SampleStore {
     nlohmann::json hotelServiceFor(const GuestSession& session, const std::string& code,
                                    const std::string& feature) const;
 
+    // When the hotel comes for the luggage of the guest's stay in that room: the response time before
+    // an arranged later check-out, else the response time from now.
+    DemoData::TimePoint luggagePickupTime(const GuestSession& session, const std::string& code,
+                                          const std::optional<std::string>& roomNumber,
+                                          int responseMinutes) const;
+
   private:
     const DemoData::Stay& stayFor(const GuestSession& session, const std::string& nameId) const;
     const DemoData::Stay& stayAt(const GuestSession& session, const std::string& code,

@@ -4,6 +4,7 @@
 
 #include "BodyReader.h"
 #include "HexText.h"
+#include "LocalCalendar.h"
 #include "RouteSupport.h"
 #include "ServiceError.h"
 
@@ -83,27 +84,29 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
                         201);
                 }));
 
-    server.Post(R"(/v1/properties/([^/]+)/luggage_requests)",
-                RouteSupport::guarded([&context](const auto& request, auto& response) {
-                    auto session = RouteSupport::requireSession(request, context.sessions);
-                    auto body = BodyReader::parse(request.body);
-                    auto guestName = body.text("guest_name");
-                    auto room = body.optionalText("guest_room_num");
-                    auto instructions = body.text("instructions");
-                    std::string code = request.matches[1];
-                    auto property =
-                        context.store.hotelServiceFor(session, code, "luggage_assistance_enabled");
-                    context.activity.record("luggage request", {{"guest", session.guestId},
-                                                                {"tessel_code", code},
-                                                                {"guest_name", guestName},
-                                                                {"guest_room_num", room.value_or("")},
-                                                                {"instructions", instructions}});
-                    RouteSupport::sendJson(
-                        response,
-                        {{"status", "REQUESTED"},
-                         {"estimated_minutes", property.value("luggage_response_time_minutes", 0)}},
-                        201);
-                }));
+    server.Post(
+        R"(/v1/properties/([^/]+)/luggage_requests)",
+        RouteSupport::guarded([&context](const auto& request, auto& response) {
+            auto session = RouteSupport::requireSession(request, context.sessions);
+            auto body = BodyReader::parse(request.body);
+            auto guestName = body.text("guest_name");
+            auto room = body.optionalText("guest_room_num");
+            auto instructions = body.text("instructions");
+            std::string code = request.matches[1];
+            auto property = context.store.hotelServiceFor(session, code, "luggage_assistance_enabled");
+            int minutes = property.value("luggage_response_time_minutes", 0);
+            auto pickup =
+                LocalCalendar::momentText(context.store.luggagePickupTime(session, code, room, minutes));
+            context.activity.record("luggage request", {{"guest", session.guestId},
+                                                        {"tessel_code", code},
+                                                        {"guest_name", guestName},
+                                                        {"guest_room_num", room.value_or("")},
+                                                        {"instructions", instructions},
+                                                        {"pickup_time", pickup}});
+            RouteSupport::sendJson(
+                response, {{"status", "REQUESTED"}, {"estimated_minutes", minutes}, {"pickup_time", pickup}},
+                201);
+        }));
 
     server.Post("/v1/ibeacons/detect", RouteSupport::guarded([&context](const auto& request, auto& response) {
                     auto session = RouteSupport::requireSession(request, context.sessions);

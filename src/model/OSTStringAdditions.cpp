@@ -40,8 +40,10 @@ std::string ost_flatPhoneNumber(std::string_view phoneNumber) {
     return flat;
 }
 
-std::string ost_displayPriceWithAmount(float amount) {
-    std::string number = fmt::format("{:.2f}", static_cast<double>(amount));
+namespace {
+
+// "$" and the number, its "." replaced by the device locale's decimal separator.
+std::string priceText(std::string number) {
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(icu::Locale(AppContext::current().deviceSettings().localeId().c_str()),
                                       status);
@@ -53,6 +55,18 @@ std::string ost_displayPriceWithAmount(float amount) {
         }
     }
     return "$" + number;
+}
+
+}  // namespace
+
+std::string ost_displayPriceWithAmount(float amount) {
+    return priceText(fmt::format("{:.2f}", static_cast<double>(amount)));
+}
+
+std::string ost_displayPriceWithCents(int64_t cents) {
+    // Whole cents written out digit by digit, so no amount is rounded on its way to the screen.
+    uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    return priceText(fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100));
 }
 
 }  // namespace ost

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,7 @@ bool ost_validateAllNotEmpty(const std::vector<std::optional<std::string>>& text
 std::string ost_flatPhoneNumber(std::string_view phoneNumber);
 // "$%.2f" with the device locale's decimal separator.
 std::string ost_displayPriceWithAmount(float amount);
+// The same for an exact amount in cents: -1500 is $-15.00.
+std::string ost_displayPriceWithCents(int64_t cents);
 
 }  // namespace ost

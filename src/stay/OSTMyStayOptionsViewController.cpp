@@ -1,6 +1,8 @@
 #include "OSTMyStayOptionsViewController.h"
 
+#include "checkout/OSTRoomChargesTableViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "guestservices/OSTLuggageAssistanceTableViewController.h"
 #include "hotel/OSTStayAddresses.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
@@ -153,16 +155,25 @@ void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(boo
     pushed.ost_configureNavBarAppearance();
 }
 
-// The transportation, valet, room-charges and luggage screens arrive with their own subsystems;
-// until then their tiles keep their enabled states and open nothing.
+// The transportation and valet screens arrive with their own subsystem; until then their tiles keep
+// their enabled states and open nothing.
 
 void OSTMyStayOptionsViewController::presentTransportation() {}
 
 void OSTMyStayOptionsViewController::presentValetService() {}
 
-void OSTMyStayOptionsViewController::presentRoomCharges() {}
+void OSTMyStayOptionsViewController::presentRoomCharges() {
+    present(std::make_unique<NavigationController>(std::make_unique<OSTRoomChargesTableViewController>()),
+            true);
+}
 
-void OSTMyStayOptionsViewController::displayLuggageAssitanceScreenWithAnimation(bool /*animated*/) {}
+void OSTMyStayOptionsViewController::displayLuggageAssitanceScreenWithAnimation(bool animated) {
+    auto luggage = std::make_unique<OSTLuggageAssistanceTableViewController>();
+    ViewController& shown = *luggage;
+    auto navigation = std::make_unique<NavigationController>(std::move(luggage));
+    shown.ost_configureNavBarAppearance();
+    present(std::move(navigation), animated);
+}
 
 void OSTMyStayOptionsViewController::navigateToOrderFoodViaBrowser() {
     // The guest leaves for the browser; no check is made first.

@@ -4,6 +4,8 @@
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
 #include "checkin/OSTCheckInViewController.h"
+#include "checkout/OSTCheckOutTableViewController.h"
+#include "checkout/OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "reservations/OSTReservationDetailsViewController.h"
 #include "ui/BarButtonItem.h"
@@ -109,8 +111,8 @@ void OSTMyStayViewController::checkInTapped() {
 }
 
 void OSTMyStayViewController::checkOutTapped() {
-    // The check-out screens and their coordinator come with the check-out subsystem; until then the
-    // button is offered whenever the stay is due out and opens nothing.
+    OSTCheckOutUtility::shared().setPresentingCheckoutViewController(*this);
+    present(std::make_unique<NavigationController>(std::make_unique<OSTCheckOutTableViewController>()), true);
 }
 
 void OSTMyStayViewController::roomKeyTapped() {

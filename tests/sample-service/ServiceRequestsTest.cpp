@@ -181,6 +181,31 @@ TEST(ServiceRequestsTest, ValetAndLuggageRequestsAreRecordedWhereTheHotelOffersT
     EXPECT_EQ(luggages[0]["instructions"], "[Time submitted: (9:58 AM)] ");
 }
 
+TEST(ServiceRequestsTest, LuggageIsPickedUpNowOrBeforeAnArrangedCheckOut) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    auto luggage = nlohmann::json{{"guest_name", "Liora Castellan"},
+                                  {"guest_room_num", "1702"},
+                                  {"instructions", "[Time submitted: (10:00 am)] Two bags"}};
+    auto now = service.send("POST", "/v1/properties/OSTSKV/luggage_requests", luggage, member);
+    ASSERT_EQ(now.status, 201);
+    EXPECT_EQ(now.body["pickup_time"], "2026-03-10T10:12:00Z");  // within the hotel's 12 minutes
+
+    ASSERT_EQ(service
+                  .send("PUT", "/v1/properties/OSTSKV/reservations/5512004/checkout",
+                        nlohmann::json{{"delay_minutes", 60}}, member)
+                  .status,
+              200);
+    auto later = service.send("POST", "/v1/properties/OSTSKV/luggage_requests", luggage, member);
+    ASSERT_EQ(later.status, 201);
+    EXPECT_EQ(later.body["pickup_time"], "2026-03-10T10:48:00Z");  // 12 minutes before the 11:00 check-out
+
+    auto recorded = service.server().activity().entries("luggage request");
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[1]["instructions"], "[Time submitted: (10:00 am)] Two bags");
+    EXPECT_EQ(recorded[1]["pickup_time"], "2026-03-10T10:48:00Z");
+}
+
 TEST(ServiceRequestsTest, BeaconSightingsAreRecordedAndMalformedOnesRefused) {
     SampleServiceHarness service;
     auto member = service.signInMember();

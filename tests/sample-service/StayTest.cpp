@@ -169,13 +169,33 @@ TEST(StayTest, CheckOutRecordsTheDelayAndEndsTheStayWhenItsTimeComes) {
     EXPECT_EQ(after["status"], "CHECKED_OUT");
     EXPECT_EQ(after["is_checked_in"], false);
     EXPECT_EQ(service.send("PUT", dueOut, nlohmann::json{{"delay_minutes", 0}}, member).status, 409);
+}
 
-    // A time that passed while the guest decided means now.
-    auto now = service.send("PUT", "/v1/properties/OSTCPR/reservations/5512003/checkout",
-                            nlohmann::json{{"delay_minutes", -3}}, member);
+TEST(StayTest, ATimeThatPassedWhileTheGuestDecidedMeansNow) {
+    SampleServiceHarness service;
+    auto now = service.send("PUT", "/v1/properties/OSTSKV/reservations/5512004/checkout",
+                            nlohmann::json{{"delay_minutes", -3}}, service.signInMember());
     ASSERT_EQ(now.status, 200);
     EXPECT_EQ(now.body["status"], "CHECKED_OUT");
     EXPECT_EQ(now.body["delay_minutes"], -3);
+}
+
+TEST(StayTest, OnlyAStayDueOutAndNotYetCheckedOutChecksOut) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    const std::string dueOut = "/v1/properties/OSTSKV/reservations/5512004/checkout";
+    auto inHouse = service.send("PUT", "/v1/properties/OSTCPR/reservations/5512003/checkout",
+                                nlohmann::json{{"delay_minutes", 0}}, member);
+    EXPECT_EQ(inHouse.status, 409);
+    EXPECT_EQ(inHouse.body["error"], "This reservation is not due out today.");
+
+    ASSERT_EQ(service.send("PUT", dueOut, nlohmann::json{{"delay_minutes", 60}}, member).status, 200);
+    // Arranged for later: a second check-out, even now, is refused and the first one stands.
+    auto twice = service.send("PUT", dueOut, nlohmann::json{{"delay_minutes", 0}}, member);
+    EXPECT_EQ(twice.status, 409);
+    EXPECT_EQ(twice.body["error"], "This reservation already checks out at 2026-03-10T11:00:00Z.");
+    EXPECT_EQ(reservation(service, member, "5512004")["status"], "DUE_OUT");
+    EXPECT_EQ(service.server().activity().entries("check-out").size(), 1u);
 }
 
 TEST(StayTest, BadCheckOutsAreRefused) {

@@ -1,0 +1,136 @@
+#include "OSTCheckOutUtility.h"
+
+#include <fmt/format.h>
+
+#include "OSTCheckOutConfirmationViewController.h"
+#include "core/OSTAppStateManager.h"
+#include "guestservices/OSTLuggageAssistanceTableViewController.h"
+#include "model/OSTDateAdditions.h"
+#include "platform/AppContext.h"
+#include "platform/DebugLog.h"
+#include "service/OSTWebService.h"
+#include "ui/AlertController.h"
+#include "ui/NavigationController.h"
+#include "ui/OSTProgressHUD.h"
+
+namespace ost {
+
+OSTCheckOutUtility& OSTCheckOutUtility::shared() {
+    // The context creates it once, under its lock, however many callers race for it.
+    return AppContext::current().shared<OSTCheckOutUtility>();
+}
+
+void OSTCheckOutUtility::setPresentingCheckoutViewController(ViewController& screen) {
+    presentingCheckoutViewController_ = screen.weakRef();
+}
+
+std::string OSTCheckOutUtility::titleForCheckoutConfirmationAtCheckoutTime(std::optional<Date> checkoutTime) {
+    if (!checkoutTime) {
+        return "You'll be checking out now.";
+    }
+    return fmt::format("You'll be checking out at {}", ost_shortTimeDescription(*checkoutTime));
+}
+
+int64_t OSTCheckOutUtility::delayMinutesForCheckoutTime(std::optional<Date> checkoutTime) {
+    if (!checkoutTime) {
+        return 0;
+    }
+    return ost_minuteDifferenceToDate(AppContext::current().clock().now(), *checkoutTime);
+}
+
+void OSTCheckOutUtility::handleCheckoutWithCheckoutTime(std::optional<Date> checkoutTime,
+                                                        ViewController& fromViewController) {
+    checkoutViewController_ = fromViewController.weakRef();
+    auto alert = AlertController::alertControllerWithTitle(
+        titleForCheckoutConfirmationAtCheckoutTime(checkoutTime),
+        "House keeping may proceed to your room 30 minutes after this time.", AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("Change Time", AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle("Confirm", AlertActionStyle::defaultStyle,
+                                                  [this, checkoutTime] { sendCheckOut(checkoutTime); }));
+    fromViewController.present(std::move(alert), true);
+}
+
+void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
+    OSTProgressHUD::display();
+    checkoutOptions_.checkoutTime = checkoutTime;
+    // Taken now, not when the time was offered: a time that passed meanwhile gives a negative delay.
+    int64_t delay = delayMinutesForCheckoutTime(checkoutTime);
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    if (!property || !property->tesselCode || !reservation || !reservation->reservationNameId) {
+        OST_LOG("Error: no current stay to check out");
+        OSTProgressHUD::dismiss();
+        showCheckoutFailure();
+        return;
+    }
+    const char* function = __func__;
+    OSTWebService::shared().checkOutForTesselCode(
+        *property->tesselCode, *reservation->reservationNameId, delay,
+        [this](const nlohmann::json& /*status*/) {
+            OSTProgressHUD::dismiss();
+            displayNextViewController();
+        },
+        [this, function](const OSTServiceError& error, bool /*offline*/, int statusCode) {
+            OSTProgressHUD::dismiss();
+            debugLog(fmt::format("{} [Line {}] Check-out failed ({}): {}", function, __LINE__, statusCode,
+                                 error.localizedDescription));
+            showCheckoutFailure();
+        });
+}
+
+void OSTCheckOutUtility::showCheckoutFailure() {
+    ViewController* screen = checkoutViewController();
+    if (screen == nullptr) {
+        return;  // the guest left the check-out meanwhile
+    }
+    auto alert = AlertController::alertControllerWithTitle(
+        "Unable to checkout", "Please see the front desk to complete your checkout",
+        AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    screen->present(std::move(alert), true);
+}
+
+void OSTCheckOutUtility::displayNextViewController() {
+    ViewController* screen = checkoutViewController();
+    NavigationController* stack = screen != nullptr ? screen->navigationController() : nullptr;
+    if (stack == nullptr) {
+        OST_LOG("Error: the check-out screen is gone; nothing follows the check-out");
+        return;
+    }
+    stack->pushViewController(getNextViewController(), true);
+}
+
+std::unique_ptr<ViewController> OSTCheckOutUtility::getNextViewController() {
+    if (checkoutOptions_.requestedLuggageAssistance && !checkoutOptions_.displayedLuggageAssistance) {
+        checkoutOptions_.displayedLuggageAssistance = true;
+        return getLuggageAssistanceViewController();
+    }
+    return getCheckoutConfirmationViewController();
+}
+
+std::unique_ptr<ViewController> OSTCheckOutUtility::getCheckoutConfirmationViewController() {
+    return std::make_unique<OSTCheckOutConfirmationViewController>();
+}
+
+std::unique_ptr<ViewController> OSTCheckOutUtility::getLuggageAssistanceViewController() {
+    OSTLuggageCheckoutStep step;
+    step.checkoutTime = checkoutOptions_.checkoutTime;
+    step.onCompleted = [this](const std::string& instructions) {
+        luggageAssistanceCompletedWithSpecialInstructions(instructions);
+    };
+    step.onCancelled = [this] { luggageAssistanceCancelled(); };
+    return std::make_unique<OSTLuggageAssistanceTableViewController>(std::move(step));
+}
+
+void OSTCheckOutUtility::luggageAssistanceCompletedWithSpecialInstructions(
+    const std::string& specialInstructions) {
+    checkoutOptions_.hasSpecialInstructionsForLuggageAssistance = !specialInstructions.empty();
+    displayNextViewController();
+}
+
+void OSTCheckOutUtility::luggageAssistanceCancelled() {
+    checkoutOptions_.cancelledLuggageAssistance = true;
+    displayNextViewController();
+}
+
+}  // namespace ost

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/TableRow.h"
+#include "ui/UiElement.h"
+
+namespace ost {
+
+// The fixed note under the total of the room charges.
+struct OSTRoomChargesTableViewCell {
+    static constexpr std::string_view kName = "OSTRoomChargesTableViewCell";
+
+    std::string chargesText{
+        "Charges posted today may take a few hours to appear. Your final folio is sent to you at check-out."};
+
+    TableRow cell() const {
+        return CustomTableViewCell{std::string(kName),
+                                   {UiElement("chargesText", Label{.text = chargesText, .numberOfLines = 0})},
+                                   false};
+    }
+};
+
+}  // namespace ost

@@ -1,0 +1,236 @@
+#include "OSTLuggageAssistanceTableViewController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "OSTConfirmationTitleMessageDoneViewController.h"
+#include "OSTLuggageHeaderTableViewCell.h"
+#include "core/OSTAppStateManager.h"
+#include "model/OSTDateAdditions.h"
+#include "platform/AppContext.h"
+#include "platform/DebugLog.h"
+#include "service/OSTWebService.h"
+#include "ui/AlertController.h"
+#include "ui/NavigationController.h"
+#include "ui/OSTImageAdditions.h"
+#include "ui/OSTProgressHUD.h"
+
+namespace ost {
+
+namespace {
+
+int64_t luggageResponseTimeMinutes() {
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    return property ? property->luggageResponseTimeMinutes.value_or(0) : 0;
+}
+
+}  // namespace
+
+OSTLuggageAssistanceTableViewController::OSTLuggageAssistanceTableViewController()
+    : OSTTableViewController(TableStyle::grouped, {},
+                             {std::string(OSTLuggageHeaderTableViewCell::kName),
+                              std::string(OSTSpecialInstructionsTableViewCell::kName),
+                              std::string(OSTSingleButtonTableViewCell::kName)}) {
+    setTitle("Luggage Assistance");
+}
+
+OSTLuggageAssistanceTableViewController::OSTLuggageAssistanceTableViewController(
+    OSTLuggageCheckoutStep checkoutStep)
+    : OSTLuggageAssistanceTableViewController() {
+    checkoutStep_ = std::move(checkoutStep);
+}
+
+void OSTLuggageAssistanceTableViewController::viewDidLoad() {
+    OSTTableViewController::viewDidLoad();
+    tableView().setAllowsSelection(false);
+    tableView().setRowHeight(kAutomaticRowHeight);
+    navigationItem().hidesBackButton = true;
+}
+
+void OSTLuggageAssistanceTableViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+    if (!isIntegratedWithCheckout()) {
+        ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
+    }
+}
+
+int OSTLuggageAssistanceTableViewController::numberOfRowsInSection(int section) {
+    return section == 0 ? kNumberOfRows : 0;
+}
+
+TableRow OSTLuggageAssistanceTableViewController::cellForRowAtIndexPath(IndexPath path) {
+    auto self = weakRef(this);
+    switch (path.row) {
+        case kHeaderRow: {
+            OSTLuggageHeaderTableViewCell header;
+            header.setMessage(getHeaderMessage());
+            return header.cell();
+        }
+        case kSpecialInstructionsRow:
+            return OSTSpecialInstructionsTableViewCell{};
+        case kRequestNowRow: {
+            OSTSingleButtonTableViewCell request;
+            request.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
+            request.configureWithTitle("Request Now", [self] {
+                if (auto* screen = self.get()) {
+                    screen->requestNowTapped();
+                }
+            });
+            return request;
+        }
+        default: {
+            OSTSingleButtonTableViewCell cancel;
+            cancel.configureWithTitle("Cancel", [self] {
+                if (auto* screen = self.get()) {
+                    screen->cancelTapped();
+                }
+            });
+            return cancel;
+        }
+    }
+}
+
+void OSTLuggageAssistanceTableViewController::textChanged(const EventTarget& target,
+                                                          const std::string& text) {
+    if (target != OSTSpecialInstructionsTableViewCell::kTextViewId || text.find('\n') == std::string::npos) {
+        return;
+    }
+    // The return key ends the instructions: the line break is not taken.
+    if (auto* cell = tableView().cellAt<OSTSpecialInstructionsTableViewCell>({0, kSpecialInstructionsRow})) {
+        cell->text.erase(std::remove(cell->text.begin(), cell->text.end(), '\n'), cell->text.end());
+    }
+}
+
+std::string OSTLuggageAssistanceTableViewController::specialInstructions() {
+    auto* cell = tableView().cellAt<OSTSpecialInstructionsTableViewCell>({0, kSpecialInstructionsRow});
+    return cell != nullptr ? cell->text : std::string();
+}
+
+std::string OSTLuggageAssistanceTableViewController::getHeaderMessage() const {
+    int64_t minutes = luggageResponseTimeMinutes();
+    if (checkoutStep_ && checkoutStep_->checkoutTime) {
+        return fmt::format("We'll meet you at your room {} minutes before your {} checkout", minutes,
+                           ost_shortTimeDescription(*checkoutStep_->checkoutTime));
+    }
+    return fmt::format("We can meet you at your room within {} min.", minutes);
+}
+
+std::string OSTLuggageAssistanceTableViewController::prefixTimestampToSpecialInstructions(
+    const std::string& instructions) {
+    return fmt::format("[Time submitted: ({})] {}",
+                       ost_shortTimeDescription(AppContext::current().clock().now()), instructions);
+}
+
+void OSTLuggageAssistanceTableViewController::requestNowTapped() {
+    std::string typed = specialInstructions();
+    // The time in the prefix is the time of this tap, not of the confirmation.
+    std::string prefixed = prefixTimestampToSpecialInstructions(typed);
+    auto alert = AlertController::alertControllerWithTitle(
+        "Please confirm your request for luggage assistance.", "", AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
+    auto self = weakRef(this);
+    alert->addAction(
+        AlertAction::actionWithTitle("Confirm", AlertActionStyle::defaultStyle, [self, typed, prefixed] {
+            if (auto* screen = self.get()) {
+                screen->sendRequest(typed, prefixed);
+            }
+        }));
+    present(std::move(alert), true);
+}
+
+void OSTLuggageAssistanceTableViewController::sendRequest(const std::string& typed,
+                                                          const std::string& prefixed) {
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    if (!reservation || !property || !property->tesselCode) {
+        OST_LOG("Error: no current stay to ask luggage assistance for");
+        showRequestFailure();
+        return;
+    }
+    OSTProgressHUD::display();
+    auto self = weakRef(this);
+    const char* function = __func__;
+    OSTWebService::shared().luggageAssitanceWithTesselCode(
+        *property->tesselCode, reservation->guestName.value_or(""), reservation->roomNumber.value_or(""),
+        prefixed,
+        [self, typed] {
+            OSTProgressHUD::dismiss();
+            auto* screen = self.get();
+            if (screen == nullptr) {
+                return;
+            }
+            if (screen->checkoutStep_) {
+                if (screen->checkoutStep_->onCompleted) {
+                    screen->checkoutStep_->onCompleted(typed);
+                }
+            } else {
+                screen->displayConfirmationScreen(typed);
+            }
+        },
+        [self, function](const OSTServiceError& error, bool /*offline*/, int statusCode) {
+            OSTProgressHUD::dismiss();
+            debugLog(fmt::format("{} [Line {}] Luggage assistance request failed ({}): {}", function,
+                                 __LINE__, statusCode, error.localizedDescription));
+            if (auto* screen = self.get()) {
+                screen->showRequestFailure();
+            }
+        });
+}
+
+void OSTLuggageAssistanceTableViewController::showRequestFailure() {
+    auto alert = AlertController::alertControllerWithTitle(
+        "Unable to request luggage assistance",
+        "Sorry, please try again later or contact the front desk for immediate assistance.",
+        AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::cancel));
+    present(std::move(alert), true);
+}
+
+void OSTLuggageAssistanceTableViewController::displayConfirmationScreen(
+    const std::string& specialInstructions) {
+    std::string headline;
+    std::string message;
+    if (!specialInstructions.empty()) {
+        headline = "We'll be knocking at your door shortly.";
+        message = "We have your special instructions.";
+    } else {
+        const auto& reservation = OSTAppStateManager::shared().currentReservation();
+        headline =
+            fmt::format("We'll be knocking at your door within {} minutes.", luggageResponseTimeMinutes());
+        message =
+            fmt::format("We have you in room #{}.", reservation ? reservation->roomNumber.value_or("") : "");
+    }
+    if (auto* stack = navigationController()) {
+        stack->pushViewController(std::make_unique<OSTConfirmationTitleMessageDoneViewController>(
+                                      "Luggage Assistance", std::move(headline), std::move(message)),
+                                  true);
+    }
+}
+
+void OSTLuggageAssistanceTableViewController::cancelTapped() {
+    if (isIntegratedWithCheckout()) {
+        confirmUserWantsToCancel();
+        return;
+    }
+    ViewController* stack = navigationController();
+    (stack != nullptr ? stack : this)->dismiss(true);
+}
+
+void OSTLuggageAssistanceTableViewController::confirmUserWantsToCancel() {
+    auto alert = AlertController::alertControllerWithTitle(
+        "Cancel Luggage Assistance", "Are you sure you want to cancel luggage assistance?",
+        AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
+    auto self = weakRef(this);
+    alert->addAction(AlertAction::actionWithTitle("Yes", AlertActionStyle::defaultStyle, [self] {
+        auto* screen = self.get();
+        if (screen != nullptr && screen->checkoutStep_ && screen->checkoutStep_->onCancelled) {
+            screen->checkoutStep_->onCancelled();
+        }
+    }));
+    present(std::move(alert), true);
+}
+
+}  // namespace ost

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "CheckOutTestSupport.h"
+#include "checkout/OSTCheckOutConfirmationTableViewController.h"
+#include "checkout/OSTCheckOutConfirmationViewController.h"
+#include "checkout/OSTCheckOutShowMoreTimesViewController.h"
+#include "checkout/OSTCheckOutTableViewController.h"
+#include "checkout/OSTCheckOutTimeViewController.h"
+#include "checkout/OSTCheckOutUtility.h"
+#include "guestservices/OSTLuggageAssistanceTableViewController.h"
+#include "reservations/OSTReservationsTableViewController.h"
+
+namespace ost::test {
+namespace {
+
+class CheckOutFlowTest : public CheckOutScreenTest {
+  protected:
+    // From My Stay of the due-out stay to the time screen, asking for luggage help or not.
+    OSTCheckOutTimeViewController* openTimeScreen(bool withLuggage) {
+        showMyStay(kSkyvaleDueOutConfirmation);
+        act(UiEvent::tapBarButton("checkOutButton"));
+        EXPECT_NE(front<OSTCheckOutTableViewController>(), nullptr);
+        if (withLuggage) {
+            act(UiEvent::tap("cellSelectedButton",
+                             IndexPath{0, OSTCheckOutTableViewController::kLuggageAssistanceRow}));
+        }
+        act(UiEvent::tap("button", IndexPath{0, OSTCheckOutTableViewController::kSelectTimeRow}));
+        return front<OSTCheckOutTimeViewController>();
+    }
+
+    void confirm(const std::string& expectedTitle) {
+        auto alert = alertOnTop();
+        ASSERT_TRUE(alert.has_value());
+        EXPECT_EQ(alert->title, expectedTitle);
+        EXPECT_EQ(alert->message, "House keeping may proceed to your room 30 minutes after this time.");
+        ASSERT_EQ(alert->actions.size(), 2U);
+        EXPECT_EQ(alert->actions[0].title, "Change Time");
+        EXPECT_EQ(alert->actions[1].title, "Confirm");
+        act(UiEvent::chooseAlertAction("Confirm"));
+        waitForService();
+    }
+
+    // The stay as the service now reports it.
+    std::optional<OSTReservation> stayAtTheService() {
+        fetchReservations();
+        return storedStay(kSkyvaleDueOutConfirmation);
+    }
+};
+
+TEST_F(CheckOutFlowTest, CheckOutNowEndsOnTheReservationList) {
+    auto* times = openTimeScreen(false);
+    ASSERT_NE(times, nullptr);
+    act(UiEvent::tap("checkoutNowButton"));
+    confirm("You'll be checking out now.");
+
+    ASSERT_NE(front<OSTCheckOutConfirmationViewController>(), nullptr);
+    std::string text = screenText();
+    EXPECT_NE(text.find("Your preferred checkout time is now."), std::string::npos) << text;
+    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos) << text;
+    EXPECT_NE(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
+
+    act(UiEvent::tap("doneButton"));
+    EXPECT_TRUE(Window::shared().presentedViewControllers().empty());
+    EXPECT_NE(front<OSTReservationsTableViewController>(), nullptr);
+    // Sent with a delay of 0: the service has checked the stay out already.
+    EXPECT_EQ(stayAtTheService()->status, "CHECKED_OUT");
+}
+
+TEST_F(CheckOutFlowTest, TimeScreenOffersThreeTimesAndThePickerOffersThemAll) {
+    auto* times = openTimeScreen(false);
+    ASSERT_NE(times, nullptr);
+    // 08:10 at a hotel that checks out at 12:00 PM every 30 minutes from 06:00.
+    ASSERT_EQ(times->availableCheckOutTimes().size(), 8U);
+    std::string text = screenText();
+    EXPECT_NE(text.find("[timeButton0] \"8:30 am\""), std::string::npos) << text;
+    EXPECT_NE(text.find("[timeButton2] \"9:30 am\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("timeButton3"), std::string::npos) << text;
+
+    act(UiEvent::tap("showMoreTimesButton"));
+    auto* more = front<OSTCheckOutShowMoreTimesViewController>();
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->availableTimes(), times->availableCheckOutTimes());
+    act(UiEvent::pickRow("timePicker", 7));
+    act(UiEvent::tap("selectTimeButton"));
+    confirm("You'll be checking out at 12:00 pm");
+    auto* confirmation = front<OSTCheckOutConfirmationViewController>();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_NE(screenText().find("Your preferred checkout time is 12:00 pm."), std::string::npos);
+    // 3 h 50 min from the moment of confirmation: the stay stays due out until then.
+    EXPECT_EQ(OSTCheckOutUtility::shared().checkoutOptions().checkoutTime, local("2015-03-05T12:00:00"));
+    EXPECT_EQ(stayAtTheService()->status, "DUE_OUT");
+}
+
+TEST_F(CheckOutFlowTest, ChangeTimeKeepsTheGuestOnTheTimeScreenAndSendsNothing) {
+    auto* times = openTimeScreen(false);
+    ASSERT_NE(times, nullptr);
+    act(UiEvent::tap("timeButton1"));
+    act(UiEvent::chooseAlertAction("Change Time"));
+    EXPECT_EQ(front<OSTCheckOutTimeViewController>(), times);
+    EXPECT_FALSE(OSTCheckOutUtility::shared().checkoutOptions().checkoutTime.has_value());
+    EXPECT_EQ(stayAtTheService()->status, "DUE_OUT");
+}
+
+TEST_F(CheckOutFlowTest, LuggageWithInstructionsComesBeforeTheConfirmation) {
+    auto* times = openTimeScreen(true);
+    ASSERT_NE(times, nullptr);
+    act(UiEvent::tap("timeButton2"));
+    confirm("You'll be checking out at 9:30 am");
+
+    auto* luggage = front<OSTLuggageAssistanceTableViewController>();
+    ASSERT_NE(luggage, nullptr);
+    EXPECT_TRUE(luggage->isIntegratedWithCheckout());
+    std::string text = screenText();
+    EXPECT_NE(text.find("We'll meet you at your room 12 minutes before your 9:30 am checkout"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("closeButton"), std::string::npos) << text;
+    act(UiEvent::typeText("specialInstructionsTextView", "Two bags\n"));
+    EXPECT_EQ(luggage->specialInstructions(), "Two bags");  // the return key adds no line break
+    act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kRequestNowRow}));
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Please confirm your request for luggage assistance.");
+    act(UiEvent::chooseAlertAction("Confirm"));
+    waitForService();
+
+    ASSERT_NE(front<OSTCheckOutConfirmationViewController>(), nullptr);
+    text = screenText();
+    EXPECT_NE(text.find("Your preferred checkout time is 9:30 am."), std::string::npos) << text;
+    EXPECT_NE(text.find("We have your special instructions"), std::string::npos) << text;
+    EXPECT_TRUE(OSTCheckOutUtility::shared().checkoutOptions().hasSpecialInstructionsForLuggageAssistance);
+}
+
+TEST_F(CheckOutFlowTest, LuggageWithoutInstructionsAfterCheckingOutNowMeetsTheGuestShortly) {
+    ASSERT_NE(openTimeScreen(true), nullptr);
+    act(UiEvent::tap("checkoutNowButton"));
+    confirm("You'll be checking out now.");
+    ASSERT_NE(front<OSTLuggageAssistanceTableViewController>(), nullptr);
+    EXPECT_NE(screenText().find("We can meet you at your room within 12 min."), std::string::npos);
+    act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kRequestNowRow}));
+    act(UiEvent::chooseAlertAction("Confirm"));
+    waitForService();
+    ASSERT_NE(front<OSTCheckOutConfirmationViewController>(), nullptr);
+    std::string text = screenText();
+    EXPECT_NE(text.find("Your preferred checkout time is now."), std::string::npos) << text;
+    EXPECT_NE(text.find("We'll meet you at your room shortly."), std::string::npos) << text;
+}
+
+TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparator) {
+    ASSERT_NE(openTimeScreen(true), nullptr);
+    act(UiEvent::tap("timeButton0"));
+    confirm("You'll be checking out at 8:30 am");
+    ASSERT_NE(front<OSTLuggageAssistanceTableViewController>(), nullptr);
+    act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kCancelRow}));
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Cancel Luggage Assistance");
+    EXPECT_EQ(alert->message, "Are you sure you want to cancel luggage assistance?");
+    ASSERT_EQ(alert->actions.size(), 2U);
+    EXPECT_EQ(alert->actions[0].title, "No");
+    act(UiEvent::chooseAlertAction("No"));
+    ASSERT_NE(front<OSTLuggageAssistanceTableViewController>(), nullptr);  // nothing happened
+
+    act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kCancelRow}));
+    act(UiEvent::chooseAlertAction("Yes"));
+    auto* confirmation = front<OSTCheckOutConfirmationViewController>();
+    ASSERT_NE(confirmation, nullptr);
+    auto* table =
+        dynamic_cast<OSTCheckOutConfirmationTableViewController*>(confirmation->childViewControllers().at(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->determineNumberOfRows(), 1);
+    std::string text = screenText();
+    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("separator"), std::string::npos) << text;
+}
+
+TEST_F(CheckOutFlowTest, RefusedCheckOutKeepsTheGuestOnTheTimeScreen) {
+    // The stay's check-out is already arranged for later; the service refuses a second one.
+    ASSERT_NE(openTimeScreen(false), nullptr);
+    act(UiEvent::tap("timeButton0"));
+    confirm("You'll be checking out at 8:30 am");
+    act(UiEvent::tap("doneButton"));
+
+    auto* times = openTimeScreen(true);
+    ASSERT_NE(times, nullptr);
+    act(UiEvent::tap("checkoutNowButton"));
+    confirm("You'll be checking out now.");
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Unable to checkout");
+    EXPECT_EQ(alert->message, "Please see the front desk to complete your checkout");
+    ASSERT_EQ(alert->actions.size(), 1U);
+    EXPECT_EQ(alert->actions[0].title, "OK");
+    act(UiEvent::chooseAlertAction("OK"));
+    EXPECT_EQ(front<OSTCheckOutTimeViewController>(), times);
+    EXPECT_FALSE(OSTCheckOutUtility::shared().checkoutOptions().displayedLuggageAssistance);
+}
+
+TEST_F(CheckOutFlowTest, CancelOnTheCheckOutScreenSendsNothing) {
+    showMyStay(kSkyvaleDueOutConfirmation);
+    act(UiEvent::tapBarButton("checkOutButton"));
+    ASSERT_NE(front<OSTCheckOutTableViewController>(), nullptr);
+    act(UiEvent::tap("button", IndexPath{0, OSTCheckOutTableViewController::kCancelRow}));
+    EXPECT_TRUE(Window::shared().presentedViewControllers().empty());
+    EXPECT_NE(front<OSTMyStayViewController>(), nullptr);
+    EXPECT_EQ(stayAtTheService()->status, "DUE_OUT");
+}
+
+}  // namespace
+}  // namespace ost::test
