@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NotificationSwitchStateTest,
                                            SwitchStateCase{"OnDenied", true, false, false},
                                            SwitchStateCase{"OffAllowed", false, true, false},
                                            SwitchStateCase{"OffDenied", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AppSettingsTest, TheSwitchesFollowThePreferencesAgainEachTimeTheScreenAppears) {
     storePreferences(true);
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedPreferenceChangeTest,
                          ::testing::Values(FailedChangeCase{"Refused", 403},
                                            FailedChangeCase{"ServerError", 500},
                                            FailedChangeCase{"Unreachable", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AppSettingsTest, TheSampleServiceRefusesAGuestWhoseHotelManagesTheSwitches) {
     useSampleService();
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocationCase{"Denied", LocationAuthorizationStatus::denied, false},
                       LocationCase{"Restricted", LocationAuthorizationStatus::restricted, false},
                       LocationCase{"NotDetermined", LocationAuthorizationStatus::notDetermined, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AppSettingsTest, EachInformationRowPushesItsPageWithItsTitle) {
     const std::vector<std::pair<std::string, std::string>> pages = {
