@@ -178,15 +178,22 @@ void SimulatorCommands::addTo(CommandTable& table, ConsolePlatform& platform, Ap
                                                       : ReachabilityStatus::notReachable);
                   return CommandResult::ok();
               });
-    table.add("notifications", "allow|deny", "what the guest answers when the app asks to show alerts",
-              [usage, world](const CommandLine& command) {
-                  if (command.arguments.size() != 1 ||
-                      (command.arguments[0] != "allow" && command.arguments[0] != "deny")) {
-                      return usage("notifications");
-                  }
-                  world->notifications().setPermissionAnswer(command.arguments[0] == "allow");
-                  return CommandResult::ok();
-              });
+    table.add(
+        "notifications", "allow|deny | settings on|off",
+        "what the guest answers when the app asks to show alerts; the app's alerts switched on or "
+        "off in the device's settings",
+        [usage, world](const CommandLine& command) {
+            const auto& words = command.arguments;
+            if (words.size() == 1 && (words[0] == "allow" || words[0] == "deny")) {
+                world->notifications().setPermissionAnswer(words[0] == "allow");
+                return CommandResult::ok();
+            }
+            if (words.size() == 2 && words[0] == "settings" && (words[1] == "on" || words[1] == "off")) {
+                world->notifications().setAlertsAllowed(words[1] == "on");
+                return CommandResult::ok();
+            }
+            return usage("notifications");
+        });
     table.add("clock", "[advance DURATION | set TIME]",
               "show the pinned clock, move it on (90, 90s, 15m, 2h, 1d) or set it (yyyy-MM-ddTHH:mm:ss)",
               [usage, world](const CommandLine& command) {

@@ -27,6 +27,9 @@ class DesktopLocalNotifications final : public QObject, public LocalNotification
     std::vector<LocalNotification> scheduled() const override;
     void setDeliveryHandler(DeliveryHandler handler) override;
 
+    // The app's alerts switched on or off in the desktop's stand-in for the device's settings.
+    void setAlertsAllowed(bool allowed) { reminders_.setAlertsAllowed(allowed); }
+
     // Fires what is due now; returns how many fired.
     int fireDue();
     // Fires the earliest scheduled reminder (and any at the same moment) at once, for the developer

@@ -104,6 +104,11 @@ void DeveloperTools::setLocationAuthorized(bool authorized) {
     afterChange();
 }
 
+void DeveloperTools::setAlertsAllowed(bool allowed) {
+    reminders_.setAlertsAllowed(allowed);
+    afterChange();
+}
+
 int DeveloperTools::fireNextReminder() {
     int fired = reminders_.fireNext();
     afterChange();

@@ -44,6 +44,8 @@ class DeveloperTools : public QObject {
     Q_INVOKABLE void exitBeaconRegion();
     Q_INVOKABLE void setLocation(double latitude, double longitude);
     Q_INVOKABLE void setLocationAuthorized(bool authorized);
+    // The app's alerts in the device's settings, as the guest switches them there.
+    Q_INVOKABLE void setAlertsAllowed(bool allowed);
     Q_INVOKABLE int fireNextReminder();
     Q_INVOKABLE int fireDueReminders();
     Q_INVOKABLE void refresh();

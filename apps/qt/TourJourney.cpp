@@ -127,6 +127,14 @@ std::vector<TourStep> TourJourney::steps() {
         "app-settings", {openMenu, settingsRow},
         [](const UiState& s) { return showsScreen(s, "OSTAppSettingsTableViewController"); },
         "the app settings"));
+    // Settings: one information page, then back to the switches.
+    steps.push_back(step(
+        "about-the-app", {UiEvent::selectRow("", IndexPath{2, 0})},
+        [](const UiState& s) { return showsScreen(s, "OSTAboutWebViewController"); }, "the About page"));
+    steps.push_back(step(
+        "app-settings-again", {UiEvent::tapBarButton("backButton")},
+        [](const UiState& s) { return showsScreen(s, "OSTAppSettingsTableViewController"); },
+        "the app settings"));
     steps.push_back(step(
         "signed-out", {openMenu, logoutRow},
         [](const UiState& s) { return showsScreen(s, "OSTLoginTableViewController"); },

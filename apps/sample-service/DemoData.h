@@ -42,7 +42,8 @@ struct DemoData {
         std::string lastName;
         std::optional<std::string> userName;
         std::optional<std::string> passwordHash;
-        std::optional<nlohmann::json> account;  // the Veyra summary; its "vy_number" also signs in
+        std::optional<nlohmann::json> account;       // the Veyra summary; its "vy_number" also signs in
+        bool notificationPreferencesLocked = false;  // the hotel manages them: changes are refused
     };
 
     struct ItemRequest {

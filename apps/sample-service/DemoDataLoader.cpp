@@ -182,13 +182,17 @@ DemoData::Hotel readHotel(const nlohmann::json& entry, std::size_t index) {
 
 DemoData::Guest readGuest(const nlohmann::json& entry, std::size_t index, DemoData::TimePoint now) {
     std::string where = fmt::format("guests[{}]", index);
-    checkKeys(entry, {"id", "first_name", "last_name", "user_name", "password_hash", "veyra"}, where);
+    checkKeys(entry,
+              {"id", "first_name", "last_name", "user_name", "password_hash", "veyra",
+               "notification_preferences_locked"},
+              where);
     DemoData::Guest guest;
     guest.id = text(entry, "id", where);
     guest.firstName = text(entry, "first_name", where);
     guest.lastName = text(entry, "last_name", where);
     guest.userName = optionalText(entry, "user_name", where);
     guest.passwordHash = optionalText(entry, "password_hash", where);
+    guest.notificationPreferencesLocked = flag(entry, "notification_preferences_locked", where);
     if (entry.contains("veyra")) {
         const auto& veyra = entry["veyra"];
         where = "guest " + guest.id + " veyra";

@@ -35,13 +35,17 @@ void GuestRoutes::install(httplib::Server& server, ServiceContext& context) {
                    RouteSupport::sendJson(response, context.store.account(session));
                }));
 
+    server.Get("/v1/notifications/preferences",
+               RouteSupport::guarded([&context](const auto& request, auto& response) {
+                   auto session = RouteSupport::requireSession(request, context.sessions);
+                   RouteSupport::sendJson(response, context.store.notificationPreferences(session));
+               }));
+
     server.Put("/v1/notifications/preferences",
                RouteSupport::guarded([&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    auto body = BodyReader::parse(request.body);
-                   nlohmann::json preferences{{"welcome", body.boolean("welcome")},
-                                              {"checkInCheckOut", body.boolean("checkInCheckOut")},
-                                              {"serviceRequests", body.boolean("serviceRequests")}};
+                   auto preferences = context.store.setNotificationPreferences(session, body.json());
                    auto recorded = preferences;
                    recorded["guest"] = session.guestId;
                    context.activity.record("notification preferences", recorded);

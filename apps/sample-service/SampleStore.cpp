@@ -127,6 +127,53 @@ nlohmann::json SampleStore::account(const GuestSession& session) const {
     return *guest->account;
 }
 
+namespace {
+
+const std::vector<std::string>& notificationPreferenceNames() {
+    static const std::vector<std::string> names{"welcome", "checkInCheckOut", "serviceRequests"};
+    return names;
+}
+
+nlohmann::json allNotificationsOn() {
+    nlohmann::json preferences = nlohmann::json::object();
+    for (const auto& name : notificationPreferenceNames()) {
+        preferences[name] = true;
+    }
+    return preferences;
+}
+
+}  // namespace
+
+nlohmann::json SampleStore::notificationPreferences(const GuestSession& session) const {
+    std::lock_guard lock(mutex_);
+    auto stored = notificationPreferences_.find(session.guestId);
+    return stored == notificationPreferences_.end() ? allNotificationsOn() : stored->second;
+}
+
+nlohmann::json SampleStore::setNotificationPreferences(const GuestSession& session,
+                                                       const nlohmann::json& body) {
+    const auto& names = notificationPreferenceNames();
+    for (const auto& [name, value] : body.items()) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            throw ServiceError(422, fmt::format("Unknown notification preference \"{}\".", name));
+        }
+    }
+    nlohmann::json preferences = nlohmann::json::object();
+    for (const auto& name : names) {
+        if (!body.contains(name) || !body[name].is_boolean()) {
+            throw ServiceError(400, fmt::format("\"{}\" must be true or false.", name));
+        }
+        preferences[name] = body[name];
+    }
+    std::lock_guard lock(mutex_);
+    const auto* guest = data_.guest(session.guestId);
+    if (guest != nullptr && guest->notificationPreferencesLocked) {
+        throw ServiceError(403, "This guest's notification preferences are managed by the hotel.");
+    }
+    notificationPreferences_[session.guestId] = preferences;
+    return preferences;
+}
+
 nlohmann::json SampleStore::catalogue(const std::string& code) const {
     std::lock_guard lock(mutex_);
     const auto* hotel = data_.hotel(code);

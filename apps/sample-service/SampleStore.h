@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ class SampleStore {
     nlohmann::json properties(const std::vector<std::string>& codes) const;
     nlohmann::json account(const GuestSession& session) const;
     nlohmann::json catalogue(const std::string& code) const;
+
+    // The guest's notification switches by name, all on until the guest changes one.
+    nlohmann::json notificationPreferences(const GuestSession& session) const;
+    // Takes all three switches at once: a name the service does not know is 422, a missing switch or
+    // one that is not true or false 400, a guest whose hotel manages the switches 403. Answers the
+    // stored switches.
+    nlohmann::json setNotificationPreferences(const GuestSession& session, const nlohmann::json& body);
 
     nlohmann::json availableRooms(const GuestSession& session, const std::string& code,
                                   const std::string& nameId) const;
@@ -66,6 +74,7 @@ class SampleStore {
 
     mutable std::mutex mutex_;
     DemoData data_;
+    std::map<std::string, nlohmann::json, std::less<>> notificationPreferences_;  // by guest id
     const ServiceClock& clock_;
 };
 

@@ -1,17 +1,83 @@
 #include "OSTAppSettingsTableViewController.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "OSTAboutWebViewController.h"
+#include "OSTAppSettingsTableViewControllerLocationNotificationsCell.h"
+#include "OSTAppSettingsTableViewControllerNotificationsCell.h"
+#include "OSTPrivacyPolicyWebViewController.h"
+#include "OSTTermsAndConditionsWebViewController.h"
+#include "platform/AppContext.h"
+#include "platform/DebugLog.h"
+#include "platform/LocationServices.h"
+#include "platform/RecordingUrlOpener.h"
+#include "platform/SimulatedLocationServices.h"
+#include "platform/UrlOpener.h"
+#include "service/OSTNotificationManager.h"
+#include "service/OSTWebService.h"
+#include "ui/AlertController.h"
+#include "ui/NavigationController.h"
 #include "ui/OSTImageLabelAndSeparatorHeaderCell.h"
 #include "ui/OSTLabelAndSeparatorHeaderCell.h"
 #include "ui/OSTLabelAndSeparatorTableViewCell.h"
+#include "ui/OSTProgressHUD.h"
 
 namespace ost {
+
+namespace {
+
+constexpr double kHeaderHeight = 42;
+constexpr double kLocationRowHeight = 54;
+constexpr double kNotificationRowHeight = 63;
+constexpr double kNotificationDescriptionLineHeight = 16;
+constexpr double kInformationRowHeight = 42;
+
+struct NotificationRow {
+    const char* title;
+    const char* description;
+    const char* notificationType;
+};
+
+constexpr std::array<NotificationRow, 3> kNotificationRows{{
+    {"Welcome Messages", "- Assistance from airport to hotel\n- Hotel Arrival\n- Post Check-in",
+     OSTNotificationManager::welcome},
+    {"Check-in / Check-out", "- Room Ready", OSTNotificationManager::checkInCheckOut},
+    {"Service Requests", "- Room Service\n- Valet\n- Luggage Assistance",
+     OSTNotificationManager::serviceRequests},
+}};
+
+struct InformationRow {
+    const char* text;
+    std::unique_ptr<ViewController> (*page)();
+};
+
+const std::array<InformationRow, 3> kInformationRows{{
+    {"About this App",
+     []() -> std::unique_ptr<ViewController> { return std::make_unique<OSTAboutWebViewController>(); }},
+    {"Terms & Conditions",
+     []() -> std::unique_ptr<ViewController> {
+         return std::make_unique<OSTTermsAndConditionsWebViewController>();
+     }},
+    {"Privacy Policy",
+     []() -> std::unique_ptr<ViewController> {
+         return std::make_unique<OSTPrivacyPolicyWebViewController>();
+     }},
+}};
+
+LocationServices& locationServices() {
+    return AppContext::current().service<LocationServices, SimulatedLocationServices>();
+}
+
+}  // namespace
 
 OSTAppSettingsTableViewController::OSTAppSettingsTableViewController()
     : OSTTableViewController(TableStyle::grouped,
                              {std::string(OSTLabelAndSeparatorHeaderCell::kName),
                               std::string(OSTImageLabelAndSeparatorHeaderCell::kName)},
-                             {"OSTAppSettingsTableViewControllerLocationNotificationsCell",
-                              "OSTAppSettingsTableViewControllerNotificationsCell",
+                             {std::string(OSTAppSettingsTableViewControllerLocationNotificationsCell::kName),
+                              std::string(OSTAppSettingsTableViewControllerNotificationsCell::kName),
                               std::string(OSTLabelAndSeparatorTableViewCell::kName)}) {
     setTitle("App Settings");
     setOst_displaysMenuButton(true);
@@ -20,6 +86,189 @@ OSTAppSettingsTableViewController::OSTAppSettingsTableViewController()
 void OSTAppSettingsTableViewController::viewWillAppear(bool /*animated*/) {
     ost_configureNavBarAppearance();
     tableView().reloadData();
+}
+
+int OSTAppSettingsTableViewController::numberOfRowsInSection(int section) {
+    switch (section) {
+        case kGeneralSection:
+            return 1;
+        case kNotificationsSection:
+            return static_cast<int>(kNotificationRows.size());
+        case kInformationSection:
+            return static_cast<int>(kInformationRows.size());
+        default:
+            return 0;
+    }
+}
+
+TableRow OSTAppSettingsTableViewController::cellForRowAtIndexPath(IndexPath path) {
+    auto index = static_cast<std::size_t>(path.row);
+    if (path.section == kGeneralSection) {
+        OSTAppSettingsTableViewControllerLocationNotificationsCell location;
+        location.on =
+            locationServices().authorizationStatus() == LocationAuthorizationStatus::authorizedAlways;
+        return location.cell();
+    }
+    if (path.section == kNotificationsSection) {
+        const NotificationRow& row = kNotificationRows.at(index);
+        OSTAppSettingsTableViewControllerNotificationsCell cell{row.title, row.description};
+        configureSwitch(cell, row.notificationType);
+        return cell.cell();
+    }
+    OSTLabelAndSeparatorTableViewCell cell;
+    cell.configureWithText(kInformationRows.at(index).text, true);
+    return cell;
+}
+
+std::optional<TableHeaderView> OSTAppSettingsTableViewController::viewForHeaderInSection(int section) {
+    if (section == kGeneralSection || section == kNotificationsSection) {
+        OSTImageLabelAndSeparatorHeaderCell header;
+        if (section == kGeneralSection) {
+            header.configureWithText("General", "GeneralIcon");
+        } else {
+            header.configureWithText("Notifications", "NotificationsIcon");
+        }
+        return header;
+    }
+    OSTLabelAndSeparatorHeaderCell header;
+    header.configureWithText("Additional Information");
+    return header;
+}
+
+double OSTAppSettingsTableViewController::heightForHeaderInSection(int /*section*/) {
+    return kHeaderHeight;
+}
+
+std::optional<double> OSTAppSettingsTableViewController::heightForRowAtIndexPath(IndexPath path) {
+    switch (path.section) {
+        case kGeneralSection:
+            return kLocationRowHeight;
+        case kNotificationsSection: {
+            std::string_view description =
+                kNotificationRows.at(static_cast<std::size_t>(path.row)).description;
+            auto extraLines = std::count(description.begin(), description.end(), '\n');
+            return kNotificationRowHeight +
+                   kNotificationDescriptionLineHeight * static_cast<double>(extraLines);
+        }
+        default:
+            return kInformationRowHeight;
+    }
+}
+
+void OSTAppSettingsTableViewController::didSelectRowAtIndexPath(IndexPath path) {
+    if (path.section != kInformationSection || navigationController() == nullptr) {
+        return;
+    }
+    navigationController()->pushViewController(kInformationRows.at(static_cast<std::size_t>(path.row)).page(),
+                                               true);
+}
+
+void OSTAppSettingsTableViewController::switchToggled(const EventTarget& target, bool on) {
+    if (!target.row) {
+        return;
+    }
+    if (target == OSTAppSettingsTableViewControllerLocationNotificationsCell::kSwitchId) {
+        locationSwitchToggled(*target.row, on);
+    } else if (target == OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId) {
+        notificationSwitchToggled(*target.row, on);
+    }
+}
+
+void OSTAppSettingsTableViewController::configureSwitch(
+    OSTAppSettingsTableViewControllerNotificationsCell& cell, const std::string& notificationType) const {
+    const OSTNotificationManager& notifications = OSTNotificationManager::shared();
+    cell.on = notifications.isNotificationsEnabledFor(notificationType) &&
+              notifications.isNotificationsEnabledSystemWide();
+}
+
+// The switch only shows the permission; the guest changes it in the platform's settings.
+void OSTAppSettingsTableViewController::locationSwitchToggled(IndexPath row, bool on) {
+    showLocationSettingsAlertAndOnCancel([screen = weakRef(this), row, on] {
+        if (auto* settings = screen.get()) {
+            settings->setSwitch(row, OSTAppSettingsTableViewControllerLocationNotificationsCell::kSwitchId,
+                                !on);
+        }
+    });
+}
+
+void OSTAppSettingsTableViewController::notificationSwitchToggled(IndexPath row, bool on) {
+    if (row.section != kNotificationsSection || row.row < 0 ||
+        row.row >= static_cast<int>(kNotificationRows.size())) {
+        return;
+    }
+    if (!OSTNotificationManager::shared().isNotificationsEnabledSystemWide()) {
+        showNotificationSettingsAlertAndOnCancel([screen = weakRef(this), row, on] {
+            if (auto* settings = screen.get()) {
+                settings->setSwitch(row, OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId, !on);
+            }
+        });
+        return;
+    }
+    setIsOn(on, kNotificationRows.at(static_cast<std::size_t>(row.row)).notificationType, row);
+}
+
+void OSTAppSettingsTableViewController::setIsOn(bool isOn, const std::string& notificationType,
+                                                IndexPath switchRow) {
+    OSTProgressHUD::display();
+    OSTWebService::shared().updateNotificationPreferenceFor(
+        notificationType, isOn, [] { OSTProgressHUD::dismiss(); },
+        [screen = weakRef(this), switchRow, isOn, notificationType](const OSTServiceError& error,
+                                                                    bool offline, int statusCode) {
+            OST_LOG("Error: could not change the notification preference {} (offline {}, status {}): {}",
+                    notificationType, offline, statusCode, error);
+            OSTProgressHUD::dismiss();
+            if (auto* settings = screen.get()) {
+                settings->setSwitch(switchRow, OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId,
+                                    !isOn);
+                settings->showPreferenceNotChangedAlert();
+            }
+        });
+}
+
+void OSTAppSettingsTableViewController::showLocationSettingsAlertAndOnCancel(std::function<void()> onCancel) {
+    showAppSettingsAlertWithMessage(kLocationSettingsMessage, std::move(onCancel));
+}
+
+void OSTAppSettingsTableViewController::showNotificationSettingsAlertAndOnCancel(
+    std::function<void()> onCancel) {
+    showAppSettingsAlertWithMessage(kNotificationSettingsMessage, std::move(onCancel));
+}
+
+void OSTAppSettingsTableViewController::showAppSettingsAlertWithMessage(std::string message,
+                                                                        std::function<void()> onCancel) {
+    auto alert = AlertController::alertControllerWithTitle("Open Settings", std::move(message),
+                                                           AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel, std::move(onCancel)));
+    alert->addAction(AlertAction::actionWithTitle("Open", AlertActionStyle::defaultStyle, [] {
+        UrlOpener& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+        if (!opener.openURL(kAppSettingsAddress)) {
+            OST_LOG("Error: this device has no settings page for the app ({})", kAppSettingsAddress);
+        }
+    }));
+    present(std::move(alert), true);
+}
+
+void OSTAppSettingsTableViewController::setSwitch(IndexPath row, const char* switchId, bool on) {
+    TableRow* kept = tableView().rowAt(row);
+    auto* cell = kept != nullptr ? std::get_if<CustomTableViewCell>(&kept->cell) : nullptr;
+    if (cell == nullptr) {
+        return;
+    }
+    for (UiElement& element : cell->content) {
+        if (UiElement* found = findElement(element, switchId)) {
+            if (auto* control = found->as<Switch>()) {
+                control->on = on;
+            }
+            return;
+        }
+    }
+}
+
+void OSTAppSettingsTableViewController::showPreferenceNotChangedAlert() {
+    auto alert = AlertController::alertControllerWithTitle(
+        kPreferenceNotChangedTitle, kPreferenceNotChangedMessage, AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    present(std::move(alert), true);
 }
 
 }  // namespace ost

@@ -1,16 +1,64 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
 
-// The settings screen the side menu opens: location permission, the three notification switches
-// and the information pages. For now it carries its title and the menu button.
+struct OSTAppSettingsTableViewControllerNotificationsCell;
+
+// The settings screen the side menu opens: the location permission, the guest's three kinds of
+// notifications (changed on the chain's service first, kept locally once it accepts) and the
+// information pages. The switches are read again each time the screen appears.
 class OSTAppSettingsTableViewController : public OSTTableViewController<> {
   public:
+    static constexpr int kGeneralSection = 0;
+    static constexpr int kNotificationsSection = 1;
+    static constexpr int kInformationSection = 2;
+
+    static constexpr const char* kLocationSettingsMessage =
+        "If you'd like to change your location settings, you will be taken to the Settings screen for "
+        "the app within your device's settings";
+    static constexpr const char* kNotificationSettingsMessage =
+        "If you'd like to change your notification settings, you will be taken to the Settings screen "
+        "for the app within your device's settings";
+    static constexpr const char* kPreferenceNotChangedTitle = "Unable to change setting";
+    static constexpr const char* kPreferenceNotChangedMessage =
+        "Your notification setting could not be changed. Please try again later.";
+
     OSTAppSettingsTableViewController();
 
     void viewWillAppear(bool animated) override;
+
+    int numberOfSections() override { return 3; }
+    int numberOfRowsInSection(int section) override;
+    TableRow cellForRowAtIndexPath(IndexPath path) override;
+    std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
+    double heightForHeaderInSection(int section) override;
+    std::optional<double> heightForRowAtIndexPath(IndexPath path) override;
+    void didSelectRowAtIndexPath(IndexPath path) override;
+    void switchToggled(const EventTarget& target, bool on) override;
+
+    // The row's switch: on when the preference is on and the platform lets the app show alerts.
+    void configureSwitch(OSTAppSettingsTableViewControllerNotificationsCell& cell,
+                         const std::string& notificationType) const;
+    // Sends the change of one preference; on failure the switch in that row flips back.
+    void setIsOn(bool isOn, const std::string& notificationType, IndexPath switchRow);
+
+    void showLocationSettingsAlertAndOnCancel(std::function<void()> onCancel);
+    void showNotificationSettingsAlertAndOnCancel(std::function<void()> onCancel);
+    // "Open Settings": "Cancel" runs the callback, "Open" hands the app's settings page to the system.
+    void showAppSettingsAlertWithMessage(std::string message, std::function<void()> onCancel);
+
+  private:
+    void locationSwitchToggled(IndexPath row, bool on);
+    void notificationSwitchToggled(IndexPath row, bool on);
+    // Puts the kept switch of that row into the given position.
+    void setSwitch(IndexPath row, const char* switchId, bool on);
+    void showPreferenceNotChangedAlert();
 };
 
 }  // namespace ost

@@ -20,6 +20,11 @@ void InProcessLocalNotifications::requestAlertPermission(PermissionHandler handl
     }
 }
 
+void InProcessLocalNotifications::setAlertsAllowed(bool allowed) {
+    std::lock_guard lock(mutex_);
+    alertsAllowed_ = allowed;
+}
+
 bool InProcessLocalNotifications::alertsAllowed() const {
     std::lock_guard lock(mutex_);
     return alertsAllowed_;

@@ -19,6 +19,8 @@ class InProcessLocalNotifications final : public LocalNotifications {
 
     // What the person answers when asked; granted unless set otherwise.
     void setPermissionAnswer(bool granted);
+    // The person changes the app's alerts in the device's settings, after being asked or not.
+    void setAlertsAllowed(bool allowed);
     int permissionRequestCount() const;
 
     // Delivers and removes the reminders due at `now`; returns how many fired.

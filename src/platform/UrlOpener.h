@@ -4,6 +4,9 @@
 
 namespace ost {
 
+// The address of this app's own page in the device's settings.
+inline constexpr const char* kAppSettingsAddress = "app-settings:";
+
 // Hands addresses to the operating system: telephone ("telprompt:"), text message ("sms:"), e-mail
 // ("mailto:"), maps, web pages, settings, other apps' schemes.
 class UrlOpener {

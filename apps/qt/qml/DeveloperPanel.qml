@@ -123,6 +123,12 @@ Item {
                     PanelButton { label: "Fire next"; onActivated: developer.fireNextReminder() }
                     PanelButton { label: "Fire due"; onActivated: developer.fireDueReminders() }
                 }
+                Row {
+                    spacing: 8
+                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Notification alerts:" }
+                    PanelButton { label: "Allow"; onActivated: developer.setAlertsAllowed(true) }
+                    PanelButton { label: "Deny"; onActivated: developer.setAlertsAllowed(false) }
+                }
                 Repeater {
                     model: developer.reminders.length
                     delegate: PanelText {

@@ -1,0 +1,9 @@
+#include "OSTAboutWebViewController.h"
+
+namespace ost {
+
+OSTAboutWebViewController::OSTAboutWebViewController() : OSTAbstractWebViewController(kHTMLFilename) {
+    setTitle("About the App");
+}
+
+}  // namespace ost
