@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "AppLifecycle.h"
+#include "PageText.h"
 #include "UiCommands.h"
 #include "platform/AppContext.h"
 #include "service/OSTHTTPSessionManager.h"
@@ -183,7 +184,8 @@ void ConsoleSession::printScreen(CommandResult::Screen when) {
     if (when == CommandResult::Screen::never) {
         return;
     }
-    std::string text = renderUiStateText(Window::shared().snapshot());
+    UiState state = Window::shared().snapshot();
+    std::string text = renderUiStateText(state) + renderPagesText(state);
     if (when == CommandResult::Screen::ifChanged && text == lastPrinted_) {
         out_ << "(screen unchanged)\n";
         return;

@@ -1,11 +1,14 @@
 #include "OSTMyStayOptionsViewController.h"
 
-#include "hotel/OSTStayAddresses.h"
 #include "core/OSTAppStateManager.h"
+#include "guestservices/OSTTransportationViewController.h"
+#include "guestservices/OSTValetServiceTableViewController.h"
+#include "hotel/OSTStayAddresses.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/RecordingUrlOpener.h"
 #include "ui/AlertController.h"
+#include "ui/NavigationController.h"
 
 namespace ost {
 
@@ -144,9 +147,16 @@ bool OSTMyStayOptionsViewController::featureBecomesAvailableAfterCheckingInForCe
 // own subsystems; until then their tiles keep their enabled states and open nothing.
 void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(bool /*animated*/) {}
 
-void OSTMyStayOptionsViewController::presentTransportation() {}
+void OSTMyStayOptionsViewController::presentTransportation() {
+    present(std::make_unique<NavigationController>(std::make_unique<OSTTransportationViewController>(
+                std::string(OSTTransportationViewController::kFirstPageName))),
+            true);
+}
 
-void OSTMyStayOptionsViewController::presentValetService() {}
+void OSTMyStayOptionsViewController::presentValetService() {
+    present(std::make_unique<NavigationController>(std::make_unique<OSTValetServiceTableViewController>()),
+            true);
+}
 
 void OSTMyStayOptionsViewController::presentRoomCharges() {}
 
