@@ -1,0 +1,182 @@
+#include "OSTAbstractWebViewController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "platform/AppContext.h"
+#include "platform/DebugLog.h"
+#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
+
+namespace ost {
+
+namespace {
+
+std::string lowercase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The address's scheme in lower case ("https"), empty for a relative address.
+std::string schemeOf(std::string_view address) {
+    auto colon = address.find(':');
+    if (colon == std::string_view::npos || colon == 0 ||
+        std::isalpha(static_cast<unsigned char>(address[0])) == 0) {
+        return {};
+    }
+    std::string_view scheme = address.substr(0, colon);
+    bool valid = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '+' || c == '-' || c == '.';
+    });
+    return valid ? lowercase(scheme) : std::string();
+}
+
+std::string decodedEntities(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kEntities{{
+        {"&amp;", "&"},
+        {"&lt;", "<"},
+        {"&gt;", ">"},
+        {"&quot;", "\""},
+        {"&#39;", "'"},
+        {"&apos;", "'"},
+        {"&nbsp;", " "},
+    }};
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        if (text[i] == '&') {
+            for (const auto& [entity, character] : kEntities) {
+                if (text.substr(i, entity.size()) == entity) {
+                    decoded += character;
+                    i += entity.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) {
+            decoded += text[i++];
+        }
+    }
+    return decoded;
+}
+
+std::string collapsedWhitespace(std::string_view text) {
+    std::string collapsed;
+    bool pendingSpace = false;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            pendingSpace = !collapsed.empty();
+            continue;
+        }
+        if (pendingSpace) {
+            collapsed += ' ';
+            pendingSpace = false;
+        }
+        collapsed += c;
+    }
+    return collapsed;
+}
+
+}  // namespace
+
+OSTAbstractWebViewController::OSTAbstractWebViewController(std::string htmlFilename, std::string pageFolder)
+    : htmlFilename_(std::move(htmlFilename)), pageFolder_(std::move(pageFolder)) {
+    setOst_displaysMenuButton(true);
+    setBackgroundColor(ost_systemBackgroundColor());
+}
+
+std::string OSTAbstractWebViewController::baseFolder() const {
+    return AppContext::current().resourcePath(pageFolder_).string();
+}
+
+bool OSTAbstractWebViewController::isPlainPageName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.find("..") != std::string_view::npos) {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](unsigned char c) {
+        return c == '/' || c == '\\' || c == ':' || std::iscntrl(c) != 0;
+    });
+}
+
+bool OSTAbstractWebViewController::loadWebViewWithHTMLFilename(const std::string& name) {
+    html_.clear();
+    htmlFilename_ = name;
+    bool loaded = false;
+    if (!isPlainPageName(name)) {
+        OST_LOG("Error: \"{}\" is not the name of a page", name);
+    } else {
+        std::ifstream file(AppContext::current().resourcePath(pageFolder_) / (name + ".html"),
+                           std::ios::binary);
+        if (!file) {
+            OST_LOG("Error: no page \"{}\" in {}", name, pageFolder_);
+        } else {
+            std::ostringstream content;
+            content << file.rdbuf();
+            html_ = content.str();
+            loaded = true;
+        }
+    }
+    webViewDidFinishLoad();
+    return loaded;
+}
+
+std::optional<std::string> OSTAbstractWebViewController::documentTitle() const {
+    std::string lower = lowercase(html_);
+    auto open = lower.find("<title");
+    if (open == std::string::npos) {
+        return std::nullopt;
+    }
+    auto start = lower.find('>', open);
+    if (start == std::string::npos) {
+        return std::nullopt;
+    }
+    ++start;
+    auto end = lower.find("</title", start);
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    return decodedEntities(collapsedWhitespace(std::string_view(html_).substr(start, end - start)));
+}
+
+void OSTAbstractWebViewController::viewDidLoad() {
+    loadWebViewWithHTMLFilename(htmlFilename_);
+}
+
+void OSTAbstractWebViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+    ost_hideBackBarButtonText();
+}
+
+UiElement OSTAbstractWebViewController::body() {
+    return UiElement(kWebViewId, RichText{.html = html_, .baseFolder = baseFolder(), .opaque = false});
+}
+
+bool OSTAbstractWebViewController::linkFollowed(const EventTarget& target, const std::string& address) {
+    if (!(target == kWebViewId)) {
+        return false;
+    }
+    return shouldStartLoadWithAddress(address);
+}
+
+bool OSTAbstractWebViewController::shouldStartLoadWithAddress(const std::string& address) {
+    std::string scheme = schemeOf(address);
+    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
+        UrlOpener& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+        if (!opener.openURL(address)) {
+            OST_LOG("Error: the system did not open {}", address);
+        }
+    } else {
+        OST_LOG("a link to {} stays unopened", address);
+    }
+    return false;
+}
+
+}  // namespace ost
