@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "guestservices/OSTHtmlDocumentTitle.h"
+#include "HtmlText.h"
 
 namespace ost::console {
 
@@ -74,7 +74,7 @@ PageReading read(std::string_view html) {
     bool inLink = false;
     bool skipping = false;
     auto endLine = [&] {
-        std::string text = OSTHtmlDocumentTitle::textContent(line);
+        std::string text = HtmlText::textContent(line);
         if (!text.empty()) {
             reading.lines.push_back(text);
         }
@@ -109,7 +109,7 @@ PageReading read(std::string_view html) {
         } else if (name == "a" && closing && inLink) {
             inLink = false;
             if (!href.empty()) {
-                reading.links.push_back({href, OSTHtmlDocumentTitle::textContent(caption)});
+                reading.links.push_back({href, HtmlText::textContent(caption)});
             }
         } else if (isBlock(name)) {
             endLine();
@@ -158,7 +158,7 @@ std::string renderPagesText(const UiState& state) {
     std::string out;
     for (const auto& [id, page] : pages) {
         PageReading reading = read(page->html);
-        if (reading.links.empty() && OSTHtmlDocumentTitle::documentTitle(page->html).empty()) {
+        if (reading.links.empty() && !HtmlText::hasTitle(page->html)) {
             continue;  // a description inside a screen, already excerpted above
         }
         out += fmt::format("page [{}]\n", id);

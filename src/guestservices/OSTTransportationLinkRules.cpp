@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "ui/OSTAbstractWebViewController.h"
+
 namespace ost::OSTTransportationLinkRules {
 
 namespace {
@@ -36,8 +38,7 @@ LinkDecision decisionForAddress(const std::string& address) {
 
 std::optional<std::filesystem::path> pageFileInFolder(const std::string& pageName,
                                                       const std::filesystem::path& folder) {
-    if (pageName.empty() || contains(pageName, "/") || contains(pageName, "\\") || contains(pageName, "..") ||
-        contains(pageName, std::string_view("\0", 1))) {
+    if (!OSTAbstractWebViewController::isPlainPageName(pageName)) {
         return std::nullopt;
     }
     std::filesystem::path file = folder / (pageName + ".html");

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "OSTHtmlDocumentTitle.h"
 #include "OSTTransportationLinkRules.h"
 #include "OSTUberEstimateText.h"
 #include "OSTUberHandOff.h"
@@ -12,7 +11,6 @@
 #include "core/OSTAppStateManager.h"
 #include "hotel/OSTHotelLocationViewController.h"
 #include "platform/AppContext.h"
-#include "platform/AtomicFile.h"
 #include "platform/DebugLog.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SimulatedLocationServices.h"
@@ -41,7 +39,8 @@ std::filesystem::path pagesFolder() {
 }  // namespace
 
 OSTTransportationViewController::OSTTransportationViewController(std::string htmlFilename)
-    : htmlFilename_(std::move(htmlFilename)) {
+    : OSTAbstractWebViewController(std::move(htmlFilename), std::string(kPagesFolder)) {
+    setOst_displaysMenuButton(false);  // a modal of its own, closed by its close button
     setupLocationManager();
 }
 
@@ -66,19 +65,17 @@ void OSTTransportationViewController::setupLocationManager() {
 }
 
 void OSTTransportationViewController::viewDidLoad() {
-    setBackgroundColor(ost_systemBackgroundColor());
     if (isFirstPage()) {
         ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
         configureHeaderView();
     } else {
-        ost_hideBackBarButtonText();
-        showsHeader_ = false;
+        showsHeader_ = false;  // the page fills the screen
     }
-    setupWebView();
+    OSTAbstractWebViewController::viewDidLoad();
 }
 
-void OSTTransportationViewController::viewWillAppear(bool /*animated*/) {
-    ost_configureNavBarAppearance();
+void OSTTransportationViewController::viewWillAppear(bool animated) {
+    OSTAbstractWebViewController::viewWillAppear(animated);  // standard bar, back button without text
     if (locationManager_ == nullptr) {
         return;
     }
@@ -102,21 +99,8 @@ void OSTTransportationViewController::configureHeaderView() {
     showsUberButton_ = rideFeatureOn();
 }
 
-void OSTTransportationViewController::setupWebView() {
-    baseFolder_ = pagesFolder().string();
-    auto file = OSTTransportationLinkRules::pageFileInFolder(htmlFilename_, pagesFolder());
-    auto contents = file ? AtomicFile::read(*file) : std::nullopt;
-    if (!contents) {
-        OST_LOG("Error: there is no transportation page \"{}\"", htmlFilename_);
-        html_.clear();
-    } else {
-        html_ = std::move(*contents);
-    }
-    webViewDidFinishLoad();
-}
-
 void OSTTransportationViewController::webViewDidFinishLoad() {
-    setTitle(OSTHtmlDocumentTitle::documentTitle(html_));
+    setTitle(documentTitle().value_or(""));
 }
 
 UiElement OSTTransportationViewController::body() {
@@ -137,7 +121,7 @@ UiElement OSTTransportationViewController::body() {
         }
         children.push_back(vstack(std::move(header), "headerView"));
     }
-    children.emplace_back(std::string(kWebViewId), RichText{.html = html_, .baseFolder = baseFolder_});
+    children.push_back(OSTAbstractWebViewController::body());
     return vstack(std::move(children));
 }
 
@@ -147,14 +131,7 @@ void OSTTransportationViewController::tap(const EventTarget& target) {
     }
 }
 
-bool OSTTransportationViewController::linkFollowed(const EventTarget& target, const std::string& address) {
-    if (target.id != kWebViewId) {
-        return false;
-    }
-    return webViewShouldStartLoad(address);
-}
-
-bool OSTTransportationViewController::webViewShouldStartLoad(const std::string& address) {
+bool OSTTransportationViewController::shouldStartLoadWithAddress(const std::string& address) {
     auto decision = OSTTransportationLinkRules::decisionForAddress(address);
     switch (decision.kind) {
         case LinkKind::page:

@@ -7,7 +7,7 @@
 
 #include "model/OSTUberEstimate.h"
 #include "platform/LocationObserver.h"
-#include "ui/ViewController.h"
+#include "ui/OSTAbstractWebViewController.h"
 
 namespace ost {
 
@@ -17,11 +17,10 @@ class LocationServices;
 // ("transportation") has a close button and, where the hotel offers rides, a header whose button
 // shows how soon the nearest car can pick the guest up. Links open further pages, telephone calls,
 // web sites and the hotel's directions.
-class OSTTransportationViewController : public ViewController, public LocationObserver {
+class OSTTransportationViewController : public OSTAbstractWebViewController, public LocationObserver {
   public:
     static constexpr std::string_view kFirstPageName = "transportation";
     static constexpr std::string_view kPagesFolder = "TransportationWebFiles";
-    static constexpr std::string_view kWebViewId = "webView";
     static constexpr std::string_view kUberButtonId = "uberButton";
     // The ride button's caption until the first estimate arrives.
     static constexpr std::string_view kUberButtonInitialTitle = "RIDE NOW";
@@ -29,8 +28,7 @@ class OSTTransportationViewController : public ViewController, public LocationOb
     explicit OSTTransportationViewController(std::string htmlFilename);
     ~OSTTransportationViewController() override;
 
-    const std::string& htmlFilename() const { return htmlFilename_; }
-    bool isFirstPage() const { return htmlFilename_ == kFirstPageName; }
+    bool isFirstPage() const { return htmlFilename() == kFirstPageName; }
     bool hasLocationManager() const { return locationManager_ != nullptr; }
     const std::optional<std::string>& currentLatitude() const { return currentLatitude_; }
     const std::optional<std::string>& currentLongitude() const { return currentLongitude_; }
@@ -42,30 +40,27 @@ class OSTTransportationViewController : public ViewController, public LocationOb
     void viewWillDisappear(bool animated) override;
     UiElement body() override;
     void tap(const EventTarget& target) override;
-    bool linkFollowed(const EventTarget& target, const std::string& address) override;
     void locationUpdated(const Coordinate& location) override;
 
     void setupLocationManager();
-    void setupWebView();
-    // The page view asks before it loads an address; true lets it load in place.
-    bool webViewShouldStartLoad(const std::string& address);
-    void webViewDidFinishLoad();
     void configureHeaderView();
     void uberButtonTapped();
     void didReceiveTimeEstimates(std::vector<OSTUberEstimate> estimates);
 
+  protected:
+    // The pages' own links: further pages, the system (telephone, web), the hotel's directions.
+    bool shouldStartLoadWithAddress(const std::string& address) override;
+    // The screen takes the page's document title.
+    void webViewDidFinishLoad() override;
+
   private:
     void openPage(const std::string& pageName);
 
-    std::string htmlFilename_;
     LocationServices* locationManager_ = nullptr;
     bool awaitingLocation_ = false;
     std::optional<std::string> currentLatitude_;
     std::optional<std::string> currentLongitude_;
     std::vector<OSTUberEstimate> uberEstimates_;
-    // The page as loaded, and its folder (relative style sheets resolve there).
-    std::string html_;
-    std::string baseFolder_;
     bool showsHeader_ = false;
     bool showsUberButton_ = false;
     std::string uberButtonTitle_{kUberButtonInitialTitle};

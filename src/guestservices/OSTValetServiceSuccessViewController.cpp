@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTValetServiceSuccessTableViewController.h"
+#include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
 namespace ost {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "guestservices/OSTHtmlDocumentTitle.h"
 #include "guestservices/OSTTransportationLinkRules.h"
 #include "guestservices/OSTUberEstimateText.h"
 #include "guestservices/OSTUberHandOff.h"
@@ -147,24 +146,6 @@ TEST_F(TransportationLinkRulesTest, APageNameOpensOnlyAPageOfTheFolder) {
     for (const char* name : {"", "nested/inner", "nested\\inner", "../ostrel-outside", "..", "..taxi",
                              "missing", "taxi.html", "/etc/passwd", "nested"}) {
         EXPECT_EQ(OSTTransportationLinkRules::pageFileInFolder(name, folder_), std::nullopt) << name;
-    }
-}
-
-TEST(HtmlDocumentTitleTest, TheTitleIsTheTitleElementsTextAsABrowserGivesIt) {
-    struct Case {
-        const char* html;
-        const char* title;
-    };
-    for (const auto& [html, title] : std::vector<Case>{
-             {"<html><head><title>Taxi</title></head></html>", "Taxi"},
-             {"<TITLE lang=en>\n  Airport\n  Transfer </TITLE>", "Airport Transfer"},
-             {"<title>Maps &amp; Directions &#8211; &#x41;</title>", "Maps & Directions \xE2\x80\x93 A"},
-             {"<title>&bogus; &#xZZ; & more</title>", "&bogus; &#xZZ; & more"},
-             {"<p>No title here</p>", ""},
-             {"<title>Never closed", ""},
-             {"", ""},
-         }) {
-        EXPECT_EQ(OSTHtmlDocumentTitle::documentTitle(html), title) << html;
     }
 }
 

@@ -1,10 +1,10 @@
-#include "OSTHtmlDocumentTitle.h"
+#include "HtmlText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-namespace ost::OSTHtmlDocumentTitle {
+namespace ost::console::HtmlText {
 
 namespace {
 
@@ -88,25 +88,12 @@ std::string collapsedWhiteSpace(std::string_view text) {
 
 }  // namespace
 
-std::string documentTitle(std::string_view html) {
-    std::string lower = lowercased(html);
-    std::size_t open = lower.find("<title");
-    if (open == std::string::npos) {
-        return {};
-    }
-    std::size_t start = lower.find('>', open);
-    if (start == std::string::npos) {
-        return {};
-    }
-    std::size_t close = lower.find("</title", start);
-    if (close == std::string::npos) {
-        return {};
-    }
-    return textContent(html.substr(start + 1, close - start - 1));
+bool hasTitle(std::string_view html) {
+    return lowercased(html).find("<title") != std::string::npos;
 }
 
 std::string textContent(std::string_view text) {
     return collapsedWhiteSpace(decodedReferences(text));
 }
 
-}  // namespace ost::OSTHtmlDocumentTitle
+}  // namespace ost::console::HtmlText
