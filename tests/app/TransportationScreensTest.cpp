@@ -67,6 +67,16 @@ class TransportationScreensTest : public StayScreenTest {
         return button != nullptr ? std::optional(button->as<Button>()->title) : std::nullopt;
     }
 
+    // The visible state as text, with the resources folder written as <resources>.
+    std::string pageScreenText() {
+        std::string text = screenText();
+        std::string resources = context().resourcesDirectory().string();
+        for (auto at = text.find(resources); at != std::string::npos; at = text.find(resources, at)) {
+            text.replace(at, resources.size(), "<resources>");
+        }
+        return text;
+    }
+
     UiEventResult followLink(const std::string& address) {
         UiEventResult result = dispatch(UiEvent::followLink("webView", address));
         finishTransitions();
@@ -79,7 +89,7 @@ class TransportationScreensTest : public StayScreenTest {
 
 TEST_F(TransportationScreensTest, TheFirstPageHasTheRideHeaderAndThePagesTitle) {
     openTransportation();
-    expectMatchesGoldenText(screenText(), "app/guestservices/transportation_first_page.txt");
+    expectMatchesGoldenText(pageScreenText(), "app/guestservices/transportation_first_page.txt");
     EXPECT_EQ(title(), "Transportation");
     EXPECT_EQ(rideButtonTitle(), "RIDE NOW");
     const UiElement* page = findElement(top().body, "webView");
@@ -103,7 +113,7 @@ TEST_F(TransportationScreensTest, ASubPageOpensOnANewScreenWithoutHeader) {
                                                       "OSTTransportationViewController"}));
     EXPECT_EQ(title(), "Taxi");
     EXPECT_EQ(findElement(screen.body, "headerView"), nullptr);
-    expectMatchesGoldenText(screenText(), "app/guestservices/transportation_taxi_page.txt");
+    expectMatchesGoldenText(pageScreenText(), "app/guestservices/transportation_taxi_page.txt");
 
     // Its back button pops back to the first page.
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
