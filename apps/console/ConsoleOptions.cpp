@@ -94,6 +94,19 @@ std::optional<ConsoleOptions> ConsoleOptions::parse(std::vector<std::string> arg
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (isFlag(argument, "--view")) {
+            auto value = valueOf(arguments, i, "--view", error);
+            if (!value) {
+                return std::nullopt;
+            }
+            if (*value == "compact") {
+                options.view = ConsoleView::compact;
+            } else if (*value == "full") {
+                options.view = ConsoleView::full;
+            } else {
+                error = fmt::format("--view wants compact or full, not \"{}\"", *value);
+                return std::nullopt;
+            }
         } else if (isFlag(argument, "--script")) {
             auto value = valueOf(arguments, i, "--script", error);
             if (!value) {
@@ -135,6 +148,8 @@ std::string ConsoleOptions::usage() {
            "  --tz ZONE                 the device's time zone (e.g. America/New_York)\n"
            "  --locale ID               the device's locale (e.g. en_US)\n"
            "  --script FILE             reads commands from FILE instead of the terminal\n"
+           "  --view compact|full       what a screen shows: what the guest reads and touches (the\n"
+           "                            default at a terminal) or every attribute (the default for scripts)\n"
            "  --verbose                 debug log on standard error\n"
            "  --help                    this text\n"
            "Type \"help\" at the prompt for the commands.\n";

@@ -10,6 +10,9 @@
 
 namespace ost::console {
 
+// How a screen is printed: what the guest reads and can touch, or every attribute of the state.
+enum class ConsoleView { compact, full };
+
 // The console's command line: where the service is, where the guest's data lives, and what pins the
 // session (clock, time zone, locale) so that a scripted session prints the same every time.
 struct ConsoleOptions {
@@ -23,6 +26,7 @@ struct ConsoleOptions {
     std::string localeId{};    // empty: the system's
     bool verbose = false;
     std::optional<std::filesystem::path> script{};
+    std::optional<ConsoleView> view{};  // none: compact at a terminal, full for scripts
     bool help = false;
 
     // None on a bad or unknown flag, with the reason in `error`.

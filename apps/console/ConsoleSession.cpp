@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "AppLifecycle.h"
-#include "PageText.h"
+#include "CompactView.h"
 #include "UiCommands.h"
 #include "platform/AppContext.h"
 #include "service/OSTHTTPSessionManager.h"
@@ -17,7 +17,27 @@
 namespace ost::console {
 
 namespace {
+
 constexpr auto kDefaultWait = std::chrono::seconds(30);
+
+bool isSecureField(const ScreenState& screen, std::string_view id) {
+    const UiElement* element = findElement(screen.body, id);
+    const TextField* field = element != nullptr ? element->as<TextField>() : nullptr;
+    return field != nullptr && field->secure;
+}
+
+}  // namespace
+
+bool isSecureField(const UiState& state, std::string_view id) {
+    if (state.screen && isSecureField(*state.screen, id)) {
+        return true;
+    }
+    for (const auto& presented : state.presented) {
+        if (auto* screen = std::get_if<ScreenState>(&presented.content); screen && isSecureField(*screen, id)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ConsoleSession::ConsoleSession(AppContext& context, AppLifecycle& lifecycle, std::ostream& out)
@@ -48,10 +68,16 @@ void ConsoleSession::addSessionCommands() {
                       }
                       return CommandResult::ok();
                   });
-    commands_.add("screen", "", "show the whole screen again", [this](const CommandLine& command) {
-        return command.arguments.empty() ? CommandResult::fullScreen()
-                                         : CommandResult::failure(commands_.usageError("screen"));
-    });
+    commands_.add("screen", "[full]", "show the whole screen again; full: with every attribute, once",
+                  [this](const CommandLine& command) {
+                      if (command.arguments.empty()) {
+                          return CommandResult::fullScreen();
+                      }
+                      if (command.arguments.size() == 1 && command.arguments[0] == "full") {
+                          return CommandResult::fullView();
+                      }
+                      return CommandResult::failure(commands_.usageError("screen"));
+                  });
     commands_.add("help", "[COMMAND]", "list the commands, or show one", [this](const CommandLine& command) {
         if (command.arguments.empty()) {
             return CommandResult::text("commands (ID[@S.R] names a control, in a table row S.R):\n" +
@@ -124,7 +150,7 @@ void ConsoleSession::run(std::istream& in, bool echo, bool prompt) {
         if (echo) {
             auto parsed = CommandParser::parse(line);
             if (parsed.command || !parsed.error.empty()) {
-                out_ << "> " << line << '\n';
+                out_ << "> " << echoedLine(line, parsed) << '\n';
             }
         }
         if (!runLine(line)) {
@@ -180,12 +206,34 @@ bool ConsoleSession::waitUntilIdle(std::chrono::milliseconds timeout) {
     return settled;
 }
 
+std::string ConsoleSession::echoedLine(std::string_view line, const CommandParser::Result& parsed) const {
+    // What is typed into a secure field stays as hidden in the transcript as on the screen.
+    if (!parsed.command || parsed.command->name != "type" || parsed.command->arguments.size() < 2) {
+        return std::string(line);
+    }
+    const auto& arguments = parsed.command->arguments;
+    std::string_view id = arguments[0];
+    id = id.substr(0, id.find('@'));
+    if (!isSecureField(Window::shared().snapshot(), id)) {
+        return std::string(line);
+    }
+    std::string masked = "type";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        masked += " " + (i == 0 ? arguments[i] : std::string(arguments[i].size(), '*'));
+    }
+    return masked;
+}
+
 void ConsoleSession::printScreen(CommandResult::Screen when) {
     if (when == CommandResult::Screen::never) {
         return;
     }
-    UiState state = Window::shared().snapshot();
-    std::string text = renderUiStateText(state) + renderPagesText(state);
+    const UiState state = Window::shared().snapshot();
+    if (when == CommandResult::Screen::fullView) {
+        out_ << renderUiStateText(state);
+        return;
+    }
+    std::string text = view_ == ConsoleView::compact ? CompactView::render(state) : renderUiStateText(state);
     if (when == CommandResult::Screen::ifChanged && text == lastPrinted_) {
         out_ << "(screen unchanged)\n";
         return;

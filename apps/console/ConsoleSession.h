@@ -5,15 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "CommandParser.h"
 #include "CommandTable.h"
+#include "ConsoleOptions.h"
 
 namespace ost {
 class AppContext;
+struct UiState;
 }
 
 namespace ost::console {
 
 class AppLifecycle;
+
+// True when a text field with that id on one of the state's screens hides what is typed.
+bool isSecureField(const UiState& state, std::string_view id);
 
 // One run of the console: reads command lines, runs them through the command table, lets the app
 // settle and prints what the guest sees. Between commands the service's answers are held back and
@@ -35,6 +41,7 @@ class ConsoleSession {
     // At a terminal every command waits for the service's answers as `wait` does, as the phone would;
     // scripts wait where they say so.
     void setWaitsAfterEachCommand(bool waits) { waitsAfterEachCommand_ = waits; }
+    void setView(ConsoleView view) { view_ = view; }
 
     CommandTable& commands() { return commands_; }
 
@@ -47,6 +54,7 @@ class ConsoleSession {
     // Runs what the last step queued on the main and background queues, without the held answers.
     void settle();
     void printScreen(CommandResult::Screen when);
+    std::string echoedLine(std::string_view line, const CommandParser::Result& parsed) const;
 
     AppContext& context_;
     AppLifecycle& lifecycle_;
@@ -54,6 +62,7 @@ class ConsoleSession {
     CommandTable commands_;
     std::string lastPrinted_;
     bool waitsAfterEachCommand_ = false;
+    ConsoleView view_ = ConsoleView::full;
 };
 
 }  // namespace ost::console

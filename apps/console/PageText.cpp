@@ -1,175 +1,217 @@
 #include "PageText.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <string_view>
-#include <vector>
-
-#include "HtmlText.h"
+#include <optional>
+#include <utility>
 
 namespace ost::console {
 
 namespace {
 
-struct Link {
-    std::string address;
-    std::string caption;
-};
-
-struct PageReading {
-    std::vector<std::string> lines;
-    std::vector<Link> links;
-};
-
-std::string lowercased(std::string_view text) {
+std::string lowercase(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
 }
 
-std::string tagName(std::string_view tag) {
-    std::size_t start = tag.size() > 1 && tag[1] == '/' ? 2 : 1;
-    std::size_t end = start;
-    while (end < tag.size() && std::isalnum(static_cast<unsigned char>(tag[end])) != 0) {
-        ++end;
-    }
-    return lowercased(tag.substr(start, end - start));
+// Elements whose end (or start) closes a block of text.
+bool breaksBlock(std::string_view name) {
+    static constexpr std::array kBlocks{"p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol",
+                                        "tr", "br", "table", "section", "header", "footer", "dt", "dd"};
+    return std::find(kBlocks.begin(), kBlocks.end(), name) != kBlocks.end();
 }
 
-std::string attribute(std::string_view tag, std::string_view name) {
-    std::string lower = lowercased(tag);
-    std::size_t at = lower.find(std::string(name) + "=");
-    if (at == std::string::npos) {
-        return {};
-    }
-    at += name.size() + 1;
-    if (at >= tag.size()) {
-        return {};
-    }
-    char quote = tag[at];
-    if (quote == '"' || quote == '\'') {
-        std::size_t end = tag.find(quote, at + 1);
-        return std::string(
-            tag.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1));
-    }
-    std::size_t end = tag.find_first_of(" >", at);
-    return std::string(tag.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+// Elements whose content the guest never reads.
+bool hidesContent(std::string_view name) {
+    return name == "style" || name == "script" || name == "head" || name == "title";
 }
 
-bool isBlock(const std::string& name) {
-    static const std::vector<std::string> blocks{"p",  "br", "div", "section", "h1", "h2",  "h3",
-                                                 "h4", "li", "ul",  "ol",      "tr", "body"};
-    return std::find(blocks.begin(), blocks.end(), name) != blocks.end();
-}
-
-// Reads our own pages: headings and paragraphs become lines; the head, styles and scripts are skipped.
-PageReading read(std::string_view html) {
-    PageReading reading;
-    std::string line;
-    std::string caption;
-    std::string href;
-    bool inLink = false;
-    bool skipping = false;
-    auto endLine = [&] {
-        std::string text = HtmlText::textContent(line);
-        if (!text.empty()) {
-            reading.lines.push_back(text);
+std::string decodeEntity(std::string_view entity) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kNamed{{
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "},
+        {"rsquo", "\u2019"}, {"lsquo", "\u2018"}, {"rdquo", "\u201D"}, {"ldquo", "\u201C"},
+        {"mdash", "\u2014"}, {"ndash", "\u2013"},
+    }};
+    for (const auto& [name, text] : kNamed) {
+        if (entity == name) {
+            return std::string(text);
         }
-        line.clear();
-    };
-    for (std::size_t i = 0; i < html.size();) {
-        if (html[i] != '<') {
-            std::size_t next = html.find('<', i);
-            std::string_view text =
-                html.substr(i, next == std::string_view::npos ? std::string_view::npos : next - i);
-            if (!skipping) {
-                line += text;
-                if (inLink) {
-                    caption += text;
+    }
+    if (entity.size() > 1 && entity[0] == '#') {
+        unsigned long code = 0;
+        try {
+            code = entity[1] == 'x' || entity[1] == 'X' ? std::stoul(std::string(entity.substr(2)), nullptr, 16)
+                                                        : std::stoul(std::string(entity.substr(1)));
+        } catch (...) {
+            return {};
+        }
+        std::string out;
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x110000) {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return out;
+    }
+    std::string unknown = "&";
+    unknown += entity;
+    unknown += ';';
+    return unknown;
+}
+
+// Text with its entities decoded and every run of blanks made one space.
+class TextRun {
+  public:
+    void add(std::string_view raw) {
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            char c = raw[i];
+            if (c == '&') {
+                auto end = raw.find(';', i);
+                if (end != std::string_view::npos && end - i <= 10) {
+                    append(decodeEntity(raw.substr(i + 1, end - i - 1)));
+                    i = end;
+                    continue;
                 }
             }
-            i = next == std::string_view::npos ? html.size() : next;
-            continue;
-        }
-        std::size_t close = html.find('>', i);
-        std::string_view tag =
-            html.substr(i, close == std::string_view::npos ? std::string_view::npos : close - i + 1);
-        i = close == std::string_view::npos ? html.size() : close + 1;
-        std::string name = tagName(tag);
-        bool closing = tag.size() > 1 && tag[1] == '/';
-        if (name == "head" || name == "style" || name == "script") {
-            skipping = !closing;
-        } else if (name == "a" && !closing) {
-            inLink = true;
-            caption.clear();
-            href = attribute(tag, "href");
-        } else if (name == "a" && closing && inLink) {
-            inLink = false;
-            if (!href.empty()) {
-                reading.links.push_back({href, HtmlText::textContent(caption)});
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                pendingSpace_ = !text_.empty();
+                continue;
             }
-        } else if (isBlock(name)) {
-            endLine();
+            append(std::string(1, c));
         }
     }
-    endLine();
-    return reading;
-}
+    std::string take() {
+        pendingSpace_ = false;
+        return std::exchange(text_, std::string());
+    }
+    bool empty() const { return text_.empty(); }
 
-void collectPages(const UiElement& element, std::vector<std::pair<std::string, const RichText*>>& pages) {
-    if (const auto* page = element.as<RichText>()) {
-        pages.emplace_back(element.id, page);
-    } else if (const auto* stack = element.as<Stack>()) {
-        for (const auto& child : stack->children) {
-            collectPages(child, pages);
+  private:
+    void append(const std::string& piece) {
+        if (pendingSpace_) {
+            text_ += ' ';
+            pendingSpace_ = false;
         }
-    } else if (const auto* panel = element.as<Panel>()) {
-        for (const auto& child : panel->children) {
-            collectPages(child, pages);
-        }
-    } else if (const auto* placeholder = element.as<Placeholder>()) {
-        for (const auto& child : placeholder->content) {
-            collectPages(child, pages);
-        }
+        text_ += piece;
     }
-}
+    std::string text_;
+    bool pendingSpace_ = false;
+};
 
-const ScreenState* screenInFront(const UiState& state) {
-    for (auto it = state.presented.rbegin(); it != state.presented.rend(); ++it) {
-        if (const auto* screen = std::get_if<ScreenState>(&it->content)) {
-            return screen;
+std::optional<std::string> attribute(std::string_view tag, std::string_view name) {
+    std::string lower = lowercase(tag);
+    std::size_t at = 0;
+    while ((at = lower.find(name, at)) != std::string::npos) {
+        std::size_t after = at + name.size();
+        bool starts = at == 0 || std::isspace(static_cast<unsigned char>(lower[at - 1]));
+        while (after < lower.size() && lower[after] == ' ') {
+            ++after;
         }
+        if (starts && after < lower.size() && lower[after] == '=') {
+            ++after;
+            while (after < lower.size() && lower[after] == ' ') {
+                ++after;
+            }
+            if (after < tag.size() && (tag[after] == '"' || tag[after] == '\'')) {
+                char quote = tag[after];
+                auto end = tag.find(quote, after + 1);
+                if (end == std::string_view::npos) {
+                    return std::nullopt;
+                }
+                TextRun value;
+                value.add(tag.substr(after + 1, end - after - 1));
+                return value.take();
+            }
+            auto end = tag.find_first_of(" >", after);
+            return std::string(tag.substr(after, end == std::string_view::npos ? end : end - after));
+        }
+        at = after;
     }
-    return state.screen ? &*state.screen : nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string renderPagesText(const UiState& state) {
-    const ScreenState* screen = screenInFront(state);
-    if (screen == nullptr) {
-        return {};
+PageText PageText::read(std::string_view html) {
+    PageText page;
+    TextRun block;
+    TextRun title;
+    TextRun linkText;
+    std::optional<std::string> linkAddress;
+    int hidden = 0;
+    bool inTitle = false;
+
+    auto closeBlock = [&] {
+        if (!block.empty()) {
+            page.blocks.push_back(block.take());
+        }
+    };
+
+    std::size_t at = 0;
+    while (at < html.size()) {
+        auto open = html.find('<', at);
+        std::string_view text = html.substr(at, open == std::string_view::npos ? open : open - at);
+        if (inTitle) {
+            title.add(text);
+        } else if (hidden == 0) {
+            block.add(text);
+            if (linkAddress) {
+                linkText.add(text);
+            }
+        }
+        if (open == std::string_view::npos) {
+            break;
+        }
+        if (html.substr(open, 4) == "<!--") {
+            auto end = html.find("-->", open);
+            at = end == std::string_view::npos ? html.size() : end + 3;
+            continue;
+        }
+        auto close = html.find('>', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        std::string_view tag = html.substr(open + 1, close - open - 1);
+        at = close + 1;
+        const bool ending = !tag.empty() && tag[0] == '/';
+        std::string_view nameStart = ending ? tag.substr(1) : tag;
+        auto nameEnd = nameStart.find_first_of(" \t\n/");
+        std::string name = lowercase(nameStart.substr(0, nameEnd));
+        if (name == "title") {
+            inTitle = !ending;
+            if (ending) {
+                page.title = title.take();
+            }
+        }
+        if (hidesContent(name) && name != "title") {
+            hidden = std::max(0, hidden + (ending ? -1 : 1));
+        }
+        if (name == "a") {
+            if (!ending) {
+                linkAddress = attribute(tag, "href");
+            } else if (linkAddress) {
+                page.links.push_back({*linkAddress, linkText.take()});
+                linkAddress.reset();
+            }
+        }
+        if (breaksBlock(name)) {
+            closeBlock();
+        }
     }
-    std::vector<std::pair<std::string, const RichText*>> pages;
-    collectPages(screen->body, pages);
-    std::string out;
-    for (const auto& [id, page] : pages) {
-        PageReading reading = read(page->html);
-        if (reading.links.empty() && !HtmlText::hasTitle(page->html)) {
-            continue;  // a description inside a screen, already excerpted above
-        }
-        out += fmt::format("page [{}]\n", id);
-        for (const auto& line : reading.lines) {
-            out += fmt::format("  | {}\n", line);
-        }
-        for (const auto& link : reading.links) {
-            out += fmt::format("  link {} {}  \"{}\"\n", id, link.address, link.caption);
-        }
-    }
-    return out;
+    closeBlock();
+    return page;
 }
 
 }  // namespace ost::console

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <string>
-
-#include "ui/UiState.h"
+#include <string_view>
+#include <vector>
 
 namespace ost::console {
 
-// The pages on the screen in front (rich text with a title or links), as a reader sees them: their
-// text line by line, then each link as the command that follows it ("link webView filename:taxi"),
-// with its caption. Empty when the screen in front shows no such page.
-std::string renderPagesText(const UiState& state);
+// The readable parts of a local HTML page, for a terminal: its document title, its text as blocks
+// (headings, paragraphs, list items, table rows) with the markup and extra blanks removed and the
+// common entities decoded, and its links with their addresses in order.
+struct PageText {
+    struct Link {
+        std::string address{};
+        std::string text{};
+    };
+
+    std::string title{};
+    std::vector<std::string> blocks{};
+    std::vector<Link> links{};
+
+    static PageText read(std::string_view html);
+};
 
 }  // namespace ost::console

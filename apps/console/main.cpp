@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     ConsoleSession session(platform.context(), lifecycle, std::cout);
     bool terminal = !options->script && ::isatty(STDIN_FILENO) != 0;
     session.setWaitsAfterEachCommand(terminal);
+    session.setView(options->view.value_or(terminal ? ConsoleView::compact : ConsoleView::full));
     if (terminal) {
         std::cout << "ostrel-console: type \"help\" for the commands, \"quit\" to leave.\n";
     }

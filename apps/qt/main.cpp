@@ -24,9 +24,23 @@ bool hasFlag(int argc, char** argv, const char* flag) {
     return false;
 }
 
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the application object: it loads the platform plugin, which fails without a display.
+    if (asksForHelp(argc, argv)) {
+        std::printf("%s", ost::AppOptions::usage().c_str());
+        return 0;
+    }
     ost::StartupTrace::begin();
     // The self-test and the tour draw offscreen, without a display, with Qt Quick's software renderer.
     bool headless = hasFlag(argc, argv, "--self-test") || hasFlag(argc, argv, "--tour");

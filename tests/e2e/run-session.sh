@@ -4,14 +4,15 @@
 # expected one (NAME.actual) and the difference is shown. OSTREL_UPDATE_EXPECTED=1 rewrites the
 # expected transcript instead.
 #
-# usage: run-session.sh CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE
+# usage: run-session.sh CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE [VIEW]
+# VIEW is the console's --view, full unless given.
 set -euo pipefail
 
-if [[ $# -ne 8 ]]; then
-    echo "usage: $0 CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE" >&2
+if [[ $# -ne 8 && $# -ne 9 ]]; then
+    echo "usage: $0 CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE [VIEW]" >&2
     exit 2
 fi
-console=$1 service=$2 resources=$3 script=$4 expected=$5 now=$6 zone=$7 locale=$8
+console=$1 service=$2 resources=$3 script=$4 expected=$5 now=$6 zone=$7 locale=$8 view=${9:-full}
 ride_token=sample_ride_server_token_0123456789abcde
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
@@ -49,7 +50,7 @@ fi
 status=0
 OSTREL_RESOURCES_DIR=$resources "$console" --script "$script" \
     --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
-    --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --verbose \
+    --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --view "$view" --verbose \
     >"$work/raw" 2>"$work/console.err" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "ostrel-console exited with status $status:" >&2
