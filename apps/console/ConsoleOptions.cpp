@@ -139,6 +139,7 @@ std::string ConsoleOptions::usage() {
            "  --ride-host URL           the ride-estimate service\n"
            "  --ride-client-id ID       the ride client's identifier\n"
            "  --ride-server-token T     the ride client's server token\n"
+           "  --ride-sign-up-root URL   where the ride service's sign-up page is (no ride app)\n"
            "  --request-timeout S       seconds before a request fails\n"
            "  --config FILE             a JSON settings file\n"
            "  --data-dir DIR            keychain, preferences and database (default: the per-user folder)\n"

@@ -1,5 +1,8 @@
 #include "TourJourney.h"
 
+#include "platform/AppContext.h"
+#include "platform/SimulatedLocationServices.h"
+
 namespace ost {
 
 namespace {
@@ -66,6 +69,71 @@ std::vector<TourStep> TourJourney::steps() {
     steps.push_back(step(
         "my-stay", {UiEvent::tapBarButton("backButton"), close},
         [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
+    // Valet and transportation, from My Stay and back to it.
+    {
+        const IndexPath valetInputRow{0, 1};
+        auto valetShowsTicket = [](const UiState& s) {
+            if (!presentsScreen(s, "OSTValetServiceTableViewController")) {
+                return false;
+            }
+            const auto* label =
+                findElement(std::get<ScreenState>(s.presented.back().content).body, "ticketNumberLabel");
+            return label != nullptr && label->as<Label>() != nullptr && label->as<Label>()->text == "A-0917";
+        };
+        auto showsRideTime = [](const UiState& s) {
+            if (!presentsScreen(s, "OSTTransportationViewController")) {
+                return false;
+            }
+            const auto* button =
+                findElement(std::get<ScreenState>(s.presented.back().content).body, "uberButton");
+            return button != nullptr && button->as<Button>() != nullptr &&
+                   button->as<Button>()->title.rfind("IN ", 0) == 0;
+        };
+        auto stackDepth = [](const UiState& s) {
+            const auto* screen =
+                s.presented.empty() ? nullptr : std::get_if<ScreenState>(&s.presented.back().content);
+            return screen != nullptr ? screen->stack.size() : 0U;
+        };
+        steps.push_back(step(
+            "valet", {UiEvent::selectRow("collectionView", IndexPath{0, 3})},
+            [](const UiState& s) { return presentsScreen(s, "OSTValetServiceTableViewController"); },
+            "the valet screen"));
+        steps.push_back(step("valet-ticket-saved",
+                             {UiEvent::typeText("ticketNumberTextField", "A-0917", valetInputRow),
+                              UiEvent::tap("topButton", valetInputRow)},
+                             valetShowsTicket, "the saved valet ticket"));
+        steps.push_back(step("valet-confirm", {UiEvent::tap("topButton", valetInputRow)}, showsAlert,
+                             "the car pickup confirmation"));
+        steps.push_back(step(
+            "valet-success", {UiEvent::chooseAlertAction("Confirm")},
+            [](const UiState& s) { return presentsScreen(s, "OSTValetServiceSuccessViewController"); },
+            "the valet success screen"));
+        steps.push_back(step(
+            "valet-done", {UiEvent::tap("doneButton")},
+            [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
+        TourStep transportation =
+            step("transportation", {UiEvent::selectRow("collectionView", IndexPath{0, 2})}, showsRideTime,
+                 "the transportation page with a ride time");
+        transportation.device = [] {
+            // A street from the Harbourline Grand, so the page can show how soon a car is there.
+            auto& location = AppContext::current().service<LocationServices, SimulatedLocationServices>();
+            if (auto* simulated = dynamic_cast<SimulatedLocationServices*>(&location)) {
+                simulated->setAuthorizationStatus(LocationAuthorizationStatus::authorizedWhenInUse);
+                simulated->setLocation(Coordinate{36.9650, -122.0260});
+            }
+        };
+        steps.push_back(std::move(transportation));
+        steps.push_back(step(
+            "transportation-taxi", {UiEvent::followLink("webView", "filename:taxi")},
+            [stackDepth](const UiState& s) { return stackDepth(s) == 2; }, "the taxi page"));
+        steps.push_back(step(
+            "ride-list", {UiEvent::tapBarButton("backButton"), UiEvent::tap("uberButton")},
+            [](const UiState& s) { return presentsScreen(s, "OSTUberViewController") && !s.progressHUD; },
+            "the ride list"));
+        steps.push_back(step(
+            "transportation-closed", {UiEvent::tapBarButton("backButton"), close},
+            [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
+    }
     steps.push_back(step("contact-hotel", {UiEvent::selectRow("collectionView", IndexPath{0, 5})}, showsAlert,
                          "the contact sheet"));
     steps.push_back(

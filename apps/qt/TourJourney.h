@@ -16,6 +16,7 @@ struct TourStep {
     std::vector<UiEvent> events;
     std::function<bool(const UiState&)> shown;  // none: whatever settles
     std::string waitingFor;                     // what `shown` waits for, for the failure message
+    std::function<void()> device{};             // what the device does first (a position), if anything
 };
 
 // The guest's journey through the screens that exist: signing in as the demo member, where the

@@ -55,6 +55,9 @@ void TourRunner::beginStep() {
         return;
     }
     const TourStep& step = steps_[current_];
+    if (step.device) {
+        step.device();
+    }
     for (const UiEvent& event : step.events) {
         UiEventResult result = bridge_.send(event);
         if (result == UiEventResult::unknownTarget) {

@@ -93,6 +93,7 @@ struct DemoData {
         std::string productId;
         std::string displayName;
         std::optional<int> pickupSeconds;  // none: priced, but no car near enough to give a time
+        bool priced = true;                // false: no fares, so the price answer leaves it out
         double baseFare = 0;
         double perKilometre = 0;
         double perMinute = 0;

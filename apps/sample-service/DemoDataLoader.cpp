@@ -341,10 +341,14 @@ void readRides(const nlohmann::json& rides, DemoData& data) {
         if (product.contains("pickup_seconds")) {
             ride.pickupSeconds = integer(product, "pickup_seconds", where, 0);
         }
-        ride.baseFare = number(product, "base_fare", where);
-        ride.perKilometre = number(product, "per_kilometre", where);
-        ride.perMinute = number(product, "per_minute", where);
-        ride.minimumFare = number(product, "minimum_fare", where);
+        // A product without fares is one the ride service gives times for but cannot price.
+        ride.priced = product.contains("base_fare");
+        if (ride.priced) {
+            ride.baseFare = number(product, "base_fare", where);
+            ride.perKilometre = number(product, "per_kilometre", where);
+            ride.perMinute = number(product, "per_minute", where);
+            ride.minimumFare = number(product, "minimum_fare", where);
+        }
         data.rideProducts.push_back(ride);
     }
 }

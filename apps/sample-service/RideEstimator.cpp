@@ -52,6 +52,9 @@ nlohmann::json RideEstimator::prices(Position start, Position end) const {
     double minutes = kilometres / averageSpeedKilometresPerHour * 60.0;
     nlohmann::json list = nlohmann::json::array();
     for (const auto& product : products_) {
+        if (!product.priced) {
+            continue;
+        }
         double fare = std::max(product.minimumFare, product.baseFare + product.perKilometre * kilometres +
                                                         product.perMinute * minutes);
         auto low = static_cast<int>(std::floor(fare));

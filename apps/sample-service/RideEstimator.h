@@ -26,6 +26,7 @@ class RideEstimator {
 
     // {"times": [{"product_id", "display_name", "estimate"}]}; products without cars nearby are left out.
     nlohmann::json times(Position start) const;
+    // Unpriced products are left out.
     // {"prices": [{"product_id", "display_name", "estimate", "low_estimate", "high_estimate",
     // "currency_code", "duration", "distance"}]}
     nlohmann::json prices(Position start, Position end) const;

@@ -1,6 +1,8 @@
 #include "ServiceRequestRoutes.h"
 
+#include <cctype>
 #include <charconv>
+#include <string>
 
 #include "BodyReader.h"
 #include "HexText.h"
@@ -26,6 +28,19 @@ bool isUuid(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
         if (hyphen ? text[i] != '-' : !HexText::isHex(text.substr(i, 1))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The tickets the valet stand hands out: up to 20 letters, digits, dashes and spaces.
+bool isValetTicketNumber(const std::string& ticket) {
+    if (ticket.empty() || ticket.size() > 20) {
+        return false;
+    }
+    for (unsigned char c : ticket) {
+        if (std::isalnum(c) == 0 && c != '-' && c != ' ') {
             return false;
         }
     }
@@ -71,6 +86,9 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
                     auto room = body.optionalText("guest_room_num");
                     std::string code = request.matches[1];
                     auto property = context.store.hotelServiceFor(session, code, "valet_service_enabled");
+                    if (!isValetTicketNumber(ticket)) {
+                        throw ServiceError(422, "The valet stand has issued no such ticket number.");
+                    }
                     context.activity.record("valet request", {{"guest", session.guestId},
                                                               {"tessel_code", code},
                                                               {"valet_number", ticket},

@@ -21,11 +21,12 @@ struct SettingName {
     const char* flag;
 };
 
-constexpr std::array<SettingName, 5> settingNames{{
+constexpr std::array<SettingName, 6> settingNames{{
     {"service_root", "OSTREL_SERVICE_ROOT", "--service-root"},
     {"ride_estimate_host", "OSTREL_RIDE_ESTIMATE_HOST", "--ride-estimate-host"},
     {"ride_client_id", "OSTREL_RIDE_CLIENT_ID", "--ride-client-id"},
     {"ride_server_token", "OSTREL_RIDE_SERVER_TOKEN", "--ride-server-token"},
+    {"ride_sign_up_root", "OSTREL_RIDE_SIGN_UP_ROOT", "--ride-sign-up-root"},
     {"request_timeout", "OSTREL_REQUEST_TIMEOUT", "--request-timeout"},
 }};
 
@@ -73,13 +74,15 @@ OSTServiceSettings& OSTServiceSettings::shared() {
 }
 
 bool OSTServiceSettings::set(const std::string& name, const std::string& value, std::string* error) {
-    if (name == "service_root" || name == "ride_estimate_host") {
+    if (name == "service_root" || name == "ride_estimate_host" || name == "ride_sign_up_root") {
         auto root = normalizedRoot(value);
         if (!root) {
             return setError(
                 error, fmt::format("{} must be an http:// or https:// address, not \"{}\"", name, value));
         }
-        (name == "service_root" ? serviceRoot : rideEstimateHost) = *root;
+        (name == "service_root"         ? serviceRoot
+         : name == "ride_estimate_host" ? rideEstimateHost
+                                        : rideSignUpRoot) = *root;
         return true;
     }
     if (name == "ride_client_id") {

@@ -15,6 +15,7 @@ struct OSTServiceSettings {
 
     std::string serviceRoot = "http://127.0.0.1:8080";       // scheme and host, no trailing slash
     std::string rideEstimateHost = "http://127.0.0.1:8080";  // scheme and host, no trailing slash
+    std::string rideSignUpRoot = "https://m.uber.com";       // the ride service's sign-up page lives here
     std::string rideClientId;
     std::string rideServerToken;
     double requestTimeoutSeconds = 60;
@@ -26,13 +27,15 @@ struct OSTServiceSettings {
 
     // Reads, in order: the file named by OSTREL_CONFIG or --config, the variables OSTREL_SERVICE_ROOT,
     // OSTREL_RIDE_ESTIMATE_HOST, OSTREL_RIDE_CLIENT_ID, OSTREL_RIDE_SERVER_TOKEN,
-    // OSTREL_REQUEST_TIMEOUT, then the flags --service-root, --ride-estimate-host, --ride-client-id,
-    // --ride-server-token, --request-timeout (as "--flag value" or "--flag=value"). The flags it
-    // knows are taken out of `arguments`; the rest are left for the caller. None on a bad value.
+    // OSTREL_RIDE_SIGN_UP_ROOT, OSTREL_REQUEST_TIMEOUT, then the flags --service-root,
+    // --ride-estimate-host, --ride-client-id, --ride-server-token, --ride-sign-up-root, --request-timeout (as
+    // "--flag value" or "--flag=value"). The flags it knows are taken out of `arguments`; the rest are left
+    // for the caller. None on a bad value.
     static std::optional<OSTServiceSettings> load(std::vector<std::string>& arguments, std::string* error,
                                                   const Environment& environment = nullptr);
 
-    // Keys "service_root", "ride_estimate_host", "ride_client_id", "ride_server_token", "request_timeout".
+    // Keys "service_root", "ride_estimate_host", "ride_client_id", "ride_server_token",
+    // "ride_sign_up_root", "request_timeout".
     bool applyConfigFile(const std::string& path, std::string* error);
     bool applyEnvironment(const Environment& environment, std::string* error);
     bool set(const std::string& name, const std::string& value, std::string* error);

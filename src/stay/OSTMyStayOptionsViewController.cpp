@@ -3,6 +3,8 @@
 #include "checkout/OSTRoomChargesTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
+#include "guestservices/OSTTransportationViewController.h"
+#include "guestservices/OSTValetServiceTableViewController.h"
 #include "hotel/OSTStayAddresses.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
@@ -155,12 +157,16 @@ void OSTMyStayOptionsViewController::displayRequestAnItemScreenWithAnimation(boo
     pushed.ost_configureNavBarAppearance();
 }
 
-// The transportation and valet screens arrive with their own subsystem; until then their tiles keep
-// their enabled states and open nothing.
+void OSTMyStayOptionsViewController::presentTransportation() {
+    present(std::make_unique<NavigationController>(std::make_unique<OSTTransportationViewController>(
+                std::string(OSTTransportationViewController::kFirstPageName))),
+            true);
+}
 
-void OSTMyStayOptionsViewController::presentTransportation() {}
-
-void OSTMyStayOptionsViewController::presentValetService() {}
+void OSTMyStayOptionsViewController::presentValetService() {
+    present(std::make_unique<NavigationController>(std::make_unique<OSTValetServiceTableViewController>()),
+            true);
+}
 
 void OSTMyStayOptionsViewController::presentRoomCharges() {
     present(std::make_unique<NavigationController>(std::make_unique<OSTRoomChargesTableViewController>()),

@@ -55,6 +55,36 @@ void NavigationController::popTo(std::size_t keep, bool animated) {
     }
 }
 
+void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewController>> screens,
+                                              bool animated) {
+    std::erase(screens, nullptr);
+    if (screens.empty()) {
+        return;
+    }
+    ViewController* leaving = topViewController();
+    std::vector<std::unique_ptr<ViewController>> removed = std::move(stack_);
+    stack_ = std::move(screens);
+    for (auto& screen : stack_) {
+        setParent(*screen, this);
+    }
+    ViewController* arriving = topViewController();
+    Window& window = Window::shared();
+    window.noteTransition(TransitionKind::push, animated);
+    if (isShowing() && arriving != leaving) {
+        arriving->loadViewIfNeeded();
+        if (leaving != nullptr) {
+            leaving->beginAppearanceTransition(false, animated);
+        }
+        arriving->beginAppearanceTransition(true, animated);
+        endTransitions(weakOf(leaving), arriving->weakRef());
+    }
+    // Replaced screens may be running the handler that replaced them; they go after the transition.
+    for (auto& screen : removed) {
+        setParent(*screen, nullptr);
+        window.retire(std::move(screen));
+    }
+}
+
 std::vector<ViewController*> NavigationController::viewControllers() const {
     std::vector<ViewController*> screens;
     for (const auto& screen : stack_) {

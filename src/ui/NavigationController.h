@@ -21,6 +21,8 @@ class NavigationController : public ViewController {
     // Pops the top screen; a stack of one stays as it is.
     void popViewControllerAnimated(bool animated);
     void popToRootViewControllerAnimated(bool animated);
+    // Replaces the whole stack; the last screen becomes the top one. An empty list changes nothing.
+    void setViewControllers(std::vector<std::unique_ptr<ViewController>> screens, bool animated);
 
     std::vector<ViewController*> viewControllers() const;
     ViewController* topViewController() const;

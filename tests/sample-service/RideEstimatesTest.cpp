@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "SampleServiceHarness.h"
@@ -31,7 +32,7 @@ TEST(RideEstimatesTest, TimesListTheProductsWithCarsNearby) {
     SampleServiceHarness service;
     auto answer = service.get("/v1/estimates/time?server_token=" + token + "&" + start);
     ASSERT_EQ(answer.status, 200);
-    ASSERT_EQ(answer.body["times"].size(), 3u);
+    ASSERT_EQ(answer.body["times"].size(), 4u);
     for (const auto& time : answer.body["times"]) {
         EXPECT_EQ(time.size(), 3u) << time.dump();
         EXPECT_TRUE(time["product_id"].is_string());
@@ -39,6 +40,24 @@ TEST(RideEstimatesTest, TimesListTheProductsWithCarsNearby) {
         EXPECT_GT(time["estimate"].get<int>(), 0);
     }
     EXPECT_EQ(service.get("/v1/estimates/time?server_token=" + token + "&" + start).body, answer.body);
+}
+
+TEST(RideEstimatesTest, NearEveryDemoHotelACarIsAFewMinutesAway) {
+    SampleServiceHarness service;
+    // A street or two from each hotel of the demo data.
+    for (const char* near : {"start_latitude=36.9650&start_longitude=-122.0260",
+                             "start_latitude=44.0540&start_longitude=-123.0900",
+                             "start_latitude=39.6430&start_longitude=-106.3770",
+                             "start_latitude=47.6090&start_longitude=-122.3350"}) {
+        auto answer = service.get("/v1/estimates/time?server_token=" + token + "&" + near);
+        ASSERT_EQ(answer.status, 200) << near;
+        int shortest = 99999;
+        for (const auto& time : answer.body["times"]) {
+            shortest = std::min(shortest, time["estimate"].get<int>());
+        }
+        EXPECT_GE(shortest, 60) << near;
+        EXPECT_LE(shortest, 10 * 60) << near;
+    }
 }
 
 TEST(RideEstimatesTest, PricesCoverEveryProductAndGrowWithDistance) {
@@ -55,14 +74,22 @@ TEST(RideEstimatesTest, PricesCoverEveryProductAndGrowWithDistance) {
         timed.insert(time["product_id"].get<std::string>());
     }
     int priceOnly = 0;
+    std::set<std::string> priced;
     for (std::size_t i = 0; i < near.body["prices"].size(); ++i) {
         const auto& price = near.body["prices"][i];
+        priced.insert(price["product_id"].get<std::string>());
         EXPECT_TRUE(price["estimate"].get<std::string>().starts_with("$")) << price.dump();
         EXPECT_LE(price["low_estimate"].get<int>(), price["high_estimate"].get<int>());
         EXPECT_GT(far.body["prices"][i]["high_estimate"].get<int>(), price["high_estimate"].get<int>());
         priceOnly += timed.count(price["product_id"].get<std::string>()) == 0;
     }
     EXPECT_EQ(priceOnly, 1);
+    // One product has cars nearby but no price.
+    int timeOnly = 0;
+    for (const auto& id : timed) {
+        timeOnly += priced.count(id) == 0;
+    }
+    EXPECT_EQ(timeOnly, 1);
 }
 
 TEST(RideEstimatesTest, MissingOrImpossibleCoordinatesAre400) {

@@ -164,6 +164,13 @@ TEST(ServiceRequestsTest, ValetAndLuggageRequestsAreRecordedWhereTheHotelOffersT
                         member)
                   .status,
               400);
+    for (const char* ticket : {"", "A/0917", "<script>", "A-0917-0918-0919-0920-1"}) {
+        auto refused =
+            service.send("POST", "/v1/properties/OSTSKV/valet_requests",
+                         nlohmann::json{{"valet_number", ticket}, {"guest_name", "Liora Castellan"}}, member);
+        EXPECT_EQ(refused.status, 422) << ticket;
+        EXPECT_EQ(refused.body["error"], "The valet stand has issued no such ticket number.") << ticket;
+    }
 
     auto luggage = nlohmann::json{{"guest_name", "Liora Castellan"},
                                   {"guest_room_num", "1702"},

@@ -40,6 +40,7 @@ TEST_F(ServiceSettingsTest, DefaultsPointAtTheSampleServiceWithNoKeys) {
     EXPECT_EQ(settings->rideEstimateHost, "http://127.0.0.1:8080");
     EXPECT_TRUE(settings->rideClientId.empty());
     EXPECT_TRUE(settings->rideServerToken.empty());
+    EXPECT_EQ(settings->rideSignUpRoot, "https://m.uber.com");
 }
 
 TEST_F(ServiceSettingsTest, FlagsBeatTheEnvironmentWhichBeatsTheFile) {
@@ -49,6 +50,7 @@ TEST_F(ServiceSettingsTest, FlagsBeatTheEnvironmentWhichBeatsTheFile) {
     variables_["OSTREL_CONFIG"] = config;
     variables_["OSTREL_RIDE_CLIENT_ID"] = "env-client";
     variables_["OSTREL_SERVICE_ROOT"] = "https://env.example";
+    variables_["OSTREL_RIDE_SIGN_UP_ROOT"] = "https://join.rides.example/";
     std::vector<std::string> arguments{
         "--screen",   "signin",   "--service-root=http://127.0.0.1:9001//", "--ride-server-token",
         "flag-token", "--verbose"};
@@ -60,6 +62,7 @@ TEST_F(ServiceSettingsTest, FlagsBeatTheEnvironmentWhichBeatsTheFile) {
     EXPECT_EQ(settings->rideEstimateHost, "https://rides.file.example");
     EXPECT_EQ(settings->rideClientId, "env-client");
     EXPECT_EQ(settings->rideServerToken, "flag-token");
+    EXPECT_EQ(settings->rideSignUpRoot, "https://join.rides.example");
     EXPECT_EQ(settings->requestTimeoutSeconds, 12);
     EXPECT_EQ(arguments, (std::vector<std::string>{"--screen", "signin", "--verbose"}));
 }
@@ -92,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, ServiceSettingsRejectionTest,
     ::testing::Values(BadInput{{"--service-root", "ftp://x"}, "", "service_root must be an http"},
                       BadInput{{"--ride-server-token"}, "", "--ride-server-token needs a value"},
+                      BadInput{{"--ride-sign-up-root=javascript:x"}, "", "ride_sign_up_root must be an http"},
                       BadInput{{"--request-timeout=-3"}, "", "request_timeout must be a positive"},
                       BadInput{{}, "[1,2]", "is not a JSON object"},
                       BadInput{{}, R"({"service_rot":"http://x"})", "unknown setting \"service_rot\""}));

@@ -1,0 +1,52 @@
+#include "OSTTransportationLinkRules.h"
+
+#include <system_error>
+
+#include "ui/OSTAbstractWebViewController.h"
+
+namespace ost::OSTTransportationLinkRules {
+
+namespace {
+
+constexpr std::string_view kPagePrefix = "filename:";
+
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string withoutEveryPagePrefix(std::string address) {
+    for (auto at = address.find(kPagePrefix); at != std::string::npos; at = address.find(kPagePrefix, at)) {
+        address.erase(at, kPagePrefix.size());
+    }
+    return address;
+}
+
+}  // namespace
+
+LinkDecision decisionForAddress(const std::string& address) {
+    if (contains(address, kPagePrefix)) {
+        return {LinkKind::page, withoutEveryPagePrefix(address)};
+    }
+    if (contains(address, "telprompt:") || contains(address, "http:") || contains(address, "https:")) {
+        return {LinkKind::operatingSystem};
+    }
+    if (contains(address, "maps-and-directions:")) {
+        return {LinkKind::directions};
+    }
+    return {LinkKind::inPlace};
+}
+
+std::optional<std::filesystem::path> pageFileInFolder(const std::string& pageName,
+                                                      const std::filesystem::path& folder) {
+    if (!OSTAbstractWebViewController::isPlainPageName(pageName)) {
+        return std::nullopt;
+    }
+    std::filesystem::path file = folder / (pageName + ".html");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+}  // namespace ost::OSTTransportationLinkRules

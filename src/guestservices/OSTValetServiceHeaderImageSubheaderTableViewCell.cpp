@@ -1,0 +1,24 @@
+#include "OSTValetServiceHeaderImageSubheaderTableViewCell.h"
+
+#include "ui/UiElement.h"
+
+namespace ost {
+
+CustomTableViewCell OSTValetServiceHeaderImageSubheaderTableViewCell::cell() const {
+    return CustomTableViewCell{
+        .name = std::string(kName),
+        .content =
+            {
+                UiElement("headerLabel", Label{.text = std::string(kHeaderText),
+                                               .font = Font{"HelveticaNeue-Medium", 18},
+                                               .alignment = TextAlignment::centre}),
+                UiElement(Image{std::string(kImageName)}),
+                UiElement(
+                    "subheaderLabel",
+                    Label{.text = subheaderText_, .alignment = TextAlignment::centre, .numberOfLines = 0}),
+            },
+        .takesTouches = false,
+    };
+}
+
+}  // namespace ost

@@ -1,0 +1,52 @@
+#include "OSTValetServiceInputAndButtonsTableViewCell.h"
+
+#include "OSTValetServiceCellDelegate.h"
+#include "ui/UiElement.h"
+
+namespace ost {
+
+void OSTValetServiceInputAndButtonsTableViewCell::configureWithTicketNumber(
+    std::optional<std::string> ticketNumber, bool editing) {
+    ticketNumber_ = std::move(ticketNumber);
+    editingTicketNumber_ = editing;
+}
+
+bool OSTValetServiceInputAndButtonsTableViewCell::showsTextField() const {
+    return editingTicketNumber_ || !ticketNumber_ || ticketNumber_->empty();
+}
+
+std::string OSTValetServiceInputAndButtonsTableViewCell::topButtonTitle() const {
+    return showsTextField() ? "Save" : "Request My Car";
+}
+
+CustomTableViewCell OSTValetServiceInputAndButtonsTableViewCell::cell() const {
+    std::vector<UiElement> content;
+    if (showsTextField()) {
+        TextField field{.text = ticketNumber_.value_or(""),
+                        .placeholder = "Ticket Number",
+                        .returnKey = ReturnKey::done,
+                        .insetText = true};
+        content.emplace_back(std::string(kTicketNumberTextFieldId), field, ost_framedWhiteDecoration());
+    }
+    content.emplace_back(std::string(kTopButtonId),
+                         Button{.title = topButtonTitle(), .style = ButtonStyle::whiteFontAndBlueBackground});
+    content.emplace_back(std::string(kCancelButtonId),
+                         Button{.title = "Cancel", .style = ButtonStyle::blueFontAndWhiteBackground});
+    return CustomTableViewCell{
+        .name = std::string(kName), .content = std::move(content), .takesTouches = true};
+}
+
+void OSTValetServiceInputAndButtonsTableViewCell::topButtonTapped(
+    const std::string& fieldText, OSTValetServiceCellDelegate& delegate) const {
+    if (showsTextField()) {
+        delegate.saveValetServiceTicketNumber(fieldText);
+    } else {
+        delegate.requestMyCar();
+    }
+}
+
+void OSTValetServiceInputAndButtonsTableViewCell::cancelTapped(OSTValetServiceCellDelegate& delegate) const {
+    delegate.dismissValetServiceViewController();
+}
+
+}  // namespace ost

@@ -1,0 +1,23 @@
+#include "OSTValetServiceSuccessTicketTableViewCell.h"
+
+#include "ui/UiElement.h"
+
+namespace ost {
+
+CustomTableViewCell OSTValetServiceSuccessTicketTableViewCell::cell() const {
+    return CustomTableViewCell{
+        .name = std::string(kName),
+        .content =
+            {
+                UiElement("ticketImageView", Image{"Ticket-NoDots"}),
+                UiElement("ticketNumberLabel", Label{.text = ticketNumber_,
+                                                     .font = Font{"HelveticaNeue-Medium", 28},
+                                                     .alignment = TextAlignment::centre}),
+                UiElement("headerLabel",
+                          Label{.text = std::string(kHeaderText), .alignment = TextAlignment::centre}),
+            },
+        .takesTouches = false,
+    };
+}
+
+}  // namespace ost

@@ -1,0 +1,45 @@
+#include "OSTValetServiceSuccessViewController.h"
+
+#include <memory>
+
+#include "OSTValetServiceSuccessTableViewController.h"
+#include "ui/NavigationController.h"
+#include "ui/OSTImageAdditions.h"
+
+namespace ost {
+
+OSTValetServiceSuccessViewController::OSTValetServiceSuccessViewController(std::string ticketNumber)
+    : ticketNumber_(std::move(ticketNumber)) {
+    setTitle("Valet Parking");
+    navigationItem().hidesBackButton = true;
+}
+
+void OSTValetServiceSuccessViewController::viewDidLoad() {
+    ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
+    setBackgroundColor(ost_systemBackgroundColor());
+    ost_addChildViewController(std::make_unique<OSTValetServiceSuccessTableViewController>(ticketNumber_),
+                               std::string(kPlaceholderViewId));
+}
+
+void OSTValetServiceSuccessViewController::viewWillAppear(bool /*animated*/) {
+    ost_configureNavBarAppearance();
+}
+
+UiElement OSTValetServiceSuccessViewController::body() {
+    return vstack({placeholder(std::string(kPlaceholderViewId)),
+                   UiElement(std::string(kDoneButtonId),
+                             Button{.title = "Done", .style = ButtonStyle::blueFontAndWhiteBackground})});
+}
+
+void OSTValetServiceSuccessViewController::tap(const EventTarget& target) {
+    if (target.id == kDoneButtonId) {
+        doneButtonTapped();
+    }
+}
+
+void OSTValetServiceSuccessViewController::doneButtonTapped() {
+    ViewController* stack = navigationController();
+    (stack != nullptr ? stack : static_cast<ViewController*>(this))->dismiss(true);
+}
+
+}  // namespace ost

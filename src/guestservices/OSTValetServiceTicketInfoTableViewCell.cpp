@@ -1,0 +1,61 @@
+#include "OSTValetServiceTicketInfoTableViewCell.h"
+
+#include <fmt/format.h>
+
+#include "OSTValetResponseTime.h"
+#include "OSTValetServiceCellDelegate.h"
+#include "ui/UiElement.h"
+
+namespace ost {
+
+void OSTValetServiceTicketInfoTableViewCell::configureWithTicketNumber(
+    std::optional<std::string> ticketNumber, bool editing) {
+    ticketNumber_ = std::move(ticketNumber);
+    editing_ = editing;
+    responseTimeMinutes_ = ost_currentValetResponseTimeMinutes();
+}
+
+bool OSTValetServiceTicketInfoTableViewCell::showsEntryTexts() const {
+    return !ticketNumber_ || ticketNumber_->empty() || editing_;
+}
+
+std::string OSTValetServiceTicketInfoTableViewCell::headerText() const {
+    return showsEntryTexts() ? "Enter your valet ticket number." : "Valet ticket number";
+}
+
+std::string OSTValetServiceTicketInfoTableViewCell::subheaderText() const {
+    if (showsEntryTexts()) {
+        return "We'll save this number for when you're ready to pickup your vehicle.";
+    }
+    return fmt::format("Request your car and have it\nready in about {} minutes.",
+                       ost_minutesText(responseTimeMinutes_));
+}
+
+CustomTableViewCell OSTValetServiceTicketInfoTableViewCell::cell() const {
+    bool entry = showsEntryTexts();
+    Label number{.text = entry ? std::string() : *ticketNumber_,
+                 .font = Font{"HelveticaNeue-Medium", 28},
+                 .alignment = TextAlignment::centre};
+    Label header{
+        .text = headerText(), .font = Font{"HelveticaNeue-Medium", 16}, .alignment = TextAlignment::centre};
+    Label subheader{.text = subheaderText(), .alignment = TextAlignment::centre, .numberOfLines = 0};
+    std::vector<UiElement> content{
+        UiElement("ticketImageView", Image{entry ? "Ticket" : "Ticket-NoDots"}),
+        UiElement("ticketNumberLabel", number),
+        UiElement("headerLabel", header),
+        UiElement("subheaderLabel", subheader),
+    };
+    if (!entry) {  // collapsed to no height while the number is being entered
+        content.emplace_back(std::string(kEditTicketNumberButtonId),
+                             Button{.title = std::string(kEditTicketNumberTitle)});
+    }
+    return CustomTableViewCell{
+        .name = std::string(kName), .content = std::move(content), .takesTouches = true};
+}
+
+void OSTValetServiceTicketInfoTableViewCell::editTicketNumberButtonTapped(
+    OSTValetServiceCellDelegate& delegate) const {
+    delegate.editTicketNumber();
+}
+
+}  // namespace ost
