@@ -70,13 +70,8 @@ void NavigationController::setViewControllers(std::vector<std::unique_ptr<ViewCo
     ViewController* arriving = topViewController();
     Window& window = Window::shared();
     window.noteTransition(TransitionKind::push, animated);
-    if (isShowing() && arriving != leaving) {
-        arriving->loadViewIfNeeded();
-        if (leaving != nullptr) {
-            leaving->beginAppearanceTransition(false, animated);
-        }
-        arriving->beginAppearanceTransition(true, animated);
-        endTransitions(weakOf(leaving), arriving->weakRef());
+    if (arriving != leaving) {
+        AppearanceTransition::run(leaving, arriving, animated, isShowing());
     }
     // Replaced screens may be running the handler that replaced them; they go after the transition.
     for (auto& screen : removed) {
