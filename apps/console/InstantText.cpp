@@ -103,7 +103,8 @@ std::optional<double> parseDuration(std::string_view text) {
     if (!std::regex_match(text.begin(), text.end(), match, form)) {
         return std::nullopt;
     }
-    double amount = std::stod(match[1]);
+    double amount = 0;
+    std::from_chars(match[1].first, match[1].second, amount);
     switch (match[2].length() == 0 ? 's' : *match[2].first) {
         case 'm':
             return amount * 60;

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,7 @@
 
 #include "FieldTable.h"
 #include "FieldValue.h"
+#include "NumberText.h"
 #include "OSTDateAdditions.h"
 #include "ResultSet.h"
 
@@ -42,6 +46,64 @@ inline const nlohmann::json* valueAtKeyPath(const nlohmann::json& object, std::s
     }
 }
 
+// A JSON number or a text that spells one, read as a 64-bit integer (a fraction is dropped). None
+// when it is neither, or when its value lies outside the range.
+enum class IntegerReading { read, notANumber, outOfRange };
+inline IntegerReading integerFromJson(const nlohmann::json& value, int64_t& integer) {
+    if (value.is_number_unsigned()) {
+        auto unsignedValue = value.get<uint64_t>();
+        if (unsignedValue > static_cast<uint64_t>(INT64_MAX)) {
+            return IntegerReading::outOfRange;
+        }
+        integer = static_cast<int64_t>(unsignedValue);
+        return IntegerReading::read;
+    }
+    if (value.is_number_integer()) {
+        integer = value.get<int64_t>();
+        return IntegerReading::read;
+    }
+    std::optional<double> number;
+    if (value.is_number_float()) {
+        number = value.get<double>();
+    } else if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
+        if (error == std::errc{} && end == text.data() + text.size()) {
+            return IntegerReading::read;
+        }
+        if (error == std::errc::result_out_of_range) {
+            return IntegerReading::outOfRange;
+        }
+        number = ost_numberFromText(text);
+    }
+    if (!number) {
+        return IntegerReading::notANumber;
+    }
+    auto truncated = ost_integerFromDouble(*number);
+    if (!truncated) {
+        return IntegerReading::outOfRange;
+    }
+    integer = *truncated;
+    return IntegerReading::read;
+}
+
+// A JSON text as it is, or a number as its text: integers in plain digits, without a decimal point.
+inline std::optional<std::string> textFromJson(const nlohmann::json& value) {
+    if (value.is_string()) {
+        return value.get_ref<const std::string&>();
+    }
+    if (value.is_number_unsigned()) {
+        return std::to_string(value.get<uint64_t>());
+    }
+    if (value.is_number_integer()) {
+        return std::to_string(value.get<int64_t>());
+    }
+    if (value.is_number_float()) {
+        return ost_textFromNumber(value.get<double>());
+    }
+    return std::nullopt;
+}
+
 template <class Record, class Member>
 bool assignFromJson(Record& record, Member member, const Field<Record>& field, const nlohmann::json& value,
                     std::string* error) {
@@ -53,17 +115,36 @@ bool assignFromJson(Record& record, Member member, const Field<Record>& field, c
         }
         return false;
     };
+    auto outOfRange = [&] {
+        if (error != nullptr) {
+            *error = fmt::format("The value for key \"{}\" is outside the range of its number.", field.jsonKey);
+        }
+        return false;
+    };
     if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
-        if (!value.is_string()) {
+        auto text = textFromJson(value);
+        if (!text) {
             return fail("a text");
         }
-        record.*member = value.template get_ref<const std::string&>();
+        record.*member = std::move(*text);
     } else if constexpr (std::is_same_v<Value, std::optional<int64_t>> || std::is_same_v<Value, int32_t>) {
-        if (!value.is_number()) {
-            return fail("a number");
+        int64_t integer = 0;
+        switch (integerFromJson(value, integer)) {
+            case IntegerReading::notANumber:
+                return fail("a number");
+            case IntegerReading::outOfRange:
+                return outOfRange();
+            case IntegerReading::read:
+                break;
         }
-        record.*member = value.is_number_float() ? static_cast<int64_t>(value.template get<double>())
-                                                 : value.template get<int64_t>();
+        if constexpr (std::is_same_v<Value, int32_t>) {
+            if (integer < INT32_MIN || integer > INT32_MAX) {
+                return outOfRange();
+            }
+            record.*member = static_cast<int32_t>(integer);
+        } else {
+            record.*member = integer;
+        }
     } else if constexpr (std::is_same_v<Value, bool>) {
         if (value.is_boolean()) {
             record.*member = value.template get<bool>();
@@ -86,10 +167,11 @@ bool assignFromJson(Record& record, Member member, const Field<Record>& field, c
         std::vector<std::string> identifiers;
         identifiers.reserve(value.size());
         for (const auto& element : value) {
-            if (!element.is_string()) {
+            auto text = textFromJson(element);
+            if (!text) {
                 return fail("a list of texts");
             }
-            identifiers.push_back(element.template get<std::string>());
+            identifiers.push_back(std::move(*text));
         }
         record.*member = std::move(identifiers);
     }
@@ -127,9 +209,12 @@ std::optional<Record> recordFromJson(const nlohmann::json& object, std::string* 
     return record;
 }
 
-// Builds one record per element, in order; none at all when any element fails.
+// Builds one record per element, in order. An element that does not map is left out, and the
+// reason (naming its field) is added to `skipped` when given; only a value that is not a list at all
+// gives none.
 template <TabledRecord Record>
-std::optional<std::vector<Record>> recordsFromJson(const nlohmann::json& array, std::string* error = nullptr) {
+std::optional<std::vector<Record>> recordsFromJson(const nlohmann::json& array, std::string* error = nullptr,
+                                                   std::vector<std::string>* skipped = nullptr) {
     if (!array.is_array()) {
         if (error != nullptr) {
             *error = fmt::format("Expected a list but found {}.", array.type_name());
@@ -138,12 +223,16 @@ std::optional<std::vector<Record>> recordsFromJson(const nlohmann::json& array, 
     }
     std::vector<Record> records;
     records.reserve(array.size());
+    size_t index = 0;
     for (const auto& element : array) {
-        auto record = recordFromJson<Record>(element, error);
-        if (!record) {
-            return std::nullopt;
+        std::string elementError;
+        auto record = recordFromJson<Record>(element, &elementError);
+        if (record) {
+            records.push_back(std::move(*record));
+        } else if (skipped != nullptr) {
+            skipped->push_back(fmt::format("element {}: {}", index, elementError));
         }
-        records.push_back(std::move(*record));
+        ++index;
     }
     return records;
 }

@@ -14,6 +14,9 @@ void DebugLog::write(std::string line) {
             std::fprintf(stderr, "%s\n", line.c_str());
         }
         observer = observer_;
+        if (lines_.size() == capacity_) {
+            lines_.pop_front();
+        }
         lines_.push_back(line);
     }
     if (observer) {
@@ -33,7 +36,7 @@ void DebugLog::setObserver(std::function<void(const std::string&)> observer) {
 
 std::vector<std::string> DebugLog::lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    return {lines_.begin(), lines_.end()};
 }
 
 bool DebugLog::contains(const std::string& fragment) const {

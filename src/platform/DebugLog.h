@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -9,16 +10,22 @@
 
 namespace ost {
 
-// The developer's debug log. Lines go to stderr when verbose, and are kept in memory so tests can
-// read what was logged. Nothing is written to a file or sent anywhere.
+// The developer's debug log. Lines go to stderr when verbose, and the most recent ones are kept in
+// memory so tests and the developer panel can read what was logged; older lines are dropped, so a
+// long run does not grow without bound. Nothing is written to a file or sent anywhere.
 class DebugLog {
   public:
+    static constexpr size_t defaultCapacity = 2000;
+
+    explicit DebugLog(size_t capacity = defaultCapacity) : capacity_(capacity == 0 ? 1 : capacity) {}
+
     void write(std::string line);
 
     void setVerbose(bool verbose);
     // Lets a front end show the lines elsewhere (the Qt developer panel); called on the writer's thread.
     void setObserver(std::function<void(const std::string&)> observer);
 
+    // The kept lines, oldest first.
     std::vector<std::string> lines() const;
     bool contains(const std::string& fragment) const;
     void clear();
@@ -26,7 +33,8 @@ class DebugLog {
   private:
     mutable std::mutex mutex_;
     bool verbose_ = false;
-    std::vector<std::string> lines_;
+    size_t capacity_;
+    std::deque<std::string> lines_;
     std::function<void(const std::string&)> observer_;
 };
 

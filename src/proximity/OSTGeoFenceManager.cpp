@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "model/NumberText.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SimulatedLocationServices.h"
@@ -15,7 +16,7 @@ namespace ost {
 
 namespace {
 double degreesFrom(const std::optional<std::string>& text) {
-    return text ? std::strtod(text->c_str(), nullptr) : 0.0;
+    return text ? ost_leadingNumberInText(*text) : 0.0;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "model/NumberText.h"
 #include "platform/AppContext.h"
 #include "platform/AtomicFile.h"
 
@@ -94,9 +95,8 @@ bool OSTServiceSettings::set(const std::string& name, const std::string& value, 
         return true;
     }
     if (name == "request_timeout") {
-        char* end = nullptr;
-        double seconds = std::strtod(value.c_str(), &end);
-        if (value.empty() || end == nullptr || *end != '\0' || !(seconds > 0)) {
+        double seconds = ost_numberFromText(value).value_or(0);
+        if (!(seconds > 0)) {
             return setError(
                 error,
                 fmt::format("request_timeout must be a positive number of seconds, not \"{}\"", value));

@@ -12,6 +12,7 @@
 #include "PercentEscaping.h"
 #include "model/OSTCategory.h"
 #include "model/OSTItemRequest.h"
+#include "model/NumberText.h"
 #include "model/OSTItemToCategory.h"
 #include "model/OSTPointOfInterest.h"
 #include "model/OSTProperty.h"
@@ -101,7 +102,7 @@ std::optional<int64_t> integerOf(const Json& value) {
         return value.get<int64_t>();
     }
     if (value.is_number_float()) {
-        return static_cast<int64_t>(value.get<double>());
+        return ost_integerFromDouble(value.get<double>());
     }
     return std::nullopt;
 }

@@ -119,11 +119,17 @@ class OSTWebService {
     // The device token as lower-case hexadecimal, two digits per byte.
     static std::string deviceTokenText(const std::vector<uint8_t>& deviceToken);
 
-    // The list's records in order, or none (logged) when any element does not map.
+    // The list's records in order, or none (logged) when the answer is not a list. An element that
+    // does not map is left out with a debug line naming its field; the others are kept.
     template <TabledRecord Record>
     static std::optional<std::vector<Record>> convertArray(const nlohmann::json& array) {
         std::string error;
-        auto records = recordsFromJson<Record>(array, &error);
+        std::vector<std::string> skipped;
+        auto records = recordsFromJson<Record>(array, &error, &skipped);
+        for (const auto& reason : skipped) {
+            OST_LOG("Skipped a {} that could not be converted, {}", detail::recordTypeName(typeid(Record)),
+                    reason);
+        }
         if (!records) {
             OST_LOG("Error: Could not convert json array to {} objects. Details: {}",
                     detail::recordTypeName(typeid(Record)), error);

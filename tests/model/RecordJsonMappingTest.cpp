@@ -100,8 +100,10 @@ TEST_F(RecordJsonMappingTest, WrongTypedValueIsAMappingError) {
         const char* key;
     };
     for (const Case& c :
-         {Case{R"({"tessel_code": 12})", "tessel_code"},
-          Case{R"({"valet_response_time_minutes": "15"})", "valet_response_time_minutes"},
+         {Case{R"({"tessel_code": true})", "tessel_code"},
+          Case{R"({"tessel_code": {"code": "NYCMH"}})", "tessel_code"},
+          Case{R"({"valet_response_time_minutes": "15 minutes"})", "valet_response_time_minutes"},
+          Case{R"({"valet_response_time_minutes": "1,5"})", "valet_response_time_minutes"},
           Case{R"({"qln": {"features": {"uber_enabled": "yes"}}})", "qln.features.uber_enabled"},
           Case{R"({"check_out_time_increment_minutes": [30]})", "check_out_time_increment_minutes"}}) {
         std::string error;
@@ -113,7 +115,7 @@ TEST_F(RecordJsonMappingTest, WrongTypedValueIsAMappingError) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(RecordJsonMappingTest, ListGivesNoRecordsWhenOneElementFails) {
+TEST_F(RecordJsonMappingTest, ListSkipsOnlyTheElementsThatDoNotMap) {
     json items = json::parse(R"([{"code": "A1", "name": "Towel"}, {"code": "B2", "max_order": 3}])");
     auto mapped = recordsFromJson<OSTItem>(items);
     ASSERT_TRUE(mapped.has_value());
@@ -121,13 +123,76 @@ TEST_F(RecordJsonMappingTest, ListGivesNoRecordsWhenOneElementFails) {
     EXPECT_EQ((*mapped)[0].code, "A1");
     EXPECT_EQ((*mapped)[1].maxOrder, 3);
 
-    items.push_back(json::parse(R"({"code": "C3", "max_order": "many"})"));
+    items.insert(items.begin() + 1, json::parse(R"({"code": "C3", "max_order": "many"})"));
+    items.push_back(5);
     std::string error;
-    EXPECT_FALSE(recordsFromJson<OSTItem>(items, &error).has_value());
-    EXPECT_NE(error.find("max_order"), std::string::npos);
-    EXPECT_FALSE(recordsFromJson<OSTItem>(json::array({json::object(), 5})).has_value());
-    EXPECT_FALSE(recordsFromJson<OSTItem>(json::object()).has_value());
+    std::vector<std::string> skipped;
+    mapped = recordsFromJson<OSTItem>(items, &error, &skipped);
+    ASSERT_TRUE(mapped.has_value());
+    ASSERT_EQ(mapped->size(), 2u);
+    EXPECT_EQ((*mapped)[0].code, "A1");
+    EXPECT_EQ((*mapped)[1].code, "B2");
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_NE(skipped[0].find("element 1"), std::string::npos) << skipped[0];
+    EXPECT_NE(skipped[0].find("max_order"), std::string::npos) << skipped[0];
+    EXPECT_NE(skipped[1].find("element 3"), std::string::npos) << skipped[1];
+    EXPECT_TRUE(error.empty());
+
+    EXPECT_FALSE(recordsFromJson<OSTItem>(json::object(), &error).has_value());
+    EXPECT_NE(error.find("Expected a list"), std::string::npos);
     EXPECT_TRUE(recordsFromJson<OSTItem>(json::array())->empty());
+}
+
+// The service sometimes writes identifiers as numbers and counts as texts; both read as meant.
+TEST_F(RecordJsonMappingTest, NumbersAndTextsAreReadAcrossTypes) {
+    auto room = recordFromJson<OSTRoom>(json::parse(R"({"room_number": 1203, "room_attribute_ids": ["7", 9]})"));
+    ASSERT_TRUE(room.has_value());
+    EXPECT_EQ(room->roomNumber, "1203");
+    EXPECT_EQ(room->roomAttributeIds, (std::vector<std::string>{"7", "9"}));
+
+    auto item = recordFromJson<OSTItem>(json::parse(R"({"code": 42, "max_order": "3"})"));
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->code, "42");
+    EXPECT_EQ(item->maxOrder, 3);
+
+    auto reservation = recordFromJson<OSTReservation>(json::parse(R"({"reservation_id": 981234567890})"));
+    ASSERT_TRUE(reservation.has_value());
+    EXPECT_EQ(reservation->reservationId, "981234567890");
+
+    struct Case {
+        const char* value;
+        const char* text;
+    };
+    for (const Case& c : {Case{"-7", "-7"}, Case{"18446744073709551615", "18446744073709551615"},
+                          Case{"40.1", "40.1"}, Case{"305.0", "305"}, Case{"1e3", "1000"}}) {
+        auto mapped = recordFromJson<OSTItem>(json::parse(fmt::format(R"({{"code": {}}})", c.value)));
+        ASSERT_TRUE(mapped.has_value()) << c.value;
+        EXPECT_EQ(mapped->code, c.text) << c.value;
+    }
+}
+
+TEST_F(RecordJsonMappingTest, NumbersOutsideAnIntegerFieldsRangeAreFieldErrors) {
+    const std::string hundredDigits(100, '4');
+    for (const std::string& value :
+         {std::string("1") + hundredDigits, std::string("1e300"), std::string("-1e19"), std::string("9.3e18"),
+          std::string("18446744073709551615"), "\"" + hundredDigits + "\"", std::string("\"-1e30\"")}) {
+        std::string error;
+        EXPECT_FALSE(recordFromJson<OSTItem>(json::parse(R"({"max_order": )" + value + "}"), &error).has_value())
+            << value;
+        EXPECT_NE(error.find("max_order"), std::string::npos) << error;
+    }
+    // A 32-bit field takes only 32-bit values.
+    std::string error;
+    EXPECT_FALSE(recordFromJson<OSTProperty>(json::parse(R"({"check_out_time_increment_minutes": 4294967296})"),
+                                             &error)
+                     .has_value());
+    EXPECT_NE(error.find("check_out_time_increment_minutes"), std::string::npos) << error;
+
+    auto edge = recordFromJson<OSTItem>(json::parse(R"({"max_order": -9.2e18})"));
+    ASSERT_TRUE(edge.has_value());
+    EXPECT_EQ(edge->maxOrder, int64_t(-9200000000000000000));
+    EXPECT_EQ(recordFromJson<OSTItem>(json::parse(R"({"max_order": 2.9})"))->maxOrder, 2);
+    EXPECT_EQ(recordFromJson<OSTItem>(json::parse(R"({"max_order": "-2.9"})"))->maxOrder, -2);
 }
 
 TEST_F(RecordJsonMappingTest, RoomNumberNullOrAbsentIsNoRoomNumber) {
@@ -143,7 +208,7 @@ TEST_F(RecordJsonMappingTest, RoomNumberNullOrAbsentIsNoRoomNumber) {
     EXPECT_EQ(full.imageUrl, "k.png");
     EXPECT_EQ(full.roomAttributeIds, (std::vector<std::string>{"7", "9"}));
     EXPECT_TRUE(full.roomAttributes.empty());
-    EXPECT_FALSE(recordFromJson<OSTRoom>(json::parse(R"({"room_attribute_ids": ["7", 9]})")).has_value());
+    EXPECT_FALSE(recordFromJson<OSTRoom>(json::parse(R"({"room_attribute_ids": ["7", null]})")).has_value());
 }
 
 TEST_F(RecordJsonMappingTest, ReservationDatesAreReadAsLocalTime) {

@@ -56,7 +56,7 @@ TEST_F(UberWebServiceTest, TimeEstimatesAreAskedForThePositionAndMappedToRecords
 }
 
 TEST_F(UberWebServiceTest, TimesThatDoNotMapGiveNoList) {
-    server().on("GET", "/v1/estimates/time", Response{200, R"({"times":[{"product_id":5}]})"});
+    server().on("GET", "/v1/estimates/time", Response{200, R"({"times":{"product_id":5}})"});
     bool called = false;
     std::optional<std::vector<OSTUberEstimate>> estimates{std::vector<OSTUberEstimate>{}};
     OSTUberWebService::shared().fetchTimeEstimatesToLatitude(

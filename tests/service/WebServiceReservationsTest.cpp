@@ -160,12 +160,30 @@ TEST_F(WebServiceReservationsTest, AFailedPropertySearchKeepsTheNewReservationsA
               1u);
 }
 
-TEST_F(WebServiceReservationsTest, AReservationThatDoesNotMapEmptiesTheStoreAndSearchesNoCodes) {
+TEST_F(WebServiceReservationsTest, AReservationThatDoesNotMapIsSkippedAndTheRestStored) {
     OSTReservation old;
     old.reservationId = "old";
     OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({old});
     server().on("GET", "/v1/reservations",
-                Response{200, R"([{"tessel_code":"OSTHBR","reservation_id":"R1"},{"tessel_code":17}])"});
+                Response{200, R"([{"tessel_code":"OSTHBR","reservation_id":"R1"},{"tessel_code":{"code":17}}])"});
+    server().on("POST", "/v1/properties/search", Response{200, "[]"});
+    bool succeeded = false;
+    service().fetchReservationsAndPropertiesWithRequestType(
+        OSTRequestType::signIn, [&] { succeeded = true; }, nullptr);
+    runUntil([&] { return succeeded; });
+
+    auto stored = OSTReservationDatabaseController::shared().fetchReservations();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].reservationId, "R1");
+    EXPECT_EQ(server().requestsTo("POST", "/v1/properties/search").at(0).json()["criteria"]["tessel_codes"],
+              json::array({"OSTHBR"}));
+}
+
+TEST_F(WebServiceReservationsTest, AnAnswerThatIsNotAListEmptiesTheStoreAndSearchesNoCodes) {
+    OSTReservation old;
+    old.reservationId = "old";
+    OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({old});
+    server().on("GET", "/v1/reservations", Response{200, R"({"tessel_code":"OSTHBR","reservation_id":"R1"})"});
     server().on("POST", "/v1/properties/search", Response{200, "[]"});
     bool succeeded = false;
     service().fetchReservationsAndPropertiesWithRequestType(

@@ -126,7 +126,7 @@ TEST_F(WebServiceStayTest, ACatalogueThatDoesNotMapReplacesTheStoredOneByNothing
     runUntil([&] { return first; });
 
     server().on("GET", "/v1/properties/OSTHBR/items",
-                Response{200, R"({"categories":[{"name":7,"display_order":1}],"items":"none"})"});
+                Response{200, R"({"categories":{"name":7,"display_order":1},"items":"none"})"});
     bool second = false;
     service().fetchCategorizedItemsWithTesselCode(
         "OSTHBR", [&] { second = true; }, nullptr);
