@@ -51,7 +51,7 @@ TableRow OSTCheckOutConfirmationTableViewController::getCheckoutConfirmationCell
 
 TableRow OSTCheckOutConfirmationTableViewController::getLuggageAssistanceCellForTableView() const {
     OSTSelectableTwoLabelTableViewCell cell;
-    cell.configureWithHeaderText("Luggage Assistance", getLuggageAssistanceDetailText(), true, {});
+    cell.configureWithHeaderText("Luggage Assistance", getLuggageAssistanceDetailText(), true);
     TableRow row(std::move(cell));
     return row;
 }

@@ -67,19 +67,19 @@ TableRow OSTCheckOutTableViewController::getLuggageAssistanceCellForTableView() 
     OSTSelectableTwoLabelTableViewCell cell;
     cell.configureWithHeaderText(
         "Luggage Assistance",
-        fmt::format("We'll meet you at your room {} minutes before your checkout time.", minutes), false,
-        [](bool selected) {
-            OSTCheckOutUtility::shared().checkoutOptions().requestedLuggageAssistance = selected;
-        });
+        fmt::format("We'll meet you at your room {} minutes before your checkout time.", minutes), false);
+    tableView().onSelected(IndexPath{0, kLuggageAssistanceRow}, [](bool selected) {
+        OSTCheckOutUtility::shared().checkoutOptions().requestedLuggageAssistance = selected;
+    });
     return cell;
 }
 
 TableRow OSTCheckOutTableViewController::getTransportationOptionsCellForTableView() {
     OSTSelectableTwoLabelTableViewCell cell;
-    cell.configureWithHeaderText(
-        "Transportation Options", "Includes taxi and airport shuttle.", false, [](bool selected) {
-            OSTCheckOutUtility::shared().checkoutOptions().shouldPresentTransportationOptions = selected;
-        });
+    cell.configureWithHeaderText("Transportation Options", "Includes taxi and airport shuttle.", false);
+    tableView().onSelected(IndexPath{0, kTransportationOptionsRow}, [](bool selected) {
+        OSTCheckOutUtility::shared().checkoutOptions().shouldPresentTransportationOptions = selected;
+    });
     return cell;
 }
 
@@ -87,7 +87,8 @@ TableRow OSTCheckOutTableViewController::getSelectTimeCellForTableView() {
     OSTSingleButtonTableViewCell cell;
     cell.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
     auto self = weakRef(this);
-    cell.configureWithTitle("Select Checkout Time", [self] {
+    cell.configureWithTitle("Select Checkout Time");
+    tableView().onTapped(IndexPath{0, kSelectTimeRow}, [self] {
         if (auto* screen = self.get()) {
             screen->selectCheckoutTimeTapped();
         }
@@ -98,7 +99,8 @@ TableRow OSTCheckOutTableViewController::getSelectTimeCellForTableView() {
 TableRow OSTCheckOutTableViewController::getCancelCellForTableView() {
     OSTSingleButtonTableViewCell cell;
     auto self = weakRef(this);
-    cell.configureWithTitle("Cancel", [self] {
+    cell.configureWithTitle("Cancel");
+    tableView().onTapped(IndexPath{0, kCancelRow}, [self] {
         if (auto* screen = self.get()) {
             screen->cancelTapped();
         }

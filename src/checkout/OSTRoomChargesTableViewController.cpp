@@ -179,7 +179,8 @@ TableRow OSTRoomChargesTableViewController::totalCostCellForRowAtIndexPath(Index
         if (row == 1) {
             OSTSingleButtonTableViewCell retry;
             auto self = weakRef(this);
-            retry.configureWithTitle("Try Again", [self] {
+            retry.configureWithTitle("Try Again");
+            tableView().onTapped(path, [self] {
                 if (auto* screen = self.get()) {
                     screen->fetchRoomCharges();
                 }
@@ -191,7 +192,8 @@ TableRow OSTRoomChargesTableViewController::totalCostCellForRowAtIndexPath(Index
     }
     OSTSingleButtonTableViewCell done;
     auto self = weakRef(this);
-    done.configureWithTitle("Done", [self] {
+    done.configureWithTitle("Done");
+    tableView().onTapped(path, [self] {
         if (auto* screen = self.get()) {
             screen->doneButtonTapped();
         }

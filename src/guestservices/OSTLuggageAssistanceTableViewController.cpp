@@ -73,7 +73,8 @@ TableRow OSTLuggageAssistanceTableViewController::cellForRowAtIndexPath(IndexPat
         case kRequestNowRow: {
             OSTSingleButtonTableViewCell request;
             request.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
-            request.configureWithTitle("Request Now", [self] {
+            request.configureWithTitle("Request Now");
+            tableView().onTapped(path, [self] {
                 if (auto* screen = self.get()) {
                     screen->requestNowTapped();
                 }
@@ -82,7 +83,8 @@ TableRow OSTLuggageAssistanceTableViewController::cellForRowAtIndexPath(IndexPat
         }
         default: {
             OSTSingleButtonTableViewCell cancel;
-            cancel.configureWithTitle("Cancel", [self] {
+            cancel.configureWithTitle("Cancel");
+            tableView().onTapped(path, [self] {
                 if (auto* screen = self.get()) {
                     screen->cancelTapped();
                 }

@@ -47,7 +47,7 @@ class CheckOutScreenTest : public AppTest {
     void fetchReservations() {
         bool fetched = false;
         OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-            1, [&] { fetched = true; },
+            OSTRequestType::signIn, [&] { fetched = true; },
             [&](const OSTServiceError& error, bool) {
                 ADD_FAILURE() << error.localizedDescription;
                 fetched = true;

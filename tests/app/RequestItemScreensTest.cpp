@@ -129,7 +129,7 @@ class RequestItemScreensTest : public StayScreenTest {
     // Opens the detail of the popular row `row` (popular items are by rank).
     void openPopularItem(int row) {
         ASSERT_EQ(dispatch(UiEvent::selectRow("tableView", {0, row})), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         ASSERT_EQ(topScreen(), "OSTRequestItemDetailViewController");
     }
 
@@ -165,7 +165,7 @@ TEST_F(RequestItemScreensTest, TheCatalogueIsFetchedOnceADayAndPopularItemsComeF
     for (Case c : {Case{86400, 1}, Case{86401, 2}}) {
         clock().set(Date::fromSeconds(1425600000 + c.secondsLater));
         ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         ASSERT_EQ(dispatch(UiEvent::selectRow("collectionView", {0, 0})), UiEventResult::handled);
         finishServiceCalls();
         EXPECT_EQ(server().requestsTo("GET", kItemsPath).size(), c.fetches) << c.secondsLater;
@@ -178,22 +178,22 @@ TEST_F(RequestItemScreensTest, ACategoryShowsItsItemsInThreeSectionsWithTitlesOn
     ASSERT_EQ(dispatch(UiEvent::pickSegment("segmentControl", 1)), UiEventResult::handled);
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Bath", "Tech"}}));
     ASSERT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 0})), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(topScreen(), "OSTCategoryItemsTableViewController");
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{
                           {"Bath Towel", "Crème Soap"}, {"Bathrobe"}, {"Slippers"}}));
     EXPECT_EQ(headerTitles(), (std::vector<std::string>{"To Keep@42", "To Borrow or Buy@42", "none@0"}));
 
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     ASSERT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 1})), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Phone Charger"}, {}, {}}));
     EXPECT_EQ(headerTitles(), (std::vector<std::string>{"To Keep@42", "none@0", "none@0"}));
 
     // Back on the catalogue the categories stay selected; the popular list is kept, not reloaded.
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(element<SegmentedControl>("segmentControl")->selectedSegment, 1);
     ASSERT_EQ(dispatch(UiEvent::pickSegment("segmentControl", 0)), UiEventResult::handled);
     EXPECT_EQ(rows().at(0).front(), "Bath Towel");
@@ -228,10 +228,10 @@ TEST_F(RequestItemScreensTest, SearchListsMatchesAsTheGuestTypesAndNoResultsTake
 
     ASSERT_EQ(dispatch(UiEvent::typeText("searchBar", "robe")), UiEventResult::handled);
     ASSERT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 0})), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(topScreen(), "OSTRequestItemDetailViewController");
     ASSERT_EQ(dispatch(UiEvent::tap("cancelButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
 
     ASSERT_EQ(dispatch(UiEvent::cancelSearch("searchBar")), UiEventResult::handled);
     EXPECT_EQ(element<SearchBar>("searchBar")->text, "");
@@ -301,7 +301,7 @@ TEST_F(RequestItemScreensTest, AnOrderSendsQuantityAndInstructionsThenDoneLandsO
     EXPECT_EQ(posts[0].body, R"({"item_code":"TOWEL","order_quantity":3,"comments":"Leave at the door"})");
 
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Done")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_TRUE(presentedScreenNames().empty());
     EXPECT_EQ(rootStack(), std::vector<std::string>{"OSTMyStayViewController"});
 }
@@ -316,7 +316,7 @@ TEST_F(RequestItemScreensTest, MoreRequestsLandsOnAFreshCatalogueAboveMyStay) {
     EXPECT_EQ(server().requestsTo("POST", ordersPath()).at(0).body,
               R"({"item_code":"ROBE","order_quantity":1,"comments":""})");
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("More requests")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_TRUE(presentedScreenNames().empty());
     EXPECT_EQ(rootStack(),
               (std::vector<std::string>{"OSTMyStayViewController", "OSTRequestItemViewController"}));
@@ -345,7 +345,7 @@ TEST_P(RequestItemRefusalTest, TheGuestIsToldAndTheChoicesStay) {
     EXPECT_EQ(alertText(), param.alert);
     EXPECT_EQ(server().requestsTo("POST", ordersPath()).size(), param.status == 0 ? 0u : 1u);
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(topScreen(), "OSTRequestItemDetailViewController");
     EXPECT_EQ(element<Stepper>("quantityStepper")->value, 2);
 }
@@ -391,7 +391,7 @@ TEST_F(RequestItemScreensTest, MyRequestsShowsTheStoreAtOnceThenTheServicesList)
     OSTItemRequestDatabaseController::shared().replaceAllItemRequestsForReservationNameId(
         *stored.reservationNameId, {stored});
     ASSERT_EQ(dispatch(UiEvent::selectRow("myRequestsButton", {0, 0})), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(topScreen(), "OSTMyRequestsTableViewController");
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Bath Towel (2) | Received"}}));
     runUntil([&] { return rows().at(0).size() == 2; });
@@ -405,7 +405,7 @@ TEST_F(RequestItemScreensTest, MyRequestsWithNothingStoredAndAFailedFetchSaysNoR
     openCatalogue();
     server().on("GET", ordersPath(), Response{500, R"({"error":"down"})"});
     ASSERT_EQ(dispatch(UiEvent::selectRow("myRequestsButton", {0, 0})), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     runUntil([&] { return log().contains("Unable to retrieve item requests from the web service. Error:"); });
     EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"No Results | "}}));
     EXPECT_FALSE(alertOnTop());

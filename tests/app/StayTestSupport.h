@@ -72,6 +72,12 @@ class StayScreenTest : public AppTest {
         drainQueues();
     }
 
+    // Lets the service calls of a screen that was opened answer and take their progress HUD down.
+    void finishServiceCalls() {
+        runUntil([] { return !OSTProgressHUD::isDisplayed(); });
+        drainQueues();
+    }
+
     // Stores the fixture's stays and hotel and reads back the stay.
     OSTReservation storedStay(Stay stay, const std::string& hotelFixture = "hotel_all_on.json") {
         auto reservations = recordsFromJson<OSTReservation>(readStayFixture("stays.json"));

@@ -36,7 +36,7 @@ class TransportationScreensTest : public StayScreenTest {
         OSTAppStateManager::shared().setCurrentProperty(hotel_);
         show(std::make_unique<OSTMyStayViewController>(stay_, hotel_, false));
         ASSERT_EQ(dispatch(UiEvent::selectRow("collectionView", {0, 2})), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         ASSERT_EQ(top().screen, "OSTTransportationViewController");
     }
 
@@ -79,7 +79,7 @@ class TransportationScreensTest : public StayScreenTest {
 
     UiEventResult followLink(const std::string& address) {
         UiEventResult result = dispatch(UiEvent::followLink("webView", address));
-        finishTransitions();
+        drainQueues();
         return result;
     }
 
@@ -117,7 +117,7 @@ TEST_F(TransportationScreensTest, ASubPageOpensOnANewScreenWithoutHeader) {
 
     // Its back button pops back to the first page.
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_EQ(title(), "Transportation");
 }
 
@@ -224,7 +224,7 @@ TEST_F(TransportationScreensTest, LocationOffOrDeniedAsksNoPosition) {
         EXPECT_EQ(rideButtonTitle(), "RIDE NOW");
         EXPECT_TRUE(useScriptedServer().requestsTo("GET", "/v1/estimates/time").empty());
         ASSERT_EQ(dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(TransportationScreensTest, LeavingThePageBlanksTheButtonAndComingBackAsks
     runUntil([&] { return rideButtonTitle() == "IN 1 MIN"; });
     followLink("filename:taxi");
     ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     settle();
     runUntil([&] { return useScriptedServer().requestsTo("GET", "/v1/estimates/time").size() == 2; });
     runUntil([&] { return rideButtonTitle() == "IN 1 MIN"; });

@@ -25,13 +25,13 @@ class ValetServiceTest : public StayScreenTest {
     void openValetFromMyStay() {
         show(std::make_unique<OSTMyStayViewController>(stay_, storedHotel(stay_), false));
         ASSERT_EQ(dispatch(UiEvent::selectRow("collectionView", {0, 3})), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         ASSERT_EQ(topScreenName(), "OSTValetServiceTableViewController");
     }
 
     void closeValet() {
         ASSERT_EQ(dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         ASSERT_TRUE(presentedScreenNames().empty());
     }
 
@@ -206,7 +206,7 @@ TEST_F(ValetServiceTest, AConfirmedRequestReplacesTheStackWithTheSuccessScreen) 
     EXPECT_EQ(storedTickets(), (nlohmann::json{{"N-5502", "A12"}}));
 
     ASSERT_EQ(dispatch(UiEvent::tap("doneButton")), UiEventResult::handled);
-    finishTransitions();
+    drainQueues();
     EXPECT_TRUE(presentedScreenNames().empty());
     EXPECT_EQ(rootScreenName(), "OSTMyStayViewController");
 
@@ -230,7 +230,7 @@ TEST_F(ValetServiceTest, ARefusedRequestExplainsAndLeavesTheValetScreenAsItWas) 
         ASSERT_EQ(alert->actions.size(), 1U);
         EXPECT_EQ(alert->actions[0].title, "OK");
         ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-        finishTransitions();
+        drainQueues();
         EXPECT_EQ(topScreenName(), "OSTValetServiceTableViewController");
         EXPECT_EQ(labelText("ticketNumberLabel"), "A12");
         EXPECT_EQ(topButtonTitle(), "Request My Car");

@@ -264,7 +264,7 @@ TEST_F(WebServiceReservationsTest, ConfirmationSignInIsNoVeyraMembershipAndKeeps
 }
 
 TEST_F(WebServiceReservationsTest, ASignInAnswerWithoutAUsableSessionOpensNoSession) {
-    server().on("POST", "/v1/session", Response{200, R"({"session_id":12345})"});
+    server().on("POST", "/v1/session", Response{200, R"({"session_id":{"id":12345}})"});
     int rangingStarts = 0;
     service().setSignInHandler([&] { ++rangingStarts; });
     bool called = false;
