@@ -8,6 +8,7 @@
 #include "PageText.h"
 #include "ui/Overloaded.h"
 #include "ui/TableCellContent.h"
+#include "ui/UiStateText.h"
 
 namespace ost::console {
 
@@ -16,26 +17,7 @@ namespace {
 constexpr std::string_view kSelectionIndicatorImage = "SelectionIndicator";
 
 std::string inQuotes(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out + "\"";
+    return quotedStateText(text);
 }
 
 std::string withId(std::string_view kind, std::string_view id) {

@@ -38,6 +38,7 @@ std::string unknownTargetReason(const UiEvent& event) {
         case UiEventKind::cancelSearch:
             return event.row ? "nothing with that id in that row" : "nothing with that id in front";
     }
+    return "nothing there";
 }
 
 // "ID", "ID@S.R", and for tap also "ID S R".

@@ -9,26 +9,7 @@ namespace ost {
 namespace {
 
 std::string inQuotes(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out + "\"";
+    return quotedStateText(text);
 }
 
 std::string hex(Color color) {
@@ -403,6 +384,29 @@ void Writer::alert(const AlertState& alert, int indent) {
 }
 
 }  // namespace
+
+std::string quotedStateText(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out + "\"";
+}
 
 std::string renderElementText(const UiElement& element, int indent) {
     Writer writer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "UiElement.h"
 #include "UiState.h"
@@ -12,5 +13,7 @@ namespace ost {
 // prints it and golden files compare it.
 std::string renderUiStateText(const UiState& state);
 std::string renderElementText(const UiElement& element, int indent = 0);
+// Text in double quotes with quotes, backslashes, line breaks and tabs escaped, as both views print it.
+std::string quotedStateText(std::string_view text);
 
 }  // namespace ost
