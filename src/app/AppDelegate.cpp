@@ -1,15 +1,17 @@
 #include "AppDelegate.h"
 
-#include "core/OSTAnalytics.h"
 #include "OSTAppFlowManager.h"
 #include "OSTAppTopScreens.h"
-#include "core/OSTAppStateManager.h"
 #include "OSTLoadingViewController.h"
 #include "OSTMenuTableViewController.h"
 #include "WindowReportingUrlOpener.h"
+#include "core/OSTAnalytics.h"
+#include "core/OSTAppStateManager.h"
 #include "platform/AppContext.h"
+#include "platform/ApplicationStateNotifications.h"
 #include "platform/FixedTokenRemoteNotifications.h"
 #include "platform/InProcessLocalNotifications.h"
+#include "platform/NotificationCenter.h"
 #include "proximity/OSTBeaconManager.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "service/OSTHTTPRequestLogger.h"
@@ -91,10 +93,12 @@ void AppDelegate::applicationDidBecomeActive() {
     OSTNotificationManager::shared().startListeningForNotifications();
     OSTAppFlowManager::shared().startListeningForReservationsAndPropertiesPersistedNotification();
     handleSessionIdValidation();
+    NotificationCenter::shared().post(OST_APPLICATION_DID_BECOME_ACTIVE_NOTIFICATION, this);
 }
 
 void AppDelegate::applicationWillResignActive() {
     loadingViewLocationType_ = foregroundRequestType;
+    NotificationCenter::shared().post(OST_APPLICATION_WILL_RESIGN_ACTIVE_NOTIFICATION, this);
 }
 
 void AppDelegate::applicationDidRegisterUserNotificationSettings(bool /*alertsAllowed*/) {

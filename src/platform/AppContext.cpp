@@ -32,6 +32,7 @@ AppContext::AppContext(AppContextOptions options)
         std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".json"));
     keychain_ = std::make_unique<FileKeychain>(dataDirectory_ / "Keychain" / "keychain.json");
     backgroundQueue_ = std::make_unique<SerialQueue>();
+    timers_ = std::make_unique<ClockTimers>(*clock_, mainQueue_);
 
     AppContext* expected = nullptr;
     if (!currentContext.compare_exchange_strong(expected, this)) {
@@ -50,6 +51,8 @@ AppContext::~AppContext() {
             creationOrder_.pop_back();
         }
     }
+    // After the shared instances: screens among them cancel their timers as they go.
+    timers_.reset();
     currentContext.store(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "ClockTimers.h"
 #include "DebugLog.h"
 #include "DeviceSettings.h"
 #include "Keychain.h"
@@ -46,6 +47,7 @@ class AppContext {
     DeviceSettings& deviceSettings() { return deviceSettings_; }
     RunLoop& mainQueue() { return mainQueue_; }
     SerialQueue& backgroundQueue() { return *backgroundQueue_; }
+    ClockTimers& timers() { return *timers_; }
     DebugLog& log() { return log_; }
     Preferences& preferences() { return *preferences_; }
     Keychain& keychain() { return *keychain_; }
@@ -118,6 +120,7 @@ class AppContext {
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Keychain> keychain_;
     std::unique_ptr<SerialQueue> backgroundQueue_;
+    std::unique_ptr<ClockTimers> timers_;
 
     std::recursive_mutex instancesMutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;

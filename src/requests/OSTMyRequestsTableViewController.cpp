@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/OSTAppStateManager.h"
+#include "platform/AppContext.h"
+#include "platform/ApplicationStateNotifications.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
 #include "store/OSTItemRequestDatabaseController.h"
@@ -38,11 +40,26 @@ OSTMyRequestsTableViewController::OSTMyRequestsTableViewController()
                 screen->loadItemRequestsFromDatabase();
             }
         });
+    activeObserver_ = NotificationCenter::shared().addObserver(OST_APPLICATION_DID_BECOME_ACTIVE_NOTIFICATION,
+                                                               [self = weakRef(this)](const Notification&) {
+                                                                   if (auto* screen = self.get()) {
+                                                                       screen->applicationDidBecomeActive();
+                                                                   }
+                                                               });
+    resignObserver_ = NotificationCenter::shared().addObserver(
+        OST_APPLICATION_WILL_RESIGN_ACTIVE_NOTIFICATION, [self = weakRef(this)](const Notification&) {
+            if (auto* screen = self.get()) {
+                screen->applicationWillResignActive();
+            }
+        });
 }
 
 OSTMyRequestsTableViewController::~OSTMyRequestsTableViewController() {
-    if (persistedObserver_) {
-        NotificationCenter::shared().removeObserver(*persistedObserver_);
+    stopRefreshTimer();
+    for (const auto& observer : {persistedObserver_, activeObserver_, resignObserver_}) {
+        if (observer) {
+            NotificationCenter::shared().removeObserver(*observer);
+        }
     }
 }
 
@@ -55,6 +72,54 @@ void OSTMyRequestsTableViewController::viewDidLoad() {
 
 void OSTMyRequestsTableViewController::viewWillAppear(bool) {
     ost_hideBackBarButtonText();
+}
+
+void OSTMyRequestsTableViewController::viewDidAppear(bool) {
+    if (!applicationActive_) {
+        return;
+    }
+    if (refreshWhenShown_) {
+        refreshWhenShown_ = false;
+        fetchItemRequests();
+    }
+    startRefreshTimer();
+}
+
+void OSTMyRequestsTableViewController::viewWillDisappear(bool) {
+    stopRefreshTimer();
+}
+
+void OSTMyRequestsTableViewController::applicationDidBecomeActive() {
+    applicationActive_ = true;
+    if (appearance() != Appearance::appeared) {
+        refreshWhenShown_ = isViewLoaded();
+        return;
+    }
+    fetchItemRequests();
+    startRefreshTimer();
+}
+
+void OSTMyRequestsTableViewController::applicationWillResignActive() {
+    applicationActive_ = false;
+    stopRefreshTimer();
+}
+
+void OSTMyRequestsTableViewController::startRefreshTimer() {
+    // Counted afresh from the latest refresh.
+    stopRefreshTimer();
+    refreshTimer_ =
+        AppContext::current().timers().scheduleRepeating(kRefreshIntervalSeconds, [self = weakRef(this)] {
+            if (auto* screen = self.get()) {
+                screen->fetchItemRequests();
+            }
+        });
+}
+
+void OSTMyRequestsTableViewController::stopRefreshTimer() {
+    if (refreshTimer_) {
+        AppContext::current().timers().cancel(*refreshTimer_);
+        refreshTimer_.reset();
+    }
 }
 
 void OSTMyRequestsTableViewController::loadItemRequestsFromDatabase() {

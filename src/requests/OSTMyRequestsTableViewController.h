@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/OSTItemRequest.h"
+#include "platform/ClockTimers.h"
 #include "platform/NotificationCenter.h"
 #include "ui/OSTTableViewController.h"
 
@@ -10,16 +11,22 @@ namespace ost {
 
 // The items the guest ordered during the current stay, with quantity and status: the stored list at
 // once, then the service's list when it has been stored (announced by
-// OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION, which this screen hears for as long as it exists).
+// OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION, which this screen hears for as long as it exists). While
+// it is on screen it asks the service again every 30 seconds, and when the app returns to the
+// foreground, so that a status change shows up without the guest doing anything; off screen or in
+// the background it sends nothing.
 class OSTMyRequestsTableViewController : public OSTTableViewController<OSTItemRequest> {
   public:
     static constexpr double kHeaderHeight = 42;
+    static constexpr double kRefreshIntervalSeconds = 30;
 
     OSTMyRequestsTableViewController();
     ~OSTMyRequestsTableViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void loadItemRequestsFromDatabase();
     void fetchItemRequests();
 
@@ -29,7 +36,18 @@ class OSTMyRequestsTableViewController : public OSTTableViewController<OSTItemRe
     TableRow cellForRowAtIndexPath(IndexPath path) override;
 
   private:
+    void applicationDidBecomeActive();
+    void applicationWillResignActive();
+    void startRefreshTimer();
+    void stopRefreshTimer();
+
     std::optional<NotificationCenter::Token> persistedObserver_;
+    std::optional<NotificationCenter::Token> activeObserver_;
+    std::optional<NotificationCenter::Token> resignObserver_;
+    std::optional<ClockTimers::Token> refreshTimer_;
+    bool applicationActive_ = true;
+    // The app came back while this screen was covered (by the loading screen, say): refresh when it shows.
+    bool refreshWhenShown_ = false;
 };
 
 }  // namespace ost

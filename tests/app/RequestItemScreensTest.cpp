@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StayTestSupport.h"
+#include "app/AppDelegate.h"
 #include "requests/OSTRequestItemViewController.h"
 #include "service/OSTWebService.h"
 #include "stay/OSTMyStayViewController.h"
@@ -399,6 +400,66 @@ TEST_F(RequestItemScreensTest, MyRequestsShowsTheStoreAtOnceThenTheServicesList)
         rows(),
         (std::vector<std::vector<std::string>>{{"Bath Towel (2) | In Progress", "Bathrobe (1) | Received"}}));
     EXPECT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 0})), UiEventResult::refused);
+}
+
+TEST_F(RequestItemScreensTest, MyRequestsAsksAgainEveryThirtySecondsAndOnReturnOnlyWhileOnScreen) {
+    openCatalogue();
+    auto answerWithStatus = [&](const std::string& status) {
+        server().on("GET", ordersPath(),
+                    Response{200, R"([{"item_code":"TOWEL","quantity":1,"status":")" + status +
+                                      R"(","display_order":1}])"});
+    };
+    auto fetches = [&] { return server().requestsTo("GET", ordersPath()).size(); };
+    auto shows = [&](const std::string& status) {
+        return rows() == std::vector<std::vector<std::string>>{{"Bath Towel (1) | " + status}};
+    };
+    answerWithStatus("Received");
+    ASSERT_EQ(dispatch(UiEvent::selectRow("myRequestsButton", {0, 0})), UiEventResult::handled);
+    drainQueues();
+    runUntil([&] { return shows("Received"); });
+    ASSERT_EQ(fetches(), 1u);
+
+    // Every 30 seconds on the clock while the screen shows, the status moving on without a touch.
+    answerWithStatus("In Progress");
+    clock().advance(29);
+    EXPECT_EQ(context().timers().fireDue(), 0);
+    clock().advance(1);
+    EXPECT_EQ(context().timers().fireDue(), 1);
+    runUntil([&] { return shows("In Progress"); });
+    EXPECT_EQ(fetches(), 2u);
+
+    // In the background nothing is sent, however long it stays there.
+    AppDelegate& appDelegate = AppDelegate::shared();
+    appDelegate.applicationWillResignActive();
+    clock().advance(300);
+    EXPECT_EQ(context().timers().fireDue(), 0);
+    settle();
+    EXPECT_EQ(fetches(), 2u);
+
+    // Back in the foreground (the loading screen refreshes the stays) it asks at once.
+    answerWithStatus("Delivered");
+    storeSession("session-1");
+    server().on("GET", "/v1/reservations",
+                Response{200, nlohmann::json::array({readStayFixture("stays.json")[1]}).dump()});
+    server().on("POST", "/v1/properties/search",
+                Response{200, nlohmann::json::array({readStayFixture("hotel_all_on.json")}).dump()});
+    appDelegate.applicationDidBecomeActive();
+    runUntil([&] { return shows("Delivered") && presentedScreenNames().empty(); });
+    EXPECT_EQ(fetches(), 3u);
+    EXPECT_EQ(topScreen(), "OSTMyRequestsTableViewController");
+    clock().advance(30);
+    EXPECT_EQ(context().timers().fireDue(), 1);
+    runUntil([&] { return fetches() == 4u; });
+
+    // Once the guest has left the screen, nothing more.
+    ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
+    drainQueues();
+    ASSERT_EQ(topScreen(), "OSTRequestItemViewController");
+    clock().advance(60);
+    EXPECT_EQ(context().timers().fireDue(), 0);
+    settle();
+    EXPECT_EQ(fetches(), 4u);
+    EXPECT_EQ(context().timers().scheduledCount(), 0u);
 }
 
 TEST_F(RequestItemScreensTest, MyRequestsWithNothingStoredAndAFailedFetchSaysNoResults) {

@@ -4,8 +4,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ClockTimers.h"
 #include "platform/RunLoop.h"
 #include "platform/SerialQueue.h"
+#include "platform/SettableClock.h"
 
 namespace ost {
 namespace {
@@ -30,6 +32,40 @@ TEST(RunLoopTest, RunUntilWaitsForWorkFromOtherThreads) {
     std::thread poster([&] { loop.async([&] { delivered = true; }); });
     EXPECT_TRUE(loop.runUntil([&] { return delivered; }));
     poster.join();
+}
+
+TEST(ClockTimersTest, FiresByTheClockOnceForMissedBeatsAndNotAfterCancel) {
+    SettableClock clock(Date::fromSeconds(1000));
+    RunLoop loop;
+    ClockTimers timers(clock, loop);
+    std::vector<char> fired;
+    ClockTimers::Token slow = 0;
+    timers.scheduleRepeating(30, [&] {
+        fired.push_back('a');
+        timers.cancel(slow);  // in the same firing as the other: it must not run any more
+    });
+    slow = timers.scheduleRepeating(30, [&] { fired.push_back('b'); });
+    clock.advance(29.5);
+    EXPECT_EQ(timers.fireDue(), 0);
+    clock.advance(100);  // three beats missed
+    EXPECT_EQ(timers.fireDue(), 1);
+    EXPECT_EQ(fired, (std::vector<char>{'a'}));
+    clock.advance(29);
+    EXPECT_EQ(timers.fireDue(), 0) << "the next beat counts from the firing";
+    clock.advance(1);
+    EXPECT_EQ(timers.fireDue(), 1);
+    EXPECT_EQ(timers.scheduledCount(), 1u);
+}
+
+TEST(ClockTimersTest, AMovedClockIsNoticedWithoutBeingAsked) {
+    SettableClock clock(Date::fromSeconds(1000));
+    RunLoop loop;
+    ClockTimers timers(clock, loop);
+    int fired = 0;
+    timers.scheduleRepeating(30, [&] { ++fired; });
+    clock.advance(30);
+    EXPECT_TRUE(loop.runUntil([&] { return fired == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(fired, 1);
 }
 
 TEST(SerialQueueTest, RunsOneAtATimeAndSyncWaitsForCompletion) {
