@@ -103,7 +103,7 @@ std::size_t bareSearch(sqlite3* db, const std::string& text) {
 struct Keystroke {
     std::string text;
     std::vector<double> app;
-    std::vector<double> store;  // the store's query alone, through its queue
+    std::vector<double> store;  // the store's query alone, as the screen asks for it
     std::vector<double> bare;
 };
 
@@ -190,9 +190,9 @@ int main() {
         double ratio = appMedian / bareMedian;
         fmt::print(
             "all keystrokes ({} x {}): app median {:.3f} ms, p95 {:.3f} ms (target < 8 ms) {}; bare "
-            "query median {:.3f} ms; ratio {:.2f} (target <= 2.00) {}\n",
-            kRounds, keystrokes.size(), appMedian, appP95, appP95 < 8 ? "met" : "MISSED", bareMedian, ratio,
-            ratio <= 2 ? "met" : "MISSED");
+            "query median {:.3f} ms, p95 {:.3f} ms; ratio {:.2f} (target <= 2.00) {}\n",
+            kRounds, keystrokes.size(), appMedian, appP95, appP95 < 8 ? "met" : "MISSED", bareMedian,
+            percentile(allBare, 0.95), ratio, ratio <= 2 ? "met" : "MISSED");
         met = appP95 < 8 && ratio <= 2;
         sqlite3_close_v2(db);
     }

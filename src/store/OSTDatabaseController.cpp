@@ -68,6 +68,18 @@ void OSTDatabaseController::setupDatabase() {
     }
 }
 
+SqliteConnection* OSTDatabaseController::readConnection() {
+    if (!readDb_) {
+        std::string error;
+        readDb_ = SqliteConnection::openForReading(databasePath_, error);
+        if (!readDb_) {
+            OST_LOG("Error: Could not open the database for reading. Details: {}", error);
+            return nullptr;
+        }
+    }
+    return &*readDb_;
+}
+
 void OSTDatabaseController::runDatabaseBlockInTransaction(
     const std::function<void(SqliteConnection& db, bool& rollback)>& block) {
     dbQueue_.inTransaction(block);

@@ -19,8 +19,10 @@ namespace ost {
 
 // Owns the local cache database "qln.sqlite" in the documents folder: creates its tables at start,
 // runs the table controllers' queries and transactions on the serialized connection queue, and wipes
-// every row when the session ends. Two connections share the file: `db` for the schema and the wipe,
-// and the queue's own for everything else.
+// every row when the session ends. Three connections share the file: `db` for the schema and the wipe,
+// the queue's own for every write, and a read-only one on which queries run on the caller's thread.
+// Under WAL a query sees the last committed state, so it never meets a replacement half-written, and
+// it does not wait for the queue: a keystroke's search costs the query alone, not two thread hand-offs.
 class OSTDatabaseController {
   public:
     OSTDatabaseController();
@@ -39,10 +41,19 @@ class OSTDatabaseController {
     void runDatabaseBlockInTransaction(
         const std::function<void(SqliteConnection& db, bool& rollback)>& block);
 
-    // One record per row of the query, run on the queue with `values` bound to its parameters.
+    // One record per row of the query, with `values` bound to its parameters: on the caller's thread
+    // through the read-only connection; on the queue's own connection inside work on the queue (which
+    // must see its own transaction) or when the read-only one cannot be opened.
     template <RowRecord Record>
     OSTFetchedResultsController<Record> runFetchForClass(std::string_view selectSql,
                                                          std::span<const FieldValue> values = {}) {
+        if (!dbQueue_.isCurrentThread()) {
+            std::lock_guard lock(readMutex_);
+            if (SqliteConnection* reader = readConnection()) {
+                return OSTFetchedResultsController<Record>::fetchResultsControllerWithQuery(selectSql, values,
+                                                                                            *reader);
+            }
+        }
         return OSTFetchedResultsController<Record>::fetchResultsControllerWithQuery(selectSql, values,
                                                                                     dbQueue_);
     }
@@ -114,10 +125,15 @@ class OSTDatabaseController {
     };
 
     static std::string insertStatement(std::string_view table, std::span<const std::string> columns);
+    // The read-only connection, opened on first use; none when it cannot be opened (logged). Called
+    // with readMutex_ held.
+    SqliteConnection* readConnection();
 
     std::filesystem::path databasePath_;
     std::mutex dbMutex_;  // the wipe may be started from more than one thread
     std::optional<SqliteConnection> db_;
+    std::mutex readMutex_;  // one query at a time on the read-only connection
+    std::optional<SqliteConnection> readDb_;
     SqliteConnectionQueue dbQueue_;
 };
 

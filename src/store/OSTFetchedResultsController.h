@@ -36,6 +36,15 @@ class OSTFetchedResultsController {
         return controller;
     }
 
+    // Runs the query on the caller's thread through `db`, which the caller holds for this one query.
+    static OSTFetchedResultsController fetchResultsControllerWithQuery(std::string_view query,
+                                                                       std::span<const FieldValue> values,
+                                                                       SqliteConnection& db) {
+        OSTFetchedResultsController controller;
+        controller.fetch(db, query, values);
+        return controller;
+    }
+
     const std::vector<Record>& allFetchedObjects() const& { return fetchedObjects_; }
     std::vector<Record> allFetchedObjects() && { return std::move(fetchedObjects_); }
 

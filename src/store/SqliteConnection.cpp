@@ -33,6 +33,24 @@ std::optional<SqliteConnection> SqliteConnection::open(const std::filesystem::pa
     return connection;
 }
 
+std::optional<SqliteConnection> SqliteConnection::openForReading(const std::filesystem::path& path,
+                                                                 std::string& error) {
+    sqlite3* handle = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+    SqliteConnection connection(handle);
+    if (code != SQLITE_OK) {
+        error = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+        return std::nullopt;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
+    if (auto result = connection.executeScript("PRAGMA query_only = ON"); !result.ok()) {
+        error = result.message;
+        return std::nullopt;
+    }
+    return connection;
+}
+
 SqliteConnection::~SqliteConnection() {
     sqlite3_close_v2(handle_);
 }

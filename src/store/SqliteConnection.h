@@ -26,6 +26,10 @@ class SqliteConnection {
     // The connection, or none with the reason in `error`.
     [[nodiscard]] static std::optional<SqliteConnection> open(const std::filesystem::path& path,
                                                               std::string& error);
+    // A connection that only reads (the file must exist). Under WAL each of its reads sees the last
+    // committed state, never a transaction still being written by another connection.
+    [[nodiscard]] static std::optional<SqliteConnection> openForReading(const std::filesystem::path& path,
+                                                                        std::string& error);
 
     ~SqliteConnection();
     SqliteConnection(SqliteConnection&& other) noexcept;

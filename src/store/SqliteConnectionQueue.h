@@ -25,6 +25,9 @@ class SqliteConnectionQueue {
     // Nothing runs when the transaction cannot be begun; that and a failed commit are logged.
     void inTransaction(const std::function<void(SqliteConnection& db, bool& rollback)>& work);
 
+    // True on the queue's worker, that is inside work sent to this queue.
+    bool isCurrentThread() const { return queue_.isCurrentThread(); }
+
   private:
     SqliteConnection* connection();
 

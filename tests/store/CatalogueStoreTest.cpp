@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "StoreTestSupport.h"
 #include "store/OSTCategoryDatabaseController.h"
+#include "store/OSTDatabaseController.h"
 #include "store/OSTItemDatabaseController.h"
 #include "store/OSTItemRequestDatabaseController.h"
 #include "store/OSTItemToCategoryDatabaseController.h"
@@ -186,6 +191,34 @@ TEST_F(CatalogueStoreTest, SearchMatchesEveryWordAnywhereIgnoringAsciiCase) {
     EXPECT_EQ(search("NYC01", "").size(), 9u);
     EXPECT_EQ(search("NYC01", "   \t ").size(), 9u);
     EXPECT_EQ(namesOf(search("BOS02", "bath")), std::vector<std::string>{"Bath towel"});
+}
+
+TEST_F(CatalogueStoreTest, ASearchDuringAReplacementSeesTheLastCommittedCatalogueWithoutWaiting) {
+    OSTItemDatabaseController::shared().replaceAllItemsForTesselCode(
+        "NYC01", {item("A", "Bath Towel"), item("B", "Bath Robe")});
+    std::promise<void> halfWritten;
+    std::promise<void> searched;
+    std::vector<std::string> seenInside;
+    // A replacement held open half-way on the store's queue: the old rows deleted, one new one written.
+    std::thread writer([&] {
+        OSTDatabaseController::shared().runDatabaseBlockInTransaction([&](SqliteConnection& db, bool&) {
+            EXPECT_TRUE(db.execute("DELETE FROM item WHERE tesselCode = 'NYC01'").ok());
+            EXPECT_TRUE(
+                db.execute("INSERT INTO item (tesselCode, code, name) VALUES ('NYC01', 'C', 'Bath Mat')")
+                    .ok());
+            seenInside = namesOf(search("NYC01", "bath"));  // the transaction reads its own rows
+            halfWritten.set_value();
+            searched.get_future().wait_for(std::chrono::seconds(10));
+        });
+    });
+    halfWritten.get_future().wait();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(namesOf(search("NYC01", "bath")), (std::vector<std::string>{"Bath Robe", "Bath Towel"}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the search waited";
+    searched.set_value();
+    writer.join();
+    EXPECT_EQ(seenInside, (std::vector<std::string>{"Bath Mat"}));
+    EXPECT_EQ(namesOf(search("NYC01", "bath")), (std::vector<std::string>{"Bath Mat"}));
 }
 
 TEST_F(CatalogueStoreTest, ReplacingOnePropertysCatalogueLeavesTheOthers) {
