@@ -9,7 +9,9 @@
 #include "CommandTable.h"
 #include "ConsolePlatform.h"
 #include "InstantText.h"
+#include "ServiceTestClock.h"
 #include "core/OSTAppConfiguration.h"
+#include "service/OSTServiceSettings.h"
 
 namespace ost::console {
 
@@ -224,8 +226,27 @@ void SimulatorCommands::addTo(CommandTable& table, ConsolePlatform& platform, Ap
                       }
                       clock->set(*date);
                   }
+                  // What came due while the clock moved on runs now, as it would have on the way.
+                  world->context().timers().fireDue();
                   return CommandResult::text(fmt::format("now {}\n", formatInstant(clock->now(), zone)),
                                              CommandResult::Screen::ifChanged);
+              });
+    table.add("service-clock", "advance DURATION",
+              "move the sample service's clock on (90, 90s, 15m, 2h, 1d); the service must run with "
+              "--test-clock",
+              [usage](const CommandLine& command) {
+                  const auto& words = command.arguments;
+                  std::optional<double> seconds =
+                      words.size() == 2 && words[0] == "advance" ? parseDuration(words[1]) : std::nullopt;
+                  if (!seconds || *seconds < 0) {
+                      return usage("service-clock");
+                  }
+                  std::string error;
+                  if (!ServiceTestClock::advance(OSTServiceSettings::shared().serviceRoot,
+                                                 static_cast<long long>(*seconds), error)) {
+                      return CommandResult::failure("service-clock: " + error);
+                  }
+                  return CommandResult::text(fmt::format("service clock moved on {}\n", words[1]));
               });
     table.add("reminders", "[fire]", "list the scheduled reminders, or deliver those that are due",
               [usage, world](const CommandLine& command) {

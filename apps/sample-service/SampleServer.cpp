@@ -8,6 +8,7 @@
 #include "ServiceRequestRoutes.h"
 #include "SessionRoutes.h"
 #include "StayRoutes.h"
+#include "TestClockRoutes.h"
 
 namespace ost::sample {
 
@@ -42,6 +43,10 @@ SampleServer::SampleServer(const ServiceClock& clock, DemoData data)
             RouteSupport::sendError(response, response.status, message);
             return httplib::Server::HandlerResponse::Handled;
         }));
+}
+
+void SampleServer::enableTestClock(ServiceClock& clock) {
+    TestClockRoutes::install(server_, clock);
 }
 
 SampleServer::~SampleServer() {

@@ -39,6 +39,9 @@ class SampleServer {
 
     ActivityLog& activity() { return activity_; }
 
+    // Lets "POST /test/clock" move `clock` on; before bind(), and only for scripted tests.
+    void enableTestClock(ServiceClock& clock);
+
   private:
     RideEstimator rides_;  // built from the data before the store takes it over
     SampleStore store_;

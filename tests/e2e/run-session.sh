@@ -27,7 +27,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The service reads its days in the process's time zone, the console in --tz: the same one for both.
-TZ=$zone "$service" --port 0 --now "$now" --quiet >"$work/service.out" 2>"$work/service.err" &
+# --test-clock lets a script move the service's clock on ("service-clock advance 15m").
+TZ=$zone "$service" --port 0 --now "$now" --quiet --test-clock >"$work/service.out" 2>"$work/service.err" &
 service_pid=$!
 address=
 for _ in $(seq 1 200); do
