@@ -237,4 +237,30 @@ TEST(ServiceRequestsTest, BeaconSightingsAreRecordedAndMalformedOnesRefused) {
     EXPECT_EQ(recorded[0]["guest"], "liora");
 }
 
+TEST(ServiceRequestsTest, AStayListedInHouseWithoutARoomIsRefusedItemsWith403) {
+    SampleServiceHarness service;
+    auto answer = service.send(
+        "POST", "/v1/session",
+        nlohmann::json{
+            {"credentials_type", "confirmation"},
+            {"credentials",
+             {{"first_name", "Maren"}, {"last_name", "Holloway"}, {"confirmation_number", "90417733"}}},
+            {"device_id", "TEST-DEVICE"}});
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    std::string guest = answer.body.value("session_id", "");
+    auto stays = service.get("/v1/reservations", guest);
+    ASSERT_EQ(stays.body.size(), 1u);
+    EXPECT_EQ(stays.body[0]["status"], "IN_HOUSE");
+    EXPECT_EQ(stays.body[0]["is_checked_in"], false);
+    auto refused =
+        service.send("POST", "/v1/properties/OSTCPR/stays/7740001/items", itemRequest("TOWELS", 1), guest);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.body["error"], "Sorry, you aren't able to order items until you have a room");
+}
+
+TEST(ServiceRequestsTest, TheTestClockIsOnlyThereWhenAskedFor) {
+    SampleServiceHarness service;
+    EXPECT_EQ(service.send("POST", "/test/clock", nlohmann::json{{"advance_seconds", 60}}).status, 404);
+}
+
 }  // namespace ost::sample::test
