@@ -28,6 +28,29 @@ bool menuOpen(const UiState& state) {
     return state.sideMenu && state.sideMenu->open && state.presented.empty();
 }
 
+// The left texts of the two-label rows of the screen's table ("Extra Towels (2)", ...).
+std::vector<std::string> twoLabelRows(const UiState& state) {
+    std::vector<std::string> texts;
+    const UiElement* element = state.screen ? findElement(state.screen->body, "tableView") : nullptr;
+    if (element == nullptr || element->as<Table>() == nullptr) {
+        return texts;
+    }
+    for (const auto& section : element->as<Table>()->sections) {
+        for (const auto& row : section.rows) {
+            if (const auto* cell = std::get_if<OSTTwoLabelAndSeparatorTableViewCell>(&row.cell)) {
+                texts.push_back(cell->leftText);
+            }
+        }
+    }
+    return texts;
+}
+
+bool searchBarShows(const UiState& state, const std::string& text) {
+    const UiElement* element = state.screen ? findElement(state.screen->body, "searchBar") : nullptr;
+    return element != nullptr && element->as<SearchBar>() != nullptr &&
+           element->as<SearchBar>()->text == text;
+}
+
 TourStep step(std::string name, std::vector<UiEvent> events, std::function<bool(const UiState&)> shown,
               std::string waitingFor) {
     return TourStep{std::move(name), std::move(events), std::move(shown), std::move(waitingFor)};
@@ -132,6 +155,46 @@ std::vector<TourStep> TourJourney::steps() {
             "the ride list"));
         steps.push_back(step(
             "transportation-closed", {UiEvent::tapBarButton("backButton"), close},
+            [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
+    }
+    // Items to the room: the catalogue, one category, a search, the item ordered, and "My Requests"
+    // listing it; then My Stay again through the side menu.
+    {
+        auto showsCatalogue = [](const UiState& s) { return showsScreen(s, "OSTRequestItemViewController"); };
+        steps.push_back(step("request-catalogue", {UiEvent::selectRow("collectionView", IndexPath{0, 0})},
+                             showsCatalogue, "the request-an-item screen"));
+        steps.push_back(step(
+            "request-category",
+            {UiEvent::pickSegment("segmentControl", 1), UiEvent::selectRow("tableView", IndexPath{0, 0})},
+            [](const UiState& s) { return showsScreen(s, "OSTCategoryItemsTableViewController"); },
+            "the items of a category"));
+        steps.push_back(step(
+            "request-search",
+            {UiEvent::tapBarButton("backButton"), UiEvent::tap("searchBar"),
+             UiEvent::typeText("searchBar", "towel")},
+            [showsCatalogue](const UiState& s) { return showsCatalogue(s) && searchBarShows(s, "towel"); },
+            "the search results"));
+        steps.push_back(step(
+            "request-item", {UiEvent::selectRow("tableView", IndexPath{0, 0})},
+            [](const UiState& s) { return presentsScreen(s, "OSTRequestItemDetailViewController"); },
+            "the item detail"));
+        steps.push_back(step("request-thank-you",
+                             {UiEvent::step("quantityStepper", 1),
+                              UiEvent::typeText("specialInstructionsTextView", "Before 9 pm, please"),
+                              UiEvent::tap("requestButton")},
+                             showsAlert, "the thank-you alert"));
+        steps.push_back(step("request-more", {UiEvent::chooseAlertAction("More requests")}, showsCatalogue,
+                             "a fresh request-an-item screen"));
+        steps.push_back(step(
+            "my-requests", {UiEvent::selectRow("myRequestsButton", IndexPath{0, 0})},
+            [](const UiState& s) {
+                auto rows = twoLabelRows(s);
+                return showsScreen(s, "OSTMyRequestsTableViewController") && !rows.empty() &&
+                       rows.front() == "Extra Towels (2)";
+            },
+            "the ordered towels in My Requests"));
+        steps.push_back(step(
+            "my-stay-again", {openMenu, UiEvent::selectRow("", IndexPath{0, 0})},
             [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
     }
     steps.push_back(step("contact-hotel", {UiEvent::selectRow("collectionView", IndexPath{0, 5})}, showsAlert,
