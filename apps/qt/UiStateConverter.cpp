@@ -484,6 +484,9 @@ QVariantMap UiStateConverter::convert(const UiState& state) {
     }
     map["presented"] = presented;
     map["hud"] = state.progressHUD;
+    if (state.notice) {
+        map["notice"] = QString::fromStdString(*state.notice);
+    }
     map["handedOff"] = texts(state.handedOffAddresses);
     if (state.lastTransition) {
         map["transition"] = QVariantMap{

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -26,6 +27,7 @@ struct OSTHTTPSessionManager::Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string responseBody;
+    std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point started;
 
     ~Transfer() {
@@ -313,6 +315,7 @@ void OSTHTTPSessionManager::runNetworkThread() {
                 finishTransfer(*transfer, result);
             }
         }
+        releaseOverdueCompletions();
         curl_->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
 }
@@ -414,11 +417,13 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     if (error) {
         deliverFailure(std::move(transfer.failure), *error);
     } else {
-        deliver([success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
-            if (success) {
-                success(std::move(answer), static_cast<int>(status));
-            }
-        });
+        deliver(
+            [success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
+                if (success) {
+                    success(std::move(answer), static_cast<int>(status));
+                }
+            },
+            transfer.made + std::chrono::milliseconds(transfer.timeoutMilliseconds));
     }
     --transfersInFlight_;
 }
@@ -470,6 +475,26 @@ void OSTHTTPSessionManager::resumeCallbackQueue() {
     }
 }
 
+void OSTHTTPSessionManager::releaseOverdueCompletions() {
+    size_t overdue = 0;
+    {
+        std::lock_guard lock(callbackMutex_);
+        if (!suspended_ || held_) {
+            return;
+        }
+        auto now = std::chrono::steady_clock::now();
+        for (auto& pending : pendingCompletions_) {
+            if (!pending.pumpPosted && pending.releaseBy <= now) {
+                pending.pumpPosted = true;
+                ++overdue;
+            }
+        }
+    }
+    for (size_t i = 0; i < overdue; ++i) {
+        mainQueue_.async([this] { pump(); });
+    }
+}
+
 void OSTHTTPSessionManager::setTransfersHeld(bool held) {
     {
         std::lock_guard lock(incomingMutex_);
@@ -488,44 +513,59 @@ void OSTHTTPSessionManager::setCallbacksHeld(bool held) {
             return;
         }
         held_ = held;
-        waiting = held || suspended_ ? 0 : pendingCompletions_.size();
+        // Extra pumps find nothing to run; while suspended, some completions may still be due.
+        waiting = held ? 0 : pendingCompletions_.size();
     }
     for (size_t i = 0; i < waiting; ++i) {
         mainQueue_.async([this] { pump(); });
     }
 }
 
+// A failure carries no answer to apply, so it is delivered at once even while the queue is suspended.
 void OSTHTTPSessionManager::deliverFailure(Failure failure, const OSTServiceError& error) {
-    deliver([failure = std::move(failure), error] {
-        if (failure) {
-            failure(error);
-        }
-    });
+    deliver(
+        [failure = std::move(failure), error] {
+            if (failure) {
+                failure(error);
+            }
+        },
+        std::chrono::steady_clock::time_point::min());
 }
 
-void OSTHTTPSessionManager::deliver(std::function<void()> completion) {
-    bool suspended = false;
+void OSTHTTPSessionManager::deliver(std::function<void()> completion, Deadline releaseBy) {
+    bool postPump = false;
     {
         std::lock_guard lock(callbackMutex_);
-        pendingCompletions_.push_back(std::move(completion));
-        suspended = suspended_ || held_;
+        bool due = !suspended_ || releaseBy <= std::chrono::steady_clock::now();
+        pendingCompletions_.push_back(PendingCompletion{std::move(completion), releaseBy, suspended_ && due});
+        postPump = due && !held_;
     }
-    if (!suspended) {
+    if (postPump) {
         mainQueue_.async([this] { pump(); });
     }
 }
 
-// Runs at most one completion, the oldest, unless the queue was suspended in the meantime; every
-// completion has at least one pump posted for it while the queue runs, so none is left behind.
+// Runs at most one completion: the oldest while the queue runs; while it is suspended, the oldest
+// one that is due (a failure, or an answer past its request's time-out). Every completion has at
+// least one pump posted for it once it may run, so none is left behind.
 void OSTHTTPSessionManager::pump() {
     std::function<void()> completion;
     {
         std::lock_guard lock(callbackMutex_);
-        if (suspended_ || held_ || pendingCompletions_.empty()) {
+        if (held_ || pendingCompletions_.empty()) {
             return;
         }
-        completion = std::move(pendingCompletions_.front());
-        pendingCompletions_.pop_front();
+        auto next = pendingCompletions_.begin();
+        if (suspended_) {
+            auto now = std::chrono::steady_clock::now();
+            next = std::find_if(pendingCompletions_.begin(), pendingCompletions_.end(),
+                                [now](const PendingCompletion& pending) { return pending.releaseBy <= now; });
+            if (next == pendingCompletions_.end()) {
+                return;
+            }
+        }
+        completion = std::move(next->run);
+        pendingCompletions_.erase(next);
     }
     completion();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "OSTCatalogueFetchTimes.h"
+#include "OSTDataFreshness.h"
 #include "OSTNotificationManager.h"
 #include "OSTServiceSettings.h"
 #include "OSTSessionManager.h"
@@ -265,6 +266,7 @@ void OSTWebService::storeProperties(const nlohmann::json& answer, OSTRequestType
             roomAttributes);
         OSTPointOfInterestDatabaseController::shared().replaceAllPointsOfInterestWithPointsOfInterest(
             pointsOfInterest);
+        OSTDataFreshness::shared().markUpdated();
         NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
                                           Json{{"requestType", static_cast<int>(requestType)}});
         if (onSuccess) {

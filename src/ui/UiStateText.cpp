@@ -439,6 +439,9 @@ std::string renderUiStateText(const UiState& state) {
     if (state.progressHUD) {
         writer.line(0, "progress HUD");
     }
+    if (state.notice) {
+        writer.line(0, "notice " + inQuotes(*state.notice));
+    }
     for (const auto& address : state.handedOffAddresses) {
         writer.line(0, "handed to system " + inQuotes(address));
     }

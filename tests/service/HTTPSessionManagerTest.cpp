@@ -208,20 +208,38 @@ TEST_F(HTTPSessionManagerTest, AnswersArrivingWhileTheNetworkIsDownWaitForItToCo
     EXPECT_TRUE(logContainsFragment("reachabilityChanged [Line"));
     EXPECT_TRUE(logContainsFragment("Error: Network unavailable."));
 
-    // Sent while offline: nothing goes out, and the failure also waits for the network.
+    // Sent while offline: nothing goes out, and the failure arrives at once, so that no screen waits
+    // under its progress indicator for the network.
     Outcome offline;
     get("/first", offline);
-    mainQueue().runUntil([] { return false; }, std::chrono::milliseconds(100));
-    EXPECT_FALSE(offline.done());
+    runUntil([&] { return offline.done(); });
+    EXPECT_FALSE(late.done());
 
     reachability().setStatus(ReachabilityStatus::reachableViaWWAN);
     EXPECT_FALSE(manager().isCallbackQueueSuspended());
-    runUntil([&] { return late.done() && offline.done(); });
+    runUntil([&] { return late.done(); });
     ASSERT_TRUE(late.answer.has_value());
     EXPECT_EQ(*late.answer, nlohmann::json::parse(R"({"late":true})"));
     ASSERT_TRUE(offline.error.has_value());
     EXPECT_EQ(offline.error->code, OSTServiceError::notConnectedToInternet);
     EXPECT_EQ(server().requestsTo("GET", "/first").size(), 1u);
+}
+
+TEST_F(HTTPSessionManagerTest, AnAnswerHeldForTheNetworkIsDeliveredOnceItsTimeOutHasPassed) {
+    OSTServiceSettings::shared().requestTimeoutSeconds = 1.5;
+    server().on("GET", "/slow", Response{200, R"({"late":true})", "application/json", std::chrono::milliseconds(200)});
+    Outcome late;
+    get("/slow", late);
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    auto sent = std::chrono::steady_clock::now();
+    mainQueue().runUntil([] { return false; }, std::chrono::milliseconds(700));
+    EXPECT_FALSE(late.done()) << "held while the network is away";
+    runUntil([&] { return late.done(); });
+    auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_LT(waited, std::chrono::milliseconds(3000)) << "never held much past the request's time-out";
+    ASSERT_TRUE(late.answer.has_value());
+    EXPECT_EQ(*late.answer, nlohmann::json::parse(R"({"late":true})"));
+    EXPECT_TRUE(manager().isCallbackQueueSuspended());
 }
 
 TEST_F(HTTPSessionManagerTest, HeldAnswersWaitInOrderUntilReleased) {

@@ -66,6 +66,29 @@ Window {
         }
     }
 
+    // The notice that what is shown may be out of date: a bar along the bottom edge that takes no taps.
+    Rectangle {
+        objectName: "noticeBar"
+        visible: typeof phone.uiState.notice === "string" && phone.uiState.notice.length > 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: noticeText.implicitHeight + 16
+        color: "#FFF4D6"
+        border.color: "#E0C46C"
+        Text {
+            id: noticeText
+            anchors.fill: parent
+            anchors.margins: 8
+            text: parent.visible ? phone.uiState.notice : ""
+            wrapMode: Text.WordWrap
+            font.pixelSize: 13
+            color: "#5A4A12"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
     // Named by file rather than written inline, so that the window does not wait for them to be
     // compiled before its first frame.
     Loader {
