@@ -63,6 +63,10 @@ void SampleServer::stop() {
     server_.stop();
 }
 
+void SampleServer::enableFaultInjection() {
+    faults_.install(server_);
+}
+
 void SampleServer::setRequestLogger(std::function<void(const std::string&)> logger) {
     server_.set_logger(
         [logger = std::move(logger)](const httplib::Request& request, const httplib::Response& response) {

@@ -7,6 +7,8 @@
 
 #include "ActivityLog.h"
 #include "DemoData.h"
+#include "FaultInjector.h"
+#include "InMemoryHttpServer.h"
 #include "RideEstimator.h"
 #include "SampleStore.h"
 #include "ServiceClock.h"
@@ -39,13 +41,22 @@ class SampleServer {
 
     ActivityLog& activity() { return activity_; }
 
+    // For tests only: lets "PUT /test/faults" make chosen requests fail (see FaultInjector).
+    void enableFaultInjection();
+    FaultInjector& faultInjector() { return faults_; }
+
+    // One request given as the bytes a client would send, answered through the same parsing and
+    // routes as a connection, without a socket; for the fuzzer.
+    std::string serveRequestBytes(std::string_view request) { return server_.serve(request); }
+
   private:
     RideEstimator rides_;  // built from the data before the store takes it over
     SampleStore store_;
     SessionRegistry sessions_;
     ActivityLog activity_;
     ServiceContext context_;
-    httplib::Server server_;
+    FaultInjector faults_;
+    InMemoryHttpServer server_;
 };
 
 }  // namespace ost::sample

@@ -16,6 +16,7 @@ struct ServiceOptions {
     std::optional<std::string> now;  // "yyyy-MM-dd" or "yyyy-MM-ddTHH:mm:ss", local time
     std::optional<std::string> rideServerToken;
     bool quiet = false;
+    bool testFaults = false;  // installs the fault-injection endpoint for tests
     bool help = false;
     bool hashPassword = false;
     std::optional<std::string> passwordToHash;  // none: read one line from standard input

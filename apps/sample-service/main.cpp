@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "{}: {}\n", entry.kind, entry.details.dump());
         });
     }
+    if (options->testFaults) {
+        server.enableFaultInjection();
+    }
     int port = server.bind(options->bindAddress, options->port);
     if (port < 0) {
         fmt::print(stderr, "ostrel-sample-service: cannot listen on {}:{}\n", options->bindAddress,

@@ -43,6 +43,7 @@ class TestHttpServer {
         std::string body = "{}";
         std::string contentType = "application/json";
         std::chrono::milliseconds delay{0};  // cut short when the server stops
+        bool reset = false;                  // the connection closes after the headers, before the body
     };
 
     using Handler = std::function<Response(const Request&)>;
