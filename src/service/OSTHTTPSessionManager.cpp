@@ -29,6 +29,7 @@ struct OSTHTTPSessionManager::Transfer {
     std::string responseBody;
     std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point started;
+    int redirects = 0;
 
     ~Transfer() {
         if (headerList != nullptr) {
@@ -120,6 +121,38 @@ std::string reasonPhrase(int status) {
         default:
             return "unexpected status";
     }
+}
+
+constexpr int maximumRedirects = 3;
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// "scheme://host[:port]" of an address, lower-cased; empty when it has no scheme.
+std::string originOf(const std::string& url) {
+    auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos) {
+        return {};
+    }
+    auto hostEnd = url.find_first_of("/?#", schemeEnd + 3);
+    std::string origin = url.substr(0, hostEnd);
+    for (char& c : origin) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return origin;
+}
+
+std::string schemeOf(const std::string& url) {
+    return originOf(url).substr(0, originOf(url).find("://"));
+}
+
+// A redirect is followed to the same scheme, or from http to https; never from https to http.
+bool redirectAllowed(const std::string& from, const std::string& to) {
+    std::string fromScheme = schemeOf(from);
+    std::string toScheme = schemeOf(to);
+    return (toScheme == "https" && (fromScheme == "http" || fromScheme == "https")) ||
+           (toScheme == "http" && fromScheme == "http");
 }
 
 std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryParameters& query) {
@@ -375,8 +408,9 @@ void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
         transfer->headerList = curl_->slistAppend(transfer->headerList, "Content-Type:");
     }
     for (const auto& [name, value] : transfer->headers) {
-        transfer->headerList =
-            curl_->slistAppend(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
+        // libcurl drops a header written "Name:" with nothing after it; "Name;" sends it empty.
+        std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
+        transfer->headerList = curl_->slistAppend(transfer->headerList, line.c_str());
     }
     curl_->easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
     curl_->multiAddHandle(multi_.load(), easy);
@@ -386,6 +420,9 @@ void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
 void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     long status = 0;
     curl_->easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (curlCode == CURLE_OK && isRedirect(status) && followRedirect(transfer, status)) {
+        return;
+    }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer.started).count();
     std::string method = methodName(transfer.method);
@@ -426,6 +463,45 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
             transfer.made + std::chrono::milliseconds(transfer.timeoutMilliseconds));
     }
     --transfersInFlight_;
+}
+
+// Follows a redirect of the service by starting the request again at the new address, a few times
+// at most. The session's headers go only to the same origin. False when it is not followed, and the
+// redirect is then delivered as the failure it is.
+bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
+    char* location = nullptr;
+    curl_->easyGetinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+    if (location == nullptr || transfer.redirects >= maximumRedirects) {
+        return false;
+    }
+    std::string target = location;
+    if (!redirectAllowed(transfer.url, target)) {
+        OST_LOG("Error: Not following a redirect from {} to {}", transfer.url, target);
+        return false;
+    }
+    auto next = std::make_unique<Transfer>();
+    next->method = transfer.method;
+    next->url = target;
+    next->requestBody = transfer.requestBody;
+    next->headers = transfer.headers;
+    next->timeoutMilliseconds = transfer.timeoutMilliseconds;
+    next->success = std::move(transfer.success);
+    next->failure = std::move(transfer.failure);
+    next->made = transfer.made;
+    next->redirects = transfer.redirects + 1;
+    if (status == 303 && next->method != HTTPMethod::GET) {
+        next->method = HTTPMethod::GET;
+        next->requestBody.clear();
+        next->headers.erase("Content-Type");
+    }
+    if (originOf(target) != originOf(transfer.url)) {
+        next->headers.erase("Authorization");
+        next->headers.erase("User");
+    }
+    logger_.requestDidFinish(methodName(transfer.method), transfer.url, static_cast<int>(status), 0, "",
+                             std::nullopt);
+    startTransfer(std::move(next));
+    return true;
 }
 
 void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {

@@ -102,6 +102,7 @@ class OSTHTTPSessionManager {
     void failTransfersUntilStopped(const std::string& reason);
     void startTransfer(std::unique_ptr<Transfer> transfer);
     void finishTransfer(Transfer& transfer, int curlCode);
+    bool followRedirect(Transfer& transfer, long status);
     bool networkIsDown() const;
 
     OSTHTTPRequestLogger& logger_;

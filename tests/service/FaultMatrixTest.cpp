@@ -70,6 +70,7 @@ OSTReservation seededStay() {
     stay.reservationId = "R-1";
     stay.reservationNameId = "N-1";
     stay.tesselCode = "OSTSKV";
+    stay.guestName = "Mara Quill";
     return stay;
 }
 

@@ -67,6 +67,46 @@ TEST_F(HTTPSessionManagerTest, EveryRequestCarriesTheLanguageAndOnlyTheSessionHe
     EXPECT_EQ(requests[2].header("User"), "guest-7");
 }
 
+TEST_F(HTTPSessionManagerTest, AnEmptySessionIdentifierOrUserIsSentAsAnEmptyHeader) {
+    server().on("GET", "/ping", Response{});
+    OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("");
+    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "");
+    getAndWait("/ping");
+    auto requests = server().requestsTo("GET", "/ping");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("Authorization"), "");
+    EXPECT_EQ(requests[0].header("User"), "");
+}
+
+TEST_F(HTTPSessionManagerTest, RedirectsAreFollowedAFewTimesAndTheSessionStaysWithItsOrigin) {
+    TestHttpServer elsewhere;
+    elsewhere.on("GET", "/moved", Response{200, R"({"elsewhere":true})"});
+    server().on("GET", "/old", Response{301, "", "text/plain", {}, false, {{"Location", "/new"}}});
+    server().on("GET", "/new", Response{200, R"({"here":true})"});
+    server().on("GET", "/away", Response{302, "", "text/plain", {}, false, {{"Location", elsewhere.root() + "/moved"}}});
+    server().on("GET", "/loop", Response{307, "", "text/plain", {}, false, {{"Location", "/loop"}}});
+    OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("guest-7");
+    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "secret-session");
+
+    Outcome same = getAndWait("/old");
+    ASSERT_TRUE(same.answer.has_value());
+    EXPECT_EQ(*same.answer, nlohmann::json::parse(R"({"here":true})"));
+    ASSERT_EQ(server().requestsTo("GET", "/new").size(), 1u);
+    EXPECT_EQ(server().requestsTo("GET", "/new")[0].header("Authorization"), "secret-session");
+
+    Outcome away = getAndWait("/away");
+    ASSERT_TRUE(away.answer.has_value());
+    auto moved = elsewhere.requestsTo("GET", "/moved");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].header("Authorization"), std::nullopt) << "no session to another host";
+    EXPECT_EQ(moved[0].header("User"), std::nullopt);
+
+    Outcome loop = getAndWait("/loop");
+    ASSERT_TRUE(loop.error.has_value());
+    EXPECT_EQ(loop.error->statusCode, 307);
+    EXPECT_EQ(server().requestsTo("GET", "/loop").size(), 4u) << "the first request and three redirects";
+}
+
 TEST_F(HTTPSessionManagerTest, BodiesAreJsonInTheOrderBuiltAndBodilessRequestsSendNone) {
     server().on("POST", "/things", Response{201, R"({"ok":true})"});
     server().on("DELETE", "/things", Response{204, ""});

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -52,8 +53,8 @@ std::unique_ptr<AppContext> contextIn(const std::filesystem::path& folder) {
 std::vector<OSTReservation> generation(int number) {
     std::vector<OSTReservation> stays(rowsPerGeneration);
     for (int i = 0; i < rowsPerGeneration; ++i) {
-        stays[i].reservationId = std::to_string(number) + "-" + std::to_string(i);
-        stays[i].tesselCode = "G" + std::to_string(number);
+        stays[i].reservationId = fmt::format("{}-{}", number, i);
+        stays[i].tesselCode = fmt::format("G{}", number);
         stays[i].guestName = std::string(200, static_cast<char>('a' + number % 26));
     }
     return stays;
@@ -62,7 +63,7 @@ std::vector<OSTReservation> generation(int number) {
 std::vector<OSTProperty> hotels(int number) {
     std::vector<OSTProperty> all(50);
     for (int i = 0; i < 50; ++i) {
-        all[i].tesselCode = "G" + std::to_string(number) + "-" + std::to_string(i);
+        all[i].tesselCode = fmt::format("G{}-{}", number, i);
     }
     return all;
 }
@@ -202,15 +203,18 @@ TEST_F(KillDuringWriteTest, AReplaceAllKilledAnywhereLeavesTheOldRowsOrTheNew) {
         context->backgroundQueue().waitUntilIdle();
     }
     std::mt19937 random(20261213);
+    std::set<std::string> seen;
     for (int kill = 0; kill < kills; ++kill) {
         auto ranFor = runAndKill("replace", random);
         auto tables = readTables();
+        seen.insert(tables["reservation"].generations.begin(), tables["reservation"].generations.end());
         SCOPED_TRACE("killed after " + std::to_string(ranFor.count()) + " ms");
         ASSERT_EQ(tables["reservation"].generations.size(), 1u) << "a mix of generations";
         EXPECT_EQ(tables["reservation"].rows, rowsPerGeneration);
         ASSERT_EQ(tables["property"].generations.size(), 1u);
         EXPECT_EQ(tables["property"].rows, 50);
     }
+    EXPECT_GT(seen.size(), 1u) << "the writer never got past the first generation: nothing was tested";
 }
 
 TEST_F(KillDuringWriteTest, ASignOutWipeKilledAnywhereLeavesEverythingOrNothing) {
