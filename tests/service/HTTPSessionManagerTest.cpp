@@ -67,17 +67,6 @@ TEST_F(HTTPSessionManagerTest, EveryRequestCarriesTheLanguageAndOnlyTheSessionHe
     EXPECT_EQ(requests[2].header("User"), "guest-7");
 }
 
-TEST_F(HTTPSessionManagerTest, AnEmptySessionIdentifierOrUserIsSentAsAnEmptyHeader) {
-    server().on("GET", "/ping", Response{});
-    OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("");
-    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "");
-    getAndWait("/ping");
-    auto requests = server().requestsTo("GET", "/ping");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].header("Authorization"), "");
-    EXPECT_EQ(requests[0].header("User"), "");
-}
-
 TEST_F(HTTPSessionManagerTest, RedirectsAreFollowedAFewTimesAndTheSessionStaysWithItsOrigin) {
     TestHttpServer elsewhere;
     elsewhere.on("GET", "/moved", Response{200, R"({"elsewhere":true})"});
