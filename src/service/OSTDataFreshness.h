@@ -6,6 +6,7 @@
 
 #include "platform/Date.h"
 #include "platform/Reachability.h"
+#include "OSTRequestType.h"
 
 namespace ost {
 
@@ -42,7 +43,7 @@ class OSTDataFreshness {
     void setSessionRefusedHandler(std::function<void()> handler) { sessionRefusedHandler_ = std::move(handler); }
 
     // The request type of the automatic refetch: it changes no screen.
-    static constexpr int refetchRequestType = 0;
+    static constexpr OSTRequestType refetchRequestType = OSTRequestType::foreground;
 
   private:
     void networkChanged(ReachabilityStatus status);

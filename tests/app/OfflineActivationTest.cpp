@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "app/support/AppTest.h"
 #include "app/support/ScriptedAnswers.h"
-#include "core/AppDelegate.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTProperty.h"
@@ -121,7 +121,7 @@ TEST_P(FailedActivationTest, KeepsTheSessionAndShowsTheStoredStaysUntilTheNetwor
     reachability().setStatus(ReachabilityStatus::notReachable);
     reachability().setStatus(ReachabilityStatus::reachableViaWiFi);
     runUntil([this] { return !persistedRequestTypes.empty(); });
-    EXPECT_EQ(persistedRequestTypes, std::vector<int>{OSTDataFreshness::refetchRequestType});
+    EXPECT_EQ(persistedRequestTypes, std::vector<int>{static_cast<int>(OSTDataFreshness::refetchRequestType)});
     EXPECT_EQ(storedReservationIds(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_FALSE(snapshot().notice.has_value());
     EXPECT_EQ(rootScreenName(), "OSTReservationsTableViewController") << "the refetch changes no screen";
@@ -207,8 +207,9 @@ TEST_F(OfflineActivationTest, FailedFetchAfterSignInSaysSoOnAFreshSignInScreen) 
     ASSERT_EQ(dispatch(UiEvent::tap("signInButton")), UiEventResult::handled);
 
     runUntil([&] {
+        UiState now = snapshot();
         return Window::shared().rootViewController()->visibleViewController() != firstScreen &&
-               snapshot().alertOnTop() != nullptr;
+               now.alertOnTop() != nullptr;
     });
     UiState state = snapshot();
     const AlertState* alert = state.alertOnTop();
@@ -221,7 +222,8 @@ TEST_F(OfflineActivationTest, FailedFetchAfterSignInSaysSoOnAFreshSignInScreen) 
     EXPECT_EQ(rootScreenName(), "OSTLoginTableViewController");
     EXPECT_FALSE(OSTAppStateManager::shared().isLoggedIn()) << "nothing is left half signed in";
     EXPECT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-    EXPECT_EQ(snapshot().alertOnTop(), nullptr);
+    UiState afterOk = snapshot();
+    EXPECT_EQ(afterOk.alertOnTop(), nullptr);
 }
 
 }  // namespace

@@ -109,12 +109,12 @@ const std::vector<Endpoint>& endpoints() {
     static const std::vector<Endpoint> all{
         {"Reservations", "GET", "/v1/reservations", false,
          [](OSTWebService& s, Outcome& o) {
-             s.fetchReservationsAndPropertiesWithRequestType(0, success(o), shortFailure(o));
+             s.fetchReservationsAndPropertiesWithRequestType(OSTRequestType::foreground, success(o), shortFailure(o));
          },
          {"reservation", "property", "roomAttribute", "pointOfInterest"}},
         {"PropertySearch", "POST", "/v1/properties/search", false,
          [](OSTWebService& s, Outcome& o) {
-             s.fetchPropertiesWithTesselCodes({"OSTSKV"}, 0, success(o), shortFailure(o));
+             s.fetchPropertiesWithTesselCodes({"OSTSKV"}, OSTRequestType::foreground, success(o), shortFailure(o));
          },
          {"property", "roomAttribute", "pointOfInterest"}},
         {"MemberSignIn", "POST", "/v1/session", true,
