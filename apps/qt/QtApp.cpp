@@ -23,6 +23,7 @@
 #include "FontWarmUp.h"
 #include "MainQueuePump.h"
 #include "NetworkReachability.h"
+#include "PictureNetworkAccess.h"
 #include "ResourceImageProvider.h"
 #include "RunningClock.h"
 #include "SelfTest.h"
@@ -157,6 +158,9 @@ void QtApp::createInterface() {
 
     images_ = new ResourceImageProvider(QString::fromStdString(context_->resourcesDirectory().string()));
     engine_->addImageProvider(QStringLiteral("ostrel"), images_);
+    pictures_ = std::make_unique<PictureNetworkAccess>(
+        QString::fromStdString((context_->dataDirectory() / "picture-cache").string()));
+    engine_->setNetworkAccessManagerFactory(pictures_.get());
     engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
     engine_->rootContext()->setContextProperty(QStringLiteral("developer"), developer_.get());
     if (options_.mode == AppOptions::Mode::tour) {

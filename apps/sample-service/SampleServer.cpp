@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "GuestRoutes.h"
+#include "MediaRoutes.h"
 #include "RideRoutes.h"
 #include "RouteSupport.h"
 #include "ServiceRequestRoutes.h"
@@ -53,6 +54,10 @@ int SampleServer::bind(const std::string& host, int port) {
         return server_.bind_to_any_port(host);
     }
     return server_.bind_to_port(host, port) ? port : -1;
+}
+
+void SampleServer::serveMedia(const std::filesystem::path& folder) {
+    MediaRoutes::install(server_, folder);
 }
 
 bool SampleServer::run() {

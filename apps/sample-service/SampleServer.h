@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,8 @@ class SampleServer {
 
     // Binds and starts listening; port 0 picks a free one. Answers the bound port, or -1.
     int bind(const std::string& host, int port);
+    // Serves the demo's pictures from the folder (see MediaRoutes).
+    void serveMedia(const std::filesystem::path& folder);
     // Serves until stop(); false if it could not run.
     bool run();
     void stop();

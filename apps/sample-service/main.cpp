@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     SampleServer server(*clock, std::move(data));
+    server.serveMedia(dataFile.parent_path() / "media");
     if (!options->quiet) {
         server.setRequestLogger([](const std::string& line) { fmt::print(stderr, "{}\n", line); });
         server.activity().setObserver([](const ActivityLog::Entry& entry) {
