@@ -1,7 +1,8 @@
 import QtQuick
+import Ostrel
 
 // The phone: the root screen (in the side-menu container when there is one), the modal screens and
-// alerts over it, and the progress HUD over everything. Everything shown comes from bridge.state.
+// alerts over it, and the progress HUD over everything. Everything shown comes from Bridge.state.
 Window {
     id: phone
     width: 390
@@ -12,7 +13,7 @@ Window {
     title: "Ostrel My Stay"
     color: Theme.menuBackground
 
-    readonly property var uiState: bridge.state
+    readonly property var uiState: Bridge.state
     readonly property var sideMenu: uiState.sideMenu ? uiState.sideMenu : null
     readonly property bool menuOpen: sideMenu !== null && sideMenu.open
 
@@ -41,7 +42,7 @@ Window {
             screen: phone.uiState.screen ? phone.uiState.screen : null
             transition: phone.uiState.transition ? phone.uiState.transition : null
             Behavior on x {
-                enabled: bridge.animationsEnabled
+                enabled: Bridge.animationsEnabled
                 NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
             }
 
@@ -51,7 +52,7 @@ Window {
                 visible: phone.menuOpen
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close menu"
-                onClicked: bridge.closeMenu()
+                onClicked: Bridge.closeMenu()
             }
         }
     }

@@ -3,14 +3,8 @@ import QtQuick
 // A plain area filled with its colour at its opacity (a dimmed overlay, a translucent band over a
 // picture, a separator line when empty), holding its children top to bottom at full strength. Over
 // a picture a translucent panel shows the picture blurred, as the phone's effect views do.
-Item {
+ElementDelegate {
     id: panel
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var content: element.children ? element.children : []
     // Its place on screen, for the blurred backdrop: the holder's position within its column.

@@ -1,15 +1,10 @@
 import QtQuick
+import Ostrel
 
 // A one-column wheel: the chosen row sits in the middle band; flicking to a row or tapping it picks
 // it.
-Item {
+ElementDelegate {
     id: picker
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var rows: element.rows ? element.rows : []
     readonly property real rowHeight: 36
@@ -34,12 +29,12 @@ Item {
         preferredHighlightBegin: (height - picker.rowHeight) / 2
         preferredHighlightEnd: (height + picker.rowHeight) / 2
         highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: bridge.animationsEnabled ? 200 : 0
+        highlightMoveDuration: Bridge.animationsEnabled ? 200 : 0
         snapMode: ListView.SnapToItem
         currentIndex: picker.element.selected !== undefined ? picker.element.selected : 0
         onMovementEnded: {
             if (currentIndex !== picker.element.selected)
-                bridge.pickRow(picker.element.id, currentIndex)
+                Bridge.pickRow(picker.element.id, currentIndex)
         }
         delegate: Text {
             required property int index
@@ -53,12 +48,12 @@ Item {
             font.pixelSize: index === wheel.currentIndex ? 20 : 17
             MouseArea {
                 anchors.fill: parent
-                onClicked: bridge.pickRow(picker.element.id, parent.index)
+                onClicked: Bridge.pickRow(picker.element.id, parent.index)
             }
             Accessible.role: Accessible.ListItem
             Accessible.name: text
             Accessible.selected: index === picker.element.selected
-            Accessible.onPressAction: bridge.pickRow(picker.element.id, index)
+            Accessible.onPressAction: Bridge.pickRow(picker.element.id, index)
         }
     }
     Accessible.role: Accessible.List

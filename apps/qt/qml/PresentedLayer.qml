@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // One presented layer: a modal screen (slides up when it comes in animated) or an alert.
 Item {
@@ -16,7 +17,7 @@ Item {
             screen: presentedLayer.isScreen ? presentedLayer.entry.screen : null
         }
         onLoaded: {
-            if (presentedLayer.entry.animated && bridge.animationsEnabled)
+            if (presentedLayer.entry.animated && Bridge.animationsEnabled)
                 slideUp.start()
         }
         NumberAnimation {

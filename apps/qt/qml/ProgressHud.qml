@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // The progress HUD: a dark mask over everything that swallows all input, with a spinner.
 Item {
@@ -48,7 +49,7 @@ Item {
                 }
             }
             RotationAnimator on rotation {
-                running: hud.visible && bridge.animationsEnabled
+                running: hud.visible && Bridge.animationsEnabled
                 from: 0
                 to: 360
                 duration: 1000

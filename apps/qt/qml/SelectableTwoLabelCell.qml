@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // OSTSelectableTwoLabelTableViewCell: a header and a detail text, and its own selection button.
 Item {
@@ -42,13 +43,13 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: bridge.tap(row.cell.buttonId, row.where)
+            onClicked: Bridge.tap(row.cell.buttonId, row.where)
         }
         Accessible.role: Accessible.CheckBox
         Accessible.name: row.cell.headerText !== undefined ? row.cell.headerText : ""
         Accessible.checkable: true
         Accessible.checked: row.cell.selected === true
-        Accessible.onPressAction: bridge.tap(row.cell.buttonId, row.where)
+        Accessible.onPressAction: Bridge.tap(row.cell.buttonId, row.where)
     }
     RowLine {}
 }

@@ -5,14 +5,8 @@ import QtQuick
 // left by images, buttons and switches, and every child is centred on the row's middle. A column's
 // backdrop picture (an image whose role is backdrop) lies behind the other children and fills the
 // column; `contentTop` keeps the others clear of a clear navigation bar.
-Item {
+ElementDelegate {
     id: stack
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool vertical: element.axis !== "horizontal"
     readonly property var children_: element.children ? element.children : []

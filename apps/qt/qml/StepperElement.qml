@@ -1,14 +1,9 @@
 import QtQuick
+import Ostrel
 
 // A minus/plus pair in the tint colour; the side that would pass a bound is dimmed and refuses taps.
-Item {
+ElementDelegate {
     id: stepper
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool canDecrease: element.value > element.minimum
     readonly property bool canIncrease: element.value < element.maximum
@@ -52,11 +47,11 @@ Item {
                     id: tap
                     anchors.fill: parent
                     enabled: half.enabled_
-                    onClicked: bridge.step(stepper.element.id, half.index === 0 ? -1 : 1)
+                    onClicked: Bridge.step(stepper.element.id, half.index === 0 ? -1 : 1)
                 }
                 Accessible.role: Accessible.Button
                 Accessible.name: (half.index === 0 ? "Decrease " : "Increase ") + (stepper.element.id !== undefined ? stepper.element.id : "")
-                Accessible.onPressAction: if (enabled_) bridge.step(stepper.element.id, index === 0 ? -1 : 1)
+                Accessible.onPressAction: if (enabled_) Bridge.step(stepper.element.id, index === 0 ? -1 : 1)
             }
         }
     }
