@@ -320,6 +320,7 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
                               map["headerText"] = text(kind.headerText);
                               map["detailText"] = text(kind.detailText);
                               map["selected"] = kind.selectedImageHighlighted;
+                              map["interactive"] = kind.userInteractionEnabled;
                               map["buttonId"] =
                                   text(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId));
                           },

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A screen's own row: its elements top to bottom, compact, centred in the row. Most rows hold one

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A screen's own header or footer view: its elements top to bottom from its top edge. A lone

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A map drawn without tiles: a plain grid over the region (centre ± half the span), each pin placed

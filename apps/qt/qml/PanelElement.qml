@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A plain area filled with its colour at its opacity (a dimmed overlay, a translucent band over a

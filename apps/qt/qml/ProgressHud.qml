@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
@@ -33,6 +34,7 @@ Item {
             Repeater {
                 model: 12
                 delegate: Rectangle {
+                    id: tick
                     required property int index
                     x: spinner.width / 2 - width / 2
                     y: 0
@@ -44,7 +46,7 @@ Item {
                     transform: Rotation {
                         origin.x: 2
                         origin.y: spinner.height / 2
-                        angle: index * 30
+                        angle: tick.index * 30
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Children top to bottom (vertical) or leading to trailing (horizontal). In a column, children that
