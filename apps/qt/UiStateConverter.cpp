@@ -353,7 +353,7 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
 QVariantMap UiStateConverter::header(const TableHeaderView& view) {
     QVariantMap map;
     map["name"] = text(headerName(view));
-    std::visit(Overloaded{[&](const OSTSeparatorHeaderCell& kind) { map["type"] = "separator"; },
+    std::visit(Overloaded{[&](const OSTSeparatorHeaderCell&) { map["type"] = "separator"; },
                           [&](const OSTLabelAndSeparatorHeaderCell& kind) {
                               map["type"] = "label";
                               map["text"] = text(kind.text);

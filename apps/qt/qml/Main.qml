@@ -29,10 +29,19 @@ Window {
             width: Math.min(Theme.menuWidth, parent.width - 60)
             height: parent.height
             active: phone.sideMenu !== null && phone.sideMenu.menu !== null && phone.sideMenu.menu !== undefined
-            sourceComponent: ScreenView {
-                screen: phone.sideMenu && phone.sideMenu.menu ? phone.sideMenu.menu : null
-                fallbackBackground: Theme.menuBackground
-            }
+            source: "ScreenView.qml"
+        }
+        Binding {
+            target: menuScreen.item
+            property: "screen"
+            value: phone.sideMenu && phone.sideMenu.menu ? phone.sideMenu.menu : null
+            when: menuScreen.item !== null
+        }
+        Binding {
+            target: menuScreen.item
+            property: "fallbackBackground"
+            value: Theme.menuBackground
+            when: menuScreen.item !== null
         }
 
         ScreenView {

@@ -45,6 +45,15 @@ ElementDelegate {
         highlightMoveDuration: Bridge.animationsEnabled ? 200 : 0
         snapMode: ListView.SnapToItem
         currentIndex: picker.selected
+        // Without animations the wheel jumps to a row picked elsewhere (a key, the mouse wheel, the
+        // screen itself) at once, rather than on the next animation tick.
+        Connections {
+            target: picker
+            function onSelectedChanged() {
+                if (!Bridge.animationsEnabled)
+                    wheel.positionViewAtIndex(picker.selected, ListView.Center)
+            }
+        }
         onMovementEnded: {
             if (currentIndex !== picker.element.selected)
                 Bridge.pickRow(picker.element.id, currentIndex)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
@@ -14,9 +13,7 @@ Item {
         width: parent.width
         height: parent.height
         active: presentedLayer.isScreen
-        sourceComponent: ScreenView {
-            screen: presentedLayer.isScreen ? presentedLayer.entry.screen : null
-        }
+        source: "ScreenView.qml"
         onLoaded: {
             if (presentedLayer.entry.animated && Bridge.animationsEnabled)
                 slideUp.start()
@@ -40,6 +37,12 @@ Item {
         active: presentedLayer.entry !== null && presentedLayer.entry.type === "alert"
         source: presentedLayer.entry && presentedLayer.entry.alert && presentedLayer.entry.alert.sheet
                 ? "ActionSheetView.qml" : "AlertView.qml"
+    }
+    Binding {
+        target: modal.item
+        property: "screen"
+        value: presentedLayer.isScreen ? presentedLayer.entry.screen : null
+        when: modal.item !== null
     }
     Binding {
         target: alertLayer.item

@@ -67,14 +67,20 @@ ElementDelegate {
         return widest
     }
 
-    Loader {
-        id: background
-        anchors.fill: parent
-        active: stack.backgroundIndex >= 0
-        sourceComponent: Image {
+    // The backdrop picture, made only for a stack that has one, under everything else.
+    property Item backgroundItem: null
+    Repeater {
+        model: stack.backgroundIndex >= 0 ? 1 : 0
+        delegate: Image {
+            anchors.fill: parent
             source: stack.backgroundIndex >= 0 ? stack.children_[stack.backgroundIndex].source : ""
             fillMode: Image.PreserveAspectCrop
             clip: true
+        }
+        onItemAdded: function(index, item) { stack.backgroundItem = item }
+        onItemRemoved: function(index, item) {
+            if (stack.backgroundItem === item)
+                stack.backgroundItem = null
         }
     }
 
@@ -99,7 +105,7 @@ ElementDelegate {
                 where: stack.where
                 compact: stack.compact
                 inset: stack.vertical ? stack.inset : false
-                backdrop: stack.vertical && background.item ? background.item : stack.backdrop
+                backdrop: stack.vertical && stack.backgroundItem ? stack.backgroundItem : stack.backdrop
                 width: stack.vertical ? stack.width : (stack.widens(element) ? stack.share : implicitWidth)
                 height: stack.vertical ? (isBackground ? 0 : (stretches ? stack.share : implicitHeight)) : implicitHeight
             }

@@ -99,6 +99,13 @@ void WindowHarness::click(QPointF scenePoint) {
     settle();
 }
 
+void WindowHarness::touch(QPointF scenePoint) {
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(window_, screen).press(0, scenePoint.toPoint(), window_);
+    QTest::touchEvent(window_, screen).release(0, scenePoint.toPoint(), window_);
+    settle();
+}
+
 void WindowHarness::wheel(QPointF scenePoint, int angleDeltaY) {
     QWheelEvent event(scenePoint, window_->mapToGlobal(scenePoint), QPoint(), QPoint(0, angleDeltaY),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -31,6 +31,8 @@ class WindowHarness {
     // Runs what the main queue and the window have waiting, then lets the scene settle.
     void settle();
     void click(QPointF scenePoint);
+    // A finger's tap, from a touch screen.
+    void touch(QPointF scenePoint);
     void wheel(QPointF scenePoint, int angleDeltaY);
     void key(Qt::Key key);
     void type(const QString& text);

@@ -1,5 +1,5 @@
 // The window's controls as a person uses them: the picker, the stepper and the text view by mouse,
-// wheel and keyboard, and a long list that makes rows only for what is in view. The real window and
+// touch, wheel and keyboard, and a long list that makes rows only for what is in view. The real window and
 // delegates, drawn offscreen; every input goes through the router to the screen.
 
 #include <gtest/gtest.h>
@@ -99,6 +99,11 @@ TEST(WindowPicker, PicksByClickWheelAndArrowKeys) {
     harness.wheel(centreOf(*picker), 60);
     EXPECT_EQ(screen.pickedTime, 0);
 
+    harness.touch(centreOf(*picker) + QPointF(0, 2 * rowHeight));
+    EXPECT_EQ(screen.pickedTime, 2) << "a finger on the row two below the chosen one";
+    harness.touch(centreOf(*picker) - QPointF(0, 2 * rowHeight));
+    EXPECT_EQ(screen.pickedTime, 0);
+
     harness.key(Qt::Key_Up);
     EXPECT_EQ(screen.pickedTime, 0) << "nothing above the first row";
     harness.wheel(centreOf(*picker), -120 * 10);
@@ -134,6 +139,8 @@ TEST(WindowStepper, StepsByClickAndKeysWithinItsBounds) {
     EXPECT_EQ(screen.quantity, 2);
     harness.click(minus);
     EXPECT_EQ(screen.quantity, 1);
+    harness.touch(plus);
+    EXPECT_EQ(screen.quantity, 2) << "a finger's tap on plus";
 }
 
 TEST(WindowTextView, TakesTypedTextWhereTheCursorIs) {
