@@ -37,7 +37,7 @@ bool rowTakesTouches(const TableRow& row) {
                           [](const CustomTableViewCell& cell) { return cell.takesTouches; },
                           [](const OSTTwoLabelAndSeparatorTableViewCell&) { return true; },
                           [](const OSTSelectableLabelAndSeparatorTableViewCell&) { return true; },
-                          [](const OSTSelectableTwoLabelTableViewCell&) { return true; },
+                          [](const OSTSelectableTwoLabelTableViewCell& cell) { return cell.userInteractionEnabled; },
                           [](const OSTSingleButtonTableViewCell&) { return true; },
                           [](const OSTTitleAndSubtitleTableViewCell&) { return true; },
                           [](const OSTSpecialInstructionsTableViewCell&) { return true; },
