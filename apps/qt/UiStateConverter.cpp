@@ -484,7 +484,8 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
         map["sideMenu"] = QVariantMap{
             {"open", state.sideMenu->open},
             {"position", nameOf(positionName(state.sideMenu->position))},
-            {"menu", state.sideMenu->menu ? QVariant(screen(QStringLiteral("menu"), *state.sideMenu->menu)) : QVariant()},
+            {"menu", state.sideMenu->menu ? QVariant(screen(QStringLiteral("menu"), *state.sideMenu->menu))
+                                          : QVariant()},
         };
     } else {
         map["sideMenu"] = QVariant();

@@ -56,7 +56,8 @@ TEST_F(CheckOutFlowTest, CheckOutNowEndsOnTheReservationList) {
     ASSERT_NE(front<OSTCheckOutConfirmationViewController>(), nullptr);
     std::string text = screenText();
     EXPECT_NE(text.find("Your preferred checkout time is now."), std::string::npos) << text;
-    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos)
+        << text;
     EXPECT_NE(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
 
     act(UiEvent::tap("doneButton"));
@@ -180,7 +181,8 @@ TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparato
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->determineNumberOfRows(), 1);
     std::string text = screenText();
-    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("separator"), std::string::npos) << text;
 }
 

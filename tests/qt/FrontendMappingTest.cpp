@@ -148,10 +148,12 @@ std::vector<std::string> announcements(const QVariantList& before, const QVarian
                      [&](const QModelIndex& first, const QModelIndex& last) {
                          heard.push_back(range("changed", first.row(), last.row()));
                      });
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex&, int first, int last) { heard.push_back(range("inserted", first, last)); });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
-                     [&](const QModelIndex&, int first, int last) { heard.push_back(range("removed", first, last)); });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        heard.push_back(range("inserted", first, last));
+    });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+        heard.push_back(range("removed", first, last));
+    });
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { heard.push_back("reset"); });
     model.update(after);
     EXPECT_EQ(model.items(), after) << "the model holds the new list whatever it announced";

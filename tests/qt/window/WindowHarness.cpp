@@ -75,16 +75,16 @@ QQuickItem* WindowHarness::item(const QString& objectName) const {
     return found;
 }
 
-int WindowHarness::countItems(const char* typeName) const {
+std::vector<QQuickItem*> WindowHarness::items(const char* typeName) const {
     // QML types made from a file carry the file's name in their class name ("TableItemView_QMLTYPE_7").
     QByteArray prefix = QByteArray(typeName) + "_QMLTYPE_";
-    int count = 0;
+    std::vector<QQuickItem*> found;
     walk(window_->contentItem(), [&](QQuickItem* item) {
         if (QByteArray(item->metaObject()->className()).startsWith(prefix)) {
-            ++count;
+            found.push_back(item);
         }
     });
-    return count;
+    return found;
 }
 
 void WindowHarness::settle() {
@@ -92,6 +92,11 @@ void WindowHarness::settle() {
     QCoreApplication::processEvents();
     window_->grabWindow();  // lays out and polishes what changed, as a frame would
     QCoreApplication::processEvents();
+}
+
+void WindowHarness::refresh() {
+    bridge_->refresh();
+    settle();
 }
 
 void WindowHarness::click(QPointF scenePoint) {

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include <memory>
+#include <vector>
 
 #include "support/TestContext.h"
 #include "ui/ViewController.h"
@@ -26,10 +27,13 @@ class WindowHarness {
     // The delegate drawn for the element with this id, or null.
     QQuickItem* item(const QString& objectName) const;
     // Every item made from this QML type (by the type's file name) that is in the window now.
-    int countItems(const char* typeName) const;
+    std::vector<QQuickItem*> items(const char* typeName) const;
+    int countItems(const char* typeName) const { return static_cast<int>(items(typeName).size()); }
 
     // Runs what the main queue and the window have waiting, then lets the scene settle.
     void settle();
+    // Takes the screen's state again after a test changed the screen behind the window's back.
+    void refresh();
     void click(QPointF scenePoint);
     // A finger's tap, from a touch screen.
     void touch(QPointF scenePoint);

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,12 +54,14 @@ class LongListScreen : public ViewController {
   public:
     static constexpr int kRows = 2000;
     std::vector<IndexPath> selected;
+    std::vector<std::string> quantities = std::vector<std::string>(kRows, "Qty 1");
 
     UiElement body() override {
         TableSection section;
         for (int i = 1; i <= kRows; ++i) {
             OSTTwoLabelAndSeparatorTableViewCell cell;
-            cell.configureWithLeftText("Item " + std::to_string(i), "Qty 1", true);
+            cell.configureWithLeftText("Item " + std::to_string(i),
+                                       quantities[static_cast<std::size_t>(i - 1)], true);
             section.rows.emplace_back(cell);
         }
         Table table;
@@ -181,6 +186,46 @@ TEST(WindowTable, MakesRowsOnlyForWhatIsInView) {
     harness.click(lastRow);
     ASSERT_EQ(screen.selected.size(), 1u);
     EXPECT_EQ(screen.selected[0].row, LongListScreen::kRows - 1);
+}
+
+// The table item a delegate shows, as the rows model handed it over.
+QVariantMap shownItem(const QQuickItem& delegate) {
+    QVariant value = delegate.property("item");
+    if (value.canConvert<QJSValue>()) {
+        value = value.value<QJSValue>().toVariant();
+    }
+    return value.toMap();
+}
+
+TEST(WindowTable, AChangedRowIsRedrawnInPlaceAndTheOthersKeepTheirItems) {
+    auto owned = std::make_unique<LongListScreen>();
+    LongListScreen& screen = *owned;
+    WindowHarness harness(std::move(owned));
+    std::map<int, QQuickItem*> before;
+    for (QQuickItem* delegate : harness.items("TableItemView")) {
+        before[shownItem(*delegate)["row"].toInt()] = delegate;
+    }
+    ASSERT_TRUE(before.count(3));
+    std::map<int, std::unique_ptr<QSignalSpy>> handedNewItem;
+    for (const auto& [row, delegate] : before) {
+        handedNewItem[row] = std::make_unique<QSignalSpy>(delegate, SIGNAL(itemChanged()));
+        ASSERT_TRUE(handedNewItem[row]->isValid());
+    }
+
+    screen.quantities[3] = "Qty 2";
+    harness.refresh();
+
+    for (const auto& [row, spy] : handedNewItem) {
+        EXPECT_EQ(spy->count(), row == 3 ? 1 : 0) << "row " << row << " heard of the change";
+    }
+
+    std::map<int, QQuickItem*> after;
+    for (QQuickItem* delegate : harness.items("TableItemView")) {
+        after[shownItem(*delegate)["row"].toInt()] = delegate;
+    }
+    EXPECT_EQ(after, before) << "every row in view keeps its delegate, the changed one included";
+    EXPECT_EQ(shownItem(*after[3])["cell"].toMap()["rightText"], "Qty 2");
+    EXPECT_EQ(shownItem(*after[4])["cell"].toMap()["rightText"], "Qty 1");
 }
 
 }  // namespace
