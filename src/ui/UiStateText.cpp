@@ -258,9 +258,10 @@ std::string describeCell(const TableCell& cell) {
                        return name + " " + inQuotes(kind.text) + (kind.indicatorHighlighted ? " chosen" : "");
                    },
                    [&](const OSTSelectableTwoLabelTableViewCell& kind) -> std::string {
-                       return fmt::format("{} {} / {} [{}] {}", name, inQuotes(kind.headerText),
+                       return fmt::format("{} {} / {} [{}] {}{}", name, inQuotes(kind.headerText),
                                           inQuotes(kind.detailText), std::decay_t<decltype(kind)>::kButtonId,
-                                          kind.selectedImageHighlighted ? "selected" : "unselected");
+                                          kind.selectedImageHighlighted ? "selected" : "unselected",
+                                          kind.userInteractionEnabled ? "" : " disabled");
                    },
                    [&](const OSTSingleButtonTableViewCell& kind) -> std::string {
                        return fmt::format("{} [{}] {} {}", name, std::decay_t<decltype(kind)>::kButtonId,
