@@ -50,6 +50,8 @@ std::optional<ConsoleOptions> ConsoleOptions::parse(std::vector<std::string> arg
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--offline") {
+            options.offlineAtLaunch = true;
         } else if (argument == "--verbose" || argument == "-v") {
             options.verbose = true;
         } else if (isFlag(argument, "--data-dir")) {
@@ -150,6 +152,7 @@ std::string ConsoleOptions::usage() {
            "  --script FILE             reads commands from FILE instead of the terminal\n"
            "  --view compact|full       what a screen shows: what the guest reads and touches (the\n"
            "                            default at a terminal) or every attribute (the default for scripts)\n"
+           "  --offline                 start without a network (\"network on\" brings it)\n"
            "  --verbose                 debug log on standard error\n"
            "  --help                    this text\n"
            "Type \"help\" at the prompt for the commands.\n";

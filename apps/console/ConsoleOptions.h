@@ -25,6 +25,7 @@ struct ConsoleOptions {
     std::string timeZoneId{};  // empty: the system's
     std::string localeId{};    // empty: the system's
     bool verbose = false;
+    bool offlineAtLaunch = false;  // the phone starts without a network
     std::optional<std::filesystem::path> script{};
     std::optional<ConsoleView> view{};  // none: compact at a terminal, full for scripts
     bool help = false;

@@ -13,7 +13,8 @@ namespace ost::console {
 
 ConsolePlatform::ConsolePlatform(const ConsoleOptions& options)
     : location_(std::make_shared<SimulatedLocationServices>()),
-      reachability_(std::make_shared<SimulatedReachability>()),
+      reachability_(std::make_shared<SimulatedReachability>(
+          options.offlineAtLaunch ? ReachabilityStatus::notReachable : ReachabilityStatus::reachableViaWiFi)),
       notifications_(std::make_shared<InProcessLocalNotifications>()) {
     AppContextOptions contextOptions;
     contextOptions.dataDirectory = options.dataDirectory;

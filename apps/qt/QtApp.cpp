@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -23,6 +22,8 @@
 #include "FontWarmUp.h"
 #include "MainQueuePump.h"
 #include "NetworkReachability.h"
+#include "PictureNetworkAccess.h"
+#include "QmlSingletons.h"
 #include "ResourceImageProvider.h"
 #include "RunningClock.h"
 #include "SelfTest.h"
@@ -79,6 +80,7 @@ QtApp::~QtApp() {
     // The window and its bindings go before the objects they read, the app before its context.
     window_.reset();
     engine_.reset();
+    QmlSingletons::install(nullptr, nullptr);
     radios_.reset();
     developer_.reset();
     bridge_.reset();
@@ -157,8 +159,10 @@ void QtApp::createInterface() {
 
     images_ = new ResourceImageProvider(QString::fromStdString(context_->resourcesDirectory().string()));
     engine_->addImageProvider(QStringLiteral("ostrel"), images_);
-    engine_->rootContext()->setContextProperty(QStringLiteral("bridge"), bridge_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("developer"), developer_.get());
+    pictures_ = std::make_unique<PictureNetworkAccess>(
+        QString::fromStdString((context_->dataDirectory() / "picture-cache").string()));
+    engine_->setNetworkAccessManagerFactory(pictures_.get());
+    QmlSingletons::install(bridge_.get(), developer_.get());
     if (options_.mode == AppOptions::Mode::tour) {
         bridge_->setAnimationsEnabled(false);
     }
@@ -306,6 +310,8 @@ int QtApp::exec() {
     }
     // The engine comes first, so that its loader thread prepares the window while the rest is built.
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    // The window's module (its files and the Bridge and Developer singletons) lies at qrc:/Ostrel.
+    engine_->addImportPath(QStringLiteral("qrc:/"));
     bool selfTest = options_.mode == AppOptions::Mode::selfTest;
     if (!selfTest) {
         startLoadingWindow();

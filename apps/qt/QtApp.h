@@ -19,6 +19,7 @@ class DesktopPlatform;
 class DeveloperTools;
 class DeviceRadios;
 class MainQueuePump;
+class PictureNetworkAccess;
 class ResourceImageProvider;
 class UiBridge;
 
@@ -58,6 +59,7 @@ class QtApp : public QObject {
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<DeveloperTools> developer_;
     std::unique_ptr<DeviceRadios> radios_;
+    std::unique_ptr<PictureNetworkAccess> pictures_;  // outlives the engine that uses it
     std::unique_ptr<QQmlApplicationEngine> engine_;
     ResourceImageProvider* images_ = nullptr;   // owned by the engine
     QQmlComponent* windowComponent_ = nullptr;  // owned by the engine

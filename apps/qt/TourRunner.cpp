@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
 #include <variant>
@@ -93,8 +94,16 @@ void TourRunner::poll() {
         stableClock_.restart();
     }
     bool shown = !step.shown || step.shown(state);
-    if (shown && !state.progressHUD && stableClock_.elapsed() >= kSettledMs) {
+    RemotePictures pictures = remotePictures();
+    if (!pictures.failed.isEmpty()) {
         poller_.stop();
+        finish(1, QStringLiteral("tour: step \"%1\": a picture did not load: %2")
+                      .arg(QString::fromStdString(step.name), pictures.failed.join(", ")));
+        return;
+    }
+    if (shown && !state.progressHUD && pictures.loading == 0 && stableClock_.elapsed() >= kSettledMs) {
+        poller_.stop();
+        picturesLoaded_ += pictures.ready;
         if (QString field = fieldOutOfStep(); !field.isEmpty()) {
             finish(1, QStringLiteral("tour: step \"%1\": the field %2 shows other text than the state holds")
                           .arg(QString::fromStdString(step.name), field));
@@ -155,6 +164,36 @@ QString TourRunner::fieldOutOfStep() const {
     return {};
 }
 
+TourRunner::RemotePictures TourRunner::remotePictures() const {
+    // QQuickImageBase's status: Null, Ready, Loading, Error.
+    enum Status { null, ready, loading, error };
+    RemotePictures found;
+    std::vector<const QQuickItem*> pending{window_.contentItem()};
+    while (!pending.empty()) {
+        const QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (!item->isVisible()) {
+            continue;
+        }
+        const auto children = item->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+        if (!item->inherits("QQuickImageBase")) {
+            continue;
+        }
+        QUrl source = item->property("source").toUrl();
+        if (source.scheme() != QLatin1String("http") && source.scheme() != QLatin1String("https")) {
+            continue;
+        }
+        switch (item->property("status").toInt()) {
+        case ready: ++found.ready; break;
+        case loading: ++found.loading; break;
+        case error: found.failed.append(source.toString()); break;
+        default: break;
+        }
+    }
+    return found;
+}
+
 bool TourRunner::capture() {
     QString file = QStringLiteral("%1-%2.png")
                        .arg(current_ + 1, 2, 10, QChar('0'))
@@ -179,7 +218,13 @@ bool TourRunner::capture() {
     return true;
 }
 
-void TourRunner::finish(int exitCode, const QString& message) {
+void TourRunner::finish(int exitCode, QString message) {
+    if (exitCode == 0 && picturesLoaded_ == 0) {
+        exitCode = 1;
+        message = QStringLiteral("tour: no step showed a picture loaded from the service");
+    } else if (exitCode == 0) {
+        std::printf("tour: %d pictures loaded from the service were shown\n", picturesLoaded_);
+    }
     QStringList missing = missingImages_ ? missingImages_() : QStringList();
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "tour: the screens named images the resources do not hold: %s\n",

@@ -25,7 +25,9 @@ class UiBridge;
 // "tour.txt". Before each picture the text fields on screen are compared with the state, so a window
 // that lags behind the state fails the tour. Ends with 0 when every step that exists was pictured, 1
 // when an event was refused, a screen did not come, a field showed other text than the state, a
-// picture failed or a screen named an image the resources do not hold.
+// picture failed or a screen named an image the resources do not hold. Pictures loaded from an
+// address are waited for before a step is pictured; one that fails to load fails the tour, and so
+// does a tour in which no picture came from the service.
 class TourRunner : public QObject {
     Q_OBJECT
 
@@ -45,7 +47,14 @@ class TourRunner : public QObject {
     bool capture();
     // The name of a text field whose text on screen differs from the state's; empty when none does.
     QString fieldOutOfStep() const;
-    void finish(int exitCode, const QString& message);
+    struct RemotePictures {
+        int loading = 0;
+        int ready = 0;
+        QStringList failed;
+    };
+    // The visible images whose source is an http(s) address, by how their loading stands.
+    RemotePictures remotePictures() const;
+    void finish(int exitCode, QString message);
 
     UiBridge& bridge_;
     MainQueuePump& pump_;
@@ -59,6 +68,7 @@ class TourRunner : public QObject {
     QElapsedTimer stableClock_;
     std::string lastText_;
     QStringList written_;
+    int picturesLoaded_ = 0;
 };
 
 }  // namespace ost

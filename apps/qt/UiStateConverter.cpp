@@ -210,7 +210,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["on"] = payload.on;
                               map["enabled"] = payload.enabled;
                           },
-                          [&](const Table& payload) { map.insert(table(payload)); },
+                          [&](const Table& payload) { map.insert(table(element.id, payload)); },
                           [&](const Grid& payload) {
                               QVariantList tiles;
                               for (const auto& tile : payload.tiles) {
@@ -320,6 +320,7 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
                               map["headerText"] = text(kind.headerText);
                               map["detailText"] = text(kind.detailText);
                               map["selected"] = kind.selectedImageHighlighted;
+                              map["interactive"] = kind.userInteractionEnabled;
                               map["buttonId"] =
                                   text(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId));
                           },
@@ -352,7 +353,7 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
 QVariantMap UiStateConverter::header(const TableHeaderView& view) {
     QVariantMap map;
     map["name"] = text(headerName(view));
-    std::visit(Overloaded{[&](const OSTSeparatorHeaderCell& kind) { map["type"] = "separator"; },
+    std::visit(Overloaded{[&](const OSTSeparatorHeaderCell&) { map["type"] = "separator"; },
                           [&](const OSTLabelAndSeparatorHeaderCell& kind) {
                               map["type"] = "label";
                               map["text"] = text(kind.text);
@@ -377,7 +378,7 @@ QVariantMap UiStateConverter::header(const TableHeaderView& view) {
     return map;
 }
 
-QVariantMap UiStateConverter::table(const Table& table) {
+QVariantList UiStateConverter::tableItems(const Table& table) {
     QVariantList items;
     for (std::size_t s = 0; s < table.sections.size(); ++s) {
         const TableSection& section = table.sections[s];
@@ -413,6 +414,26 @@ QVariantMap UiStateConverter::table(const Table& table) {
                 QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.footerHeight}});
         }
     }
+    return items;
+}
+
+TableRowsModel* UiStateConverter::rowsModel(const std::string& id) {
+    QString key = place_ + QStringLiteral("#%1#").arg(tablesInPlace_++) + text(id);
+    auto kept = modelsInUse_.find(key);
+    if (kept != modelsInUse_.end()) {
+        return kept->second.get();  // the same table converted again within one state
+    }
+    auto found = models_.find(key);
+    ModelPointer model = found != models_.end() ? std::move(found->second) : ModelPointer(new TableRowsModel);
+    if (found != models_.end()) {
+        models_.erase(found);
+    }
+    return modelsInUse_.emplace(key, std::move(model)).first->second.get();
+}
+
+QVariantMap UiStateConverter::table(const std::string& id, const Table& table) {
+    TableRowsModel* rows = rowsModel(id);
+    rows->update(tableItems(table));
     return {
         {"grouped", table.style == TableStyle::grouped},
         {"background", colorName(table.backgroundColor)},
@@ -420,11 +441,13 @@ QVariantMap UiStateConverter::table(const Table& table) {
         {"separators", table.showsSeparators},
         {"scroll", table.scrollEnabled},
         {"selection", table.allowsSelection},
-        {"items", items},
+        {"rows", QVariant::fromValue<QObject*>(rows)},
     };
 }
 
-QVariantMap UiStateConverter::screen(const ScreenState& screen) {
+QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& screen) {
+    place_ = layer + QLatin1Char('/') + text(screen.screen);
+    tablesInPlace_ = 0;
     QVariantMap map;
     map["name"] = text(screen.screen);
     map["stack"] = texts(screen.stack);
@@ -446,14 +469,23 @@ QVariantMap UiStateConverter::screen(const ScreenState& screen) {
 }
 
 QVariantMap UiStateConverter::convert(const UiState& state) {
+    QVariantMap map = convertScreens(state);
+    // The models of tables no longer shown go once the window has taken the new state.
+    models_ = std::move(modelsInUse_);
+    modelsInUse_.clear();
+    return map;
+}
+
+QVariantMap UiStateConverter::convertScreens(const UiState& state) {
     QVariantMap map;
     map["windowVisible"] = state.windowVisible;
-    map["screen"] = state.screen ? QVariant(screen(*state.screen)) : QVariant();
+    map["screen"] = state.screen ? QVariant(screen(QStringLiteral("top"), *state.screen)) : QVariant();
     if (state.sideMenu) {
         map["sideMenu"] = QVariantMap{
             {"open", state.sideMenu->open},
             {"position", nameOf(positionName(state.sideMenu->position))},
-            {"menu", state.sideMenu->menu ? QVariant(screen(*state.sideMenu->menu)) : QVariant()},
+            {"menu", state.sideMenu->menu ? QVariant(screen(QStringLiteral("menu"), *state.sideMenu->menu))
+                                          : QVariant()},
         };
     } else {
         map["sideMenu"] = QVariant();
@@ -461,8 +493,9 @@ QVariantMap UiStateConverter::convert(const UiState& state) {
     QVariantList presented;
     for (const auto& layer : state.presented) {
         if (auto* shown = std::get_if<ScreenState>(&layer.content)) {
-            presented.append(
-                QVariantMap{{"type", "screen"}, {"screen", screen(*shown)}, {"animated", layer.animated}});
+            QString place = QStringLiteral("presented%1").arg(presented.size());
+            presented.append(QVariantMap{
+                {"type", "screen"}, {"screen", screen(place, *shown)}, {"animated", layer.animated}});
         } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
             QVariantList actions;
             for (const auto& action : alert->actions) {
@@ -484,6 +517,9 @@ QVariantMap UiStateConverter::convert(const UiState& state) {
     }
     map["presented"] = presented;
     map["hud"] = state.progressHUD;
+    if (state.notice) {
+        map["notice"] = QString::fromStdString(*state.notice);
+    }
     map["handedOff"] = texts(state.handedOffAddresses);
     if (state.lastTransition) {
         map["transition"] = QVariantMap{

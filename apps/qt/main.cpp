@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "OstrelQmlModule.h"
 #include "QtApp.h"
 #include "StartupTrace.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ostrel-app: %s\n%s", error.c_str(), ost::AppOptions::usage().c_str());
         return 2;
     }
+    ost::OstrelQmlModule::registerTypes();
     ost::QtApp app(std::move(*options));
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "RouteSupport.h"
 
+#include "MediaRoutes.h"
 #include "ServiceError.h"
 
 namespace ost::sample {
@@ -8,6 +9,7 @@ httplib::Server::Handler RouteSupport::guarded(Handler handler) {
     return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         try {
             handler(request, response);
+            MediaRoutes::rewriteAddresses(request, response);
         } catch (const ServiceError& error) {
             sendError(response, error.status(), error.what());
         } catch (...) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "GuestRoutes.h"
+#include "MediaRoutes.h"
 #include "RideRoutes.h"
 #include "RouteSupport.h"
 #include "ServiceRequestRoutes.h"
@@ -60,12 +61,20 @@ int SampleServer::bind(const std::string& host, int port) {
     return server_.bind_to_port(host, port) ? port : -1;
 }
 
+void SampleServer::serveMedia(const std::filesystem::path& folder) {
+    MediaRoutes::install(server_, folder);
+}
+
 bool SampleServer::run() {
     return server_.listen_after_bind();
 }
 
 void SampleServer::stop() {
     server_.stop();
+}
+
+void SampleServer::enableFaultInjection() {
+    faults_.install(server_);
 }
 
 void SampleServer::setRequestLogger(std::function<void(const std::string&)> logger) {

@@ -2,11 +2,14 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "ActivityLog.h"
 #include "DemoData.h"
+#include "FaultInjector.h"
+#include "InMemoryHttpServer.h"
 #include "RideEstimator.h"
 #include "SampleStore.h"
 #include "ServiceClock.h"
@@ -28,6 +31,8 @@ class SampleServer {
 
     // Binds and starts listening; port 0 picks a free one. Answers the bound port, or -1.
     int bind(const std::string& host, int port);
+    // Serves the demo's pictures from the folder (see MediaRoutes).
+    void serveMedia(const std::filesystem::path& folder);
     // Serves until stop(); false if it could not run.
     bool run();
     void stop();
@@ -42,13 +47,22 @@ class SampleServer {
     // Lets "POST /test/clock" move `clock` on; before bind(), and only for scripted tests.
     void enableTestClock(ServiceClock& clock);
 
+    // For tests only: lets "PUT /test/faults" make chosen requests fail (see FaultInjector).
+    void enableFaultInjection();
+    FaultInjector& faultInjector() { return faults_; }
+
+    // One request given as the bytes a client would send, answered through the same parsing and
+    // routes as a connection, without a socket; for the fuzzer.
+    std::string serveRequestBytes(std::string_view request) { return server_.serve(request); }
+
   private:
     RideEstimator rides_;  // built from the data before the store takes it over
     SampleStore store_;
     SessionRegistry sessions_;
     ActivityLog activity_;
     ServiceContext context_;
-    httplib::Server server_;
+    FaultInjector faults_;
+    InMemoryHttpServer server_;
 };
 
 }  // namespace ost::sample

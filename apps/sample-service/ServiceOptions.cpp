@@ -25,6 +25,8 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
             options.quiet = true;
         } else if (flag == "--test-clock") {
             options.testClock = true;
+        } else if (flag == "--test-faults") {
+            options.testFaults = true;
         } else if (flag == "--hash-password") {
             options.hashPassword = true;
             if (hasValue && arguments[i + 1].rfind("--", 0) != 0) {
@@ -73,6 +75,7 @@ std::string ServiceOptions::usage() {
         "  --ride-server-token TOKEN  server token the ride estimates accept (default: the data file's)\n"
         "  --quiet                    no request or activity lines on standard error\n"
         "  --test-clock               let POST /test/clock move the service's clock on (for tests)\n"
+        "  --test-faults              for tests only: PUT/DELETE /test/faults make chosen requests fail\n"
         "  --hash-password [PASSWORD] print the stored form of a password (read from standard input\n"
         "                             when not given) and exit\n"
         "The first line on standard output is \"Listening on ADDRESS:PORT\".\n",

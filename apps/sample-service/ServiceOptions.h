@@ -17,6 +17,7 @@ struct ServiceOptions {
     std::optional<std::string> rideServerToken;
     bool quiet = false;
     bool testClock = false;  // "POST /test/clock" moves the clock on, for scripted tests
+    bool testFaults = false;  // installs the fault-injection endpoint for tests
     bool help = false;
     bool hashPassword = false;
     std::optional<std::string> passwordToHash;  // none: read one line from standard input

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     SampleServer server(*clock, std::move(data));
+    server.serveMedia(dataFile.parent_path() / "media");
     if (options->testClock) {
         server.enableTestClock(*clock);
     }
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
         server.activity().setObserver([](const ActivityLog::Entry& entry) {
             fmt::print(stderr, "{}: {}\n", entry.kind, entry.details.dump());
         });
+    }
+    if (options->testFaults) {
+        server.enableFaultInjection();
     }
     int port = server.bind(options->bindAddress, options->port);
     if (port < 0) {

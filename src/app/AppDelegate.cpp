@@ -14,6 +14,7 @@
 #include "platform/NotificationCenter.h"
 #include "proximity/OSTBeaconManager.h"
 #include "reservations/OSTLoginTableViewController.h"
+#include "service/OSTDataFreshness.h"
 #include "service/OSTHTTPRequestLogger.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
@@ -232,6 +233,13 @@ void AppDelegate::connectServices() {
     service.setSignInHandler([] { OSTBeaconManager::shared().startRangingForBeacons(); });
     service.setCheckedInReservationHandler([](const OSTReservation& reservation) {
         OSTAppStateManager::shared().setCurrentReservation(reservation);
+    });
+    OSTDataFreshness& freshness = OSTDataFreshness::shared();
+    freshness.setChangeHandler([] { Window::shared().setNotice(OSTDataFreshness::shared().notice()); });
+    freshness.setSessionRefusedHandler([] {
+        if (auto* appDelegate = installedAppDelegate()) {
+            appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
+        }
     });
     WindowReportingUrlOpener::installInCurrentContext();
     localNotifications().setDeliveryHandler([](const LocalNotification& notification) {

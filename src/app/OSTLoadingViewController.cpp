@@ -1,6 +1,9 @@
 #include "OSTLoadingViewController.h"
 
+#include "OSTAppFlowManager.h"
+#include "platform/NotificationCenter.h"
 #include "reservations/OSTLoginTableViewController.h"
+#include "service/OSTDataFreshness.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/Color.h"
@@ -27,15 +30,30 @@ void OSTLoadingViewController::fetchReservations() {
                 loading->dismiss(false);
             }
         },
-        [screen = weakRef(), hud](const OSTServiceError&, bool) {
+        [screen = weakRef(), hud, locationType = locationType_](const OSTServiceError& error, bool) {
             hud->dismiss();
-            if (auto* loading = screen.get()) {
+            auto* loading = screen.get();
+            if (loading == nullptr) {
+                return;
+            }
+            // Only a refused session signs the guest out. Without the network, after a time-out or a
+            // server failure the stored session and data stay: the guest sees what the store holds,
+            // marked as possibly out of date, and the fetch runs again when the network returns.
+            if (error.statusCode == 401) {
                 loading->dismiss(false, [] {
                     if (auto* appDelegate = ost_appDelegate()) {
                         appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
                     }
                 });
+                return;
             }
+            OST_LOG("Showing the stored reservations; the fetch failed: {}", error);
+            OSTDataFreshness::shared().markOutOfDate();
+            loading->dismiss(false, [locationType] {
+                OSTAppFlowManager::shared().reservationsAndPropertiesPersisted(
+                    Notification{OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, nullptr,
+                                 nlohmann::json{{"requestType", static_cast<int>(locationType)}}});
+            });
         });
 }
 

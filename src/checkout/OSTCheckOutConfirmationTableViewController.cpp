@@ -52,6 +52,8 @@ TableRow OSTCheckOutConfirmationTableViewController::getCheckoutConfirmationCell
 TableRow OSTCheckOutConfirmationTableViewController::getLuggageAssistanceCellForTableView() const {
     OSTSelectableTwoLabelTableViewCell cell;
     cell.configureWithHeaderText("Luggage Assistance", getLuggageAssistanceDetailText(), true);
+    // It reports the request already made; the choice itself was made on the luggage screen.
+    cell.userInteractionEnabled = false;
     TableRow row(std::move(cell));
     return row;
 }

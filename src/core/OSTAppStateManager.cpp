@@ -1,6 +1,7 @@
 #include "OSTAppStateManager.h"
 
 #include "platform/AppContext.h"
+#include "service/OSTDataFreshness.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
 #include "service/OSTNotificationManager.h"
@@ -47,6 +48,10 @@ void OSTAppStateManager::clearSessionData() const {
     OSTKeychainManager::removeValueForKey(OST_KEYCHAIN_MANAGER_AUTHORIZATION_TYPE_KEY);
     OSTHTTPSessionManager::sharedManager().setValue(std::nullopt, "Authorization");
     AppContext::current().preferences().removeAll();
+    // Nothing of the session is left to be out of date.
+    if (auto* freshness = AppContext::current().installed<OSTDataFreshness>()) {
+        freshness->forgetSession();
+    }
     OSTNotificationManager::shared().cancelAllNotifications();
     // The database controller is created here, on the calling thread, so the wipe never races its creation.
     OSTDatabaseController& database = OSTDatabaseController::shared();

@@ -126,11 +126,10 @@ void OSTFindReservationTableViewController::retrieveReservationWithWebService(OS
                     ost_redactedSessionDescription(session));
             webService.fetchReservationsAndPropertiesWithRequestType(
                 OSTRequestType::signIn, [hud] { hud->dismiss(); },
-                [hud](const OSTServiceError&, bool) {
+                [hud](const OSTServiceError& error, bool) {
                     hud->dismiss();
-                    if (auto* app = ost_appDelegate()) {
-                        app->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-                    }
+                    OST_LOG("Error: Could not fetch reservations after signing in. Details: {}", error);
+                    OSTLoginTableViewController::showAfterFailedReservationsFetch();
                 });
         },
         [self, hud](const OSTServiceError& error, bool offline, int statusCode) {

@@ -218,11 +218,10 @@ void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService
                     ost_redactedSessionDescription(session));
             webService.fetchReservationsAndPropertiesWithRequestType(
                 OSTRequestType::signIn, [hud] { hud->dismiss(); },
-                [hud](const OSTServiceError&, bool) {
+                [hud](const OSTServiceError& error, bool) {
                     hud->dismiss();
-                    if (auto* app = ost_appDelegate()) {
-                        app->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-                    }
+                    OST_LOG("Error: Could not fetch reservations after signing in. Details: {}", error);
+                    showAfterFailedReservationsFetch();
                 });
         },
         [self, hud](const OSTServiceError& error, bool /*offline*/, int statusCode) {
@@ -235,6 +234,19 @@ void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService
                                        : "Unable to authenticate. Please try again later.");
             }
         });
+}
+
+void OSTLoginTableViewController::showAfterFailedReservationsFetch() {
+    auto* app = ost_appDelegate();
+    if (app == nullptr) {
+        return;
+    }
+    auto signIn = std::make_unique<OSTLoginTableViewController>();
+    auto shown = signIn->weakRef();
+    app->setTopViewController(std::move(signIn));
+    if (auto* screen = shown.get()) {
+        ost_presentOKAlert(*screen, reservationsNotLoadedTitle, reservationsNotLoadedMessage);
+    }
 }
 
 void OSTLoginTableViewController::navigateToFindReservationScreen() {

@@ -40,6 +40,13 @@ class OSTLoginTableViewController : public OSTTableViewController<> {
     void navigateToFindReservationScreen();
     void openCreateAccountWebsite();
 
+    // After a sign-in whose reservations could not be fetched: a fresh sign-in screen (which clears
+    // the session, so nothing is left half signed in) with an alert saying why the guest is back.
+    static void showAfterFailedReservationsFetch();
+    static constexpr const char* reservationsNotLoadedTitle = "Unable to Load Reservations";
+    static constexpr const char* reservationsNotLoadedMessage =
+        "Your reservations could not be loaded. Please sign in again.";
+
   private:
     void setFocusedField(std::string id);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -26,7 +27,9 @@ struct OSTHTTPSessionManager::Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string responseBody;
+    std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point started;
+    int redirects = 0;
 
     ~Transfer() {
         if (headerList != nullptr) {
@@ -118,6 +121,38 @@ std::string reasonPhrase(int status) {
         default:
             return "unexpected status";
     }
+}
+
+constexpr int maximumRedirects = 3;
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// "scheme://host[:port]" of an address, lower-cased; empty when it has no scheme.
+std::string originOf(const std::string& url) {
+    auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos) {
+        return {};
+    }
+    auto hostEnd = url.find_first_of("/?#", schemeEnd + 3);
+    std::string origin = url.substr(0, hostEnd);
+    for (char& c : origin) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return origin;
+}
+
+std::string schemeOf(const std::string& url) {
+    return originOf(url).substr(0, originOf(url).find("://"));
+}
+
+// A redirect is followed to the same scheme, or from http to https; never from https to http.
+bool redirectAllowed(const std::string& from, const std::string& to) {
+    std::string fromScheme = schemeOf(from);
+    std::string toScheme = schemeOf(to);
+    return (toScheme == "https" && (fromScheme == "http" || fromScheme == "https")) ||
+           (toScheme == "http" && fromScheme == "http");
 }
 
 std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryParameters& query) {
@@ -313,6 +348,7 @@ void OSTHTTPSessionManager::runNetworkThread() {
                 finishTransfer(*transfer, result);
             }
         }
+        releaseOverdueCompletions();
         curl_->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
 }
@@ -372,8 +408,9 @@ void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
         transfer->headerList = curl_->slistAppend(transfer->headerList, "Content-Type:");
     }
     for (const auto& [name, value] : transfer->headers) {
-        transfer->headerList =
-            curl_->slistAppend(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
+        // libcurl drops a header written "Name:" with nothing after it; "Name;" sends it empty.
+        std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
+        transfer->headerList = curl_->slistAppend(transfer->headerList, line.c_str());
     }
     curl_->easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
     curl_->multiAddHandle(multi_.load(), easy);
@@ -383,6 +420,9 @@ void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
 void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     long status = 0;
     curl_->easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (curlCode == CURLE_OK && isRedirect(status) && followRedirect(transfer, status)) {
+        return;
+    }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer.started).count();
     std::string method = methodName(transfer.method);
@@ -414,13 +454,54 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     if (error) {
         deliverFailure(std::move(transfer.failure), *error);
     } else {
-        deliver([success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
-            if (success) {
-                success(std::move(answer), static_cast<int>(status));
-            }
-        });
+        deliver(
+            [success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
+                if (success) {
+                    success(std::move(answer), static_cast<int>(status));
+                }
+            },
+            transfer.made + std::chrono::milliseconds(transfer.timeoutMilliseconds));
     }
     --transfersInFlight_;
+}
+
+// Follows a redirect of the service by starting the request again at the new address, a few times
+// at most. The session's headers go only to the same origin. False when it is not followed, and the
+// redirect is then delivered as the failure it is.
+bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
+    char* location = nullptr;
+    curl_->easyGetinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+    if (location == nullptr || transfer.redirects >= maximumRedirects) {
+        return false;
+    }
+    std::string target = location;
+    if (!redirectAllowed(transfer.url, target)) {
+        OST_LOG("Error: Not following a redirect from {} to {}", transfer.url, target);
+        return false;
+    }
+    auto next = std::make_unique<Transfer>();
+    next->method = transfer.method;
+    next->url = target;
+    next->requestBody = transfer.requestBody;
+    next->headers = transfer.headers;
+    next->timeoutMilliseconds = transfer.timeoutMilliseconds;
+    next->success = std::move(transfer.success);
+    next->failure = std::move(transfer.failure);
+    next->made = transfer.made;
+    next->redirects = transfer.redirects + 1;
+    if (status == 303 && next->method != HTTPMethod::GET) {
+        next->method = HTTPMethod::GET;
+        next->requestBody.clear();
+        next->headers.erase("Content-Type");
+    }
+    if (originOf(target) != originOf(transfer.url)) {
+        next->headers.erase("Authorization");
+        next->headers.erase("User");
+    }
+    logger_.requestDidFinish(methodName(transfer.method), transfer.url, static_cast<int>(status), 0, "",
+                             std::nullopt);
+    startTransfer(std::move(next));
+    return true;
 }
 
 void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
@@ -470,6 +551,26 @@ void OSTHTTPSessionManager::resumeCallbackQueue() {
     }
 }
 
+void OSTHTTPSessionManager::releaseOverdueCompletions() {
+    size_t overdue = 0;
+    {
+        std::lock_guard lock(callbackMutex_);
+        if (!suspended_ || held_) {
+            return;
+        }
+        auto now = std::chrono::steady_clock::now();
+        for (auto& pending : pendingCompletions_) {
+            if (!pending.pumpPosted && pending.releaseBy <= now) {
+                pending.pumpPosted = true;
+                ++overdue;
+            }
+        }
+    }
+    for (size_t i = 0; i < overdue; ++i) {
+        mainQueue_.async([this] { pump(); });
+    }
+}
+
 void OSTHTTPSessionManager::setTransfersHeld(bool held) {
     {
         std::lock_guard lock(incomingMutex_);
@@ -488,44 +589,59 @@ void OSTHTTPSessionManager::setCallbacksHeld(bool held) {
             return;
         }
         held_ = held;
-        waiting = held || suspended_ ? 0 : pendingCompletions_.size();
+        // Extra pumps find nothing to run; while suspended, some completions may still be due.
+        waiting = held ? 0 : pendingCompletions_.size();
     }
     for (size_t i = 0; i < waiting; ++i) {
         mainQueue_.async([this] { pump(); });
     }
 }
 
+// A failure carries no answer to apply, so it is delivered at once even while the queue is suspended.
 void OSTHTTPSessionManager::deliverFailure(Failure failure, const OSTServiceError& error) {
-    deliver([failure = std::move(failure), error] {
-        if (failure) {
-            failure(error);
-        }
-    });
+    deliver(
+        [failure = std::move(failure), error] {
+            if (failure) {
+                failure(error);
+            }
+        },
+        std::chrono::steady_clock::time_point::min());
 }
 
-void OSTHTTPSessionManager::deliver(std::function<void()> completion) {
-    bool suspended = false;
+void OSTHTTPSessionManager::deliver(std::function<void()> completion, Deadline releaseBy) {
+    bool postPump = false;
     {
         std::lock_guard lock(callbackMutex_);
-        pendingCompletions_.push_back(std::move(completion));
-        suspended = suspended_ || held_;
+        bool due = !suspended_ || releaseBy <= std::chrono::steady_clock::now();
+        pendingCompletions_.push_back(PendingCompletion{std::move(completion), releaseBy, suspended_ && due});
+        postPump = due && !held_;
     }
-    if (!suspended) {
+    if (postPump) {
         mainQueue_.async([this] { pump(); });
     }
 }
 
-// Runs at most one completion, the oldest, unless the queue was suspended in the meantime; every
-// completion has at least one pump posted for it while the queue runs, so none is left behind.
+// Runs at most one completion: the oldest while the queue runs; while it is suspended, the oldest
+// one that is due (a failure, or an answer past its request's time-out). Every completion has at
+// least one pump posted for it once it may run, so none is left behind.
 void OSTHTTPSessionManager::pump() {
     std::function<void()> completion;
     {
         std::lock_guard lock(callbackMutex_);
-        if (suspended_ || held_ || pendingCompletions_.empty()) {
+        if (held_ || pendingCompletions_.empty()) {
             return;
         }
-        completion = std::move(pendingCompletions_.front());
-        pendingCompletions_.pop_front();
+        auto next = pendingCompletions_.begin();
+        if (suspended_) {
+            auto now = std::chrono::steady_clock::now();
+            next = std::find_if(pendingCompletions_.begin(), pendingCompletions_.end(),
+                                [now](const PendingCompletion& pending) { return pending.releaseBy <= now; });
+            if (next == pendingCompletions_.end()) {
+                return;
+            }
+        }
+        completion = std::move(next->run);
+        pendingCompletions_.erase(next);
     }
     completion();
 }

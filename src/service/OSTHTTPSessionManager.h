@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -29,8 +30,10 @@ inline constexpr const char* OSTLanguageHeader = "Accept-Language";
 enum class HTTPMethod { GET, POST, PUT, DELETE };
 
 // The one HTTP client of the app: JSON in, JSON out, over one libcurl multi handle and its
-// connection pool on a network thread of its own, which also loads libcurl. Every completion is delivered on the main queue
-// through a callback queue that is held back while the network is unreachable.
+// connection pool on a network thread of its own, which also loads libcurl. Every completion is
+// delivered on the main queue through a callback queue that is held back while the network is
+// unreachable. Holding back never outlasts a request's time-out, counted from when it was made, and
+// failures are not held at all: a screen waiting under a progress indicator always hears back.
 class OSTHTTPSessionManager {
   public:
     // The parsed answer (null for an empty one) and its HTTP status.
@@ -80,9 +83,18 @@ class OSTHTTPSessionManager {
     void reachabilityChanged(ReachabilityStatus status);
     void suspendCallbackQueue();
     void resumeCallbackQueue();
-    void deliver(std::function<void()> completion);
+    using Deadline = std::chrono::steady_clock::time_point;
+    struct PendingCompletion {
+        std::function<void()> run;
+        Deadline releaseBy;       // delivered by then even while the queue is suspended
+        bool pumpPosted = false;  // a pump was posted for it while the queue was suspended
+    };
+
+    void deliver(std::function<void()> completion, Deadline releaseBy);
     void deliverFailure(Failure failure, const OSTServiceError& error);
     void pump();
+    // Posts a pump for each held answer whose time-out has passed; the network thread calls it.
+    void releaseOverdueCompletions();
 
     void runNetworkThread();
     void wakeNetworkThread();
@@ -90,6 +102,7 @@ class OSTHTTPSessionManager {
     void failTransfersUntilStopped(const std::string& reason);
     void startTransfer(std::unique_ptr<Transfer> transfer);
     void finishTransfer(Transfer& transfer, int curlCode);
+    bool followRedirect(Transfer& transfer, long status);
     bool networkIsDown() const;
 
     OSTHTTPRequestLogger& logger_;
@@ -102,7 +115,7 @@ class OSTHTTPSessionManager {
 
     // Callback queue: completions wait here, in order, and go to the main queue one at a time.
     mutable std::mutex callbackMutex_;
-    std::deque<std::function<void()>> pendingCompletions_;
+    std::deque<PendingCompletion> pendingCompletions_;
     bool suspended_ = false;
     bool held_ = false;
     std::function<void()> networkUnavailableHandler_;

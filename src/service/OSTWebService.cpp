@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "OSTCatalogueFetchTimes.h"
+#include "OSTDataFreshness.h"
 #include "OSTNotificationManager.h"
 #include "OSTServiceSettings.h"
 #include "OSTSessionManager.h"
@@ -265,6 +266,13 @@ void OSTWebService::storeProperties(const nlohmann::json& answer, OSTRequestType
             roomAttributes);
         OSTPointOfInterestDatabaseController::shared().replaceAllPointsOfInterestWithPointsOfInterest(
             pointsOfInterest);
+        // Only an app that shows freshness has the instance; the time is kept either way.
+        AppContext& context = AppContext::current();
+        context.preferences().setObject(OST_LAST_SUCCESSFUL_UPDATE, context.clock().now().secondsSince1970);
+        context.preferences().synchronize();
+        if (auto* freshness = context.installed<OSTDataFreshness>()) {
+            freshness->markUpdated();
+        }
         NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
                                           Json{{"requestType", static_cast<int>(requestType)}});
         if (onSuccess) {

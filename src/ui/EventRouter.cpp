@@ -56,8 +56,10 @@ std::optional<UiElement> sharedCellControl(const TableCell& cell) {
             [](const OSTSingleButtonTableViewCell& button) -> Control {
                 return UiElement(std::string(OSTSingleButtonTableViewCell::kButtonId), Button{button.title});
             },
-            [](const OSTSelectableTwoLabelTableViewCell&) -> Control {
-                return UiElement(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId), Button{});
+            [](const OSTSelectableTwoLabelTableViewCell& selectable) -> Control {
+                Button button;
+                button.enabled = selectable.userInteractionEnabled;
+                return UiElement(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId), button);
             },
             [](const OSTSpecialInstructionsTableViewCell& instructions) -> Control {
                 return UiElement(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId),

@@ -16,6 +16,9 @@ struct OSTSelectableTwoLabelTableViewCell {
     std::string headerText{};
     std::string detailText{};
     bool selectedImageHighlighted = false;
+    // False for a row that only reports a choice made elsewhere: its button is drawn disabled and
+    // refuses taps, and the row takes no selection.
+    bool userInteractionEnabled = true;
 
     // Sets both texts, then setCellIsSelected with the flag.
     void configureWithHeaderText(std::string header, std::string detail, bool isSelected);

@@ -40,9 +40,10 @@ struct CellVisitor {
         if (cell.selectedImageHighlighted) {
             image += "-Highlighted";
         }
-        return hstack(
-            {vstack({label(cell.headerText), UiElement(detail)}),
-             UiElement(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId), Button{{}, image})});
+        Button button{{}, image};
+        button.enabled = cell.userInteractionEnabled;
+        return hstack({vstack({label(cell.headerText), UiElement(detail)}),
+                       UiElement(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId), button)});
     }
     UiElement operator()(const OSTSingleButtonTableViewCell& cell) const {
         return UiElement(std::string(OSTSingleButtonTableViewCell::kButtonId),

@@ -32,17 +32,18 @@ std::string headerName(const TableHeaderView& header) {
 }
 
 bool rowTakesTouches(const TableRow& row) {
-    return std::visit(Overloaded{
-                          [](const OSTLabelAndSeparatorTableViewCell& cell) { return cell.takesTouches(); },
-                          [](const CustomTableViewCell& cell) { return cell.takesTouches; },
-                          [](const OSTTwoLabelAndSeparatorTableViewCell&) { return true; },
-                          [](const OSTSelectableLabelAndSeparatorTableViewCell&) { return true; },
-                          [](const OSTSelectableTwoLabelTableViewCell&) { return true; },
-                          [](const OSTSingleButtonTableViewCell&) { return true; },
-                          [](const OSTTitleAndSubtitleTableViewCell&) { return true; },
-                          [](const OSTSpecialInstructionsTableViewCell&) { return true; },
-                      },
-                      row.cell);
+    return std::visit(
+        Overloaded{
+            [](const OSTLabelAndSeparatorTableViewCell& cell) { return cell.takesTouches(); },
+            [](const CustomTableViewCell& cell) { return cell.takesTouches; },
+            [](const OSTTwoLabelAndSeparatorTableViewCell&) { return true; },
+            [](const OSTSelectableLabelAndSeparatorTableViewCell&) { return true; },
+            [](const OSTSelectableTwoLabelTableViewCell& cell) { return cell.userInteractionEnabled; },
+            [](const OSTSingleButtonTableViewCell&) { return true; },
+            [](const OSTTitleAndSubtitleTableViewCell&) { return true; },
+            [](const OSTSpecialInstructionsTableViewCell&) { return true; },
+        },
+        row.cell);
 }
 
 }  // namespace ost

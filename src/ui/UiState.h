@@ -8,6 +8,7 @@
 //      right-hand side;
 //   2. `presented`, bottom to top: modal screens (full screen) and alerts / action sheets;
 //   3. the progress HUD over everything when `progressHUD` is set.
+// `notice`, when set, is a bar along the top of the window above all of these.
 
 #include <cstdint>
 #include <optional>
@@ -97,6 +98,7 @@ struct UiState {
     std::optional<ScreenState> screen{};      // none before the window has a root
     std::vector<PresentedState> presented{};
     bool progressHUD = false;
+    std::optional<std::string> notice{};  // a bar over the top of every screen; it blocks nothing
     std::vector<std::string> handedOffAddresses{};  // addresses handed to the operating system, oldest first
     std::optional<UiTransition> lastTransition{};
 

@@ -258,9 +258,10 @@ std::string describeCell(const TableCell& cell) {
                        return name + " " + inQuotes(kind.text) + (kind.indicatorHighlighted ? " chosen" : "");
                    },
                    [&](const OSTSelectableTwoLabelTableViewCell& kind) -> std::string {
-                       return fmt::format("{} {} / {} [{}] {}", name, inQuotes(kind.headerText),
+                       return fmt::format("{} {} / {} [{}] {}{}", name, inQuotes(kind.headerText),
                                           inQuotes(kind.detailText), std::decay_t<decltype(kind)>::kButtonId,
-                                          kind.selectedImageHighlighted ? "selected" : "unselected");
+                                          kind.selectedImageHighlighted ? "selected" : "unselected",
+                                          kind.userInteractionEnabled ? "" : " disabled");
                    },
                    [&](const OSTSingleButtonTableViewCell& kind) -> std::string {
                        return fmt::format("{} [{}] {} {}", name, std::decay_t<decltype(kind)>::kButtonId,
@@ -438,6 +439,9 @@ std::string renderUiStateText(const UiState& state) {
     }
     if (state.progressHUD) {
         writer.line(0, "progress HUD");
+    }
+    if (state.notice) {
+        writer.line(0, "notice " + inQuotes(*state.notice));
     }
     for (const auto& address : state.handedOffAddresses) {
         writer.line(0, "handed to system " + inQuotes(address));

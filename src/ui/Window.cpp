@@ -261,6 +261,7 @@ UiState Window::snapshot() {
         }
     }
     state.progressHUD = hud_;
+    state.notice = notice_;
     state.handedOffAddresses = handedOff_;
     state.lastTransition = lastTransition_;
     return state;

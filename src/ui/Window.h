@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,11 @@ class Window {
     // Expires with the window, for objects that may outlive it (OSTProgressHUDScope).
     std::weak_ptr<char> lifetimeToken() const { return lifetime_; }
 
+    // A one-line notice shown at the top of every screen until cleared (say, that what is shown may
+    // be out of date). It blocks nothing.
+    void setNotice(std::optional<std::string> notice) { notice_ = std::move(notice); }
+    const std::optional<std::string>& notice() const { return notice_; }
+
     // The app's URL opener reports here what it hands to the operating system, for the front ends.
     void noteAddressHandedToSystem(std::string address) { handedOff_.push_back(std::move(address)); }
     const std::vector<std::string>& handedOffAddresses() const { return handedOff_; }
@@ -83,6 +89,7 @@ class Window {
     bool visible_ = false;
     bool key_ = false;
     bool hud_ = false;
+    std::optional<std::string> notice_;
     std::vector<std::string> handedOff_;
     std::optional<UiTransition> lastTransition_;
     std::uint64_t transitionSerial_ = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,10 @@ struct SwitchStateCase {
     bool shownOn;
 };
 
+void PrintTo(const SwitchStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NotificationSwitchStateTest : public AppSettingsTest,
                                     public ::testing::WithParamInterface<SwitchStateCase> {};
 
@@ -197,6 +202,10 @@ struct FailedChangeCase {
     const char* name;
     int status;  // 0: nothing listens
 };
+
+void PrintTo(const FailedChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedPreferenceChangeTest : public AppSettingsTest,
                                    public ::testing::WithParamInterface<FailedChangeCase> {};
@@ -285,6 +294,10 @@ struct LocationCase {
     LocationAuthorizationStatus status;
     bool shownOn;
 };
+
+void PrintTo(const LocationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LocationSwitchTest : public AppSettingsTest, public ::testing::WithParamInterface<LocationCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "CheckInTestSupport.h"
@@ -85,6 +86,10 @@ struct OtherRoomsCase {
     std::optional<bool> doNotMove;  // forced on the current stay; none: as the service sent it
     bool buttonShown;
 };
+
+void PrintTo(const OtherRoomsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ViewOtherRoomsRuleTest : public CheckInScreenTest,
                                public ::testing::WithParamInterface<OtherRoomsCase> {};

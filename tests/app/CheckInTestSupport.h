@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/support/AppTest.h"
 #include "checkin/OSTCheckInViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "service/OSTServiceSettings.h"
 #include "service/OSTWebService.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
@@ -108,13 +110,21 @@ class CheckInScreenTest : public AppTest {
         return *dynamic_cast<OSTCheckInViewController*>(checkInStack()->viewControllers().front());
     }
 
-    // The visible state as text, with the resources folder written as <resources>.
+    // The visible state as text, with the resources folder written as <resources> and the service's
+    // address (its port changes from run to run) as <service>.
     std::string screenText() {
         drainQueues();
         std::string text = renderUiStateText(snapshot());
-        const std::string resources = context().resourcesDirectory().string();
-        for (auto at = text.find(resources); at != std::string::npos; at = text.find(resources, at)) {
-            text.replace(at, resources.size(), "<resources>");
+        const std::pair<std::string, std::string> replacements[] = {
+            {context().resourcesDirectory().string(), "<resources>"},
+            {OSTServiceSettings::shared().serviceRoot, "<service>"}};
+        for (const auto& [from, to] : replacements) {
+            if (from.empty()) {
+                continue;
+            }
+            for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+                text.replace(at, from.size(), to);
+            }
         }
         return text;
     }

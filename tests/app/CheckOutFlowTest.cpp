@@ -56,7 +56,8 @@ TEST_F(CheckOutFlowTest, CheckOutNowEndsOnTheReservationList) {
     ASSERT_NE(front<OSTCheckOutConfirmationViewController>(), nullptr);
     std::string text = screenText();
     EXPECT_NE(text.find("Your preferred checkout time is now."), std::string::npos) << text;
-    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos)
+        << text;
     EXPECT_NE(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
 
     act(UiEvent::tap("doneButton"));
@@ -144,6 +145,16 @@ TEST_F(CheckOutFlowTest, LuggageWithoutInstructionsAfterCheckingOutNowMeetsTheGu
     std::string text = screenText();
     EXPECT_NE(text.find("Your preferred checkout time is now."), std::string::npos) << text;
     EXPECT_NE(text.find("We'll meet you at your room shortly."), std::string::npos) << text;
+
+    // The luggage row reports the request: its button is shown disabled and the row is inert.
+    EXPECT_NE(text.find("[cellSelectedButton] selected disabled"), std::string::npos) << text;
+    UiEventResult tapped = dispatch(UiEvent::tap("cellSelectedButton", IndexPath{0, 1}));
+    EXPECT_EQ(tapped, UiEventResult::refused);
+    EXPECT_EQ(tapped.reason, RefusalReason::controlDisabled);
+    UiEventResult selected = dispatch(UiEvent::selectRow("", IndexPath{0, 1}));
+    EXPECT_EQ(selected, UiEventResult::refused);
+    EXPECT_EQ(selected.reason, RefusalReason::rowTakesNoTouches);
+    EXPECT_EQ(screenText(), text) << "still selected, nothing else changed";
 }
 
 TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparator) {
@@ -170,7 +181,8 @@ TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparato
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->determineNumberOfRows(), 1);
     std::string text = screenText();
-    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("OSTSelectableTwoLabelTableViewCell \"Luggage Assistance\""), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("separator"), std::string::npos) << text;
 }
 

@@ -177,10 +177,9 @@ TEST_P(FailedLoadingTest, EndsOnTheSignInScreenWithTheSessionCleared) {
     EXPECT_FALSE(OSTAppStateManager::shared().isLoggedIn());
 }
 
+// Other failures keep the session and show the stored data: OfflineActivationTest.
 INSTANTIATE_TEST_SUITE_P(Causes, FailedLoadingTest,
-                         ::testing::Values(FailedLoadingCase{"SessionRefused", 401},
-                                           FailedLoadingCase{"ServerError", 500},
-                                           FailedLoadingCase{"NoService", 0}),
+                         ::testing::Values(FailedLoadingCase{"SessionRefused", 401}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ReminderCase {

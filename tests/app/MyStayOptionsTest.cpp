@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "StayTestSupport.h"
 #include "stay/OSTMyStayOptionsViewController.h"
 #include "stay/OSTMyStayViewController.h"
@@ -70,6 +72,10 @@ struct EnabledCase {
     std::vector<bool> expected;  // by tile key
 };
 
+void PrintTo(const EnabledCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MyStayOptionsEnabledTest : public MyStayOptionsTest,
                                  public ::testing::WithParamInterface<EnabledCase> {};
 
@@ -137,6 +143,10 @@ struct DisabledMessageCase {
     std::vector<std::string> expected;  // by tile key
 };
 
+void PrintTo(const DisabledMessageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MyStayOptionsDisabledMessageTest : public MyStayOptionsTest,
                                          public ::testing::WithParamInterface<DisabledMessageCase> {};
 
@@ -203,6 +213,10 @@ struct HandOffCase {
     const char* action;
     const char* address;
 };
+
+void PrintTo(const HandOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MyStayContactHandOffTest : public MyStayOptionsTest,
                                  public ::testing::WithParamInterface<HandOffCase> {};

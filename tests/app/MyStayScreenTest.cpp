@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "StayTestSupport.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
@@ -82,6 +84,10 @@ struct LeftButtonCase {
     std::optional<std::string> expectedId;  // none: no left button
     std::string expectedTitle;
 };
+
+void PrintTo(const LeftButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MyStayLeftButtonTest : public MyStayScreenTest, public ::testing::WithParamInterface<LeftButtonCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,10 @@ struct QuantityCase {
     int maximum;
 };
 
+void PrintTo(const QuantityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RequestItemQuantityTest : public RequestItemScreensTest,
                                 public ::testing::WithParamInterface<QuantityCase> {};
 
@@ -331,6 +336,10 @@ struct RefusalCase {
     int status;  // 0: nothing may be sent
     const char* alert;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RequestItemRefusalTest : public RequestItemScreensTest,
                                public ::testing::WithParamInterface<RefusalCase> {};

@@ -109,14 +109,13 @@ TEST_F(SignInScreensTest, OtherSignInFailuresShowTheGeneralMessageEvenOffline) {
     EXPECT_EQ(alertOnTop(), "Unable to Login / Unable to authenticate. Please try again later.");
     closeAlertWithOK();
 
-    // Offline: the answer is held until the network is back, then fails as not connected.
+    // Offline: the request fails as not connected at once, so no progress indicator stays up
+    // while the network is away.
     OSTHTTPSessionManager::sharedManager();
     reachability().setStatus(ReachabilityStatus::notReachable);
     ASSERT_EQ(dispatch(UiEvent::tap("signInButton")), UiEventResult::handled);
-    drainQueues();
-    EXPECT_TRUE(OSTProgressHUD::isDisplayed());
-    reachability().setStatus(ReachabilityStatus::reachableViaWiFi);
     waitForService();
+    EXPECT_FALSE(OSTProgressHUD::isDisplayed());
     EXPECT_EQ(alertOnTop(), "Unable to Login / Unable to authenticate. Please try again later.");
 }
 
@@ -282,7 +281,9 @@ TEST_F(SignInScreensTest, AFailedFetchAfterSignInShowsAFreshSignInScreen) {
             signInAsGuest("Jonah", "Whitfield", "44188520");
         }
         EXPECT_FALSE(OSTProgressHUD::isDisplayed());
-        EXPECT_EQ(alertOnTop(), "");
+        EXPECT_EQ(alertOnTop(),
+                  "Unable to Load Reservations / Your reservations could not be loaded. Please sign in again.");
+        closeAlertWithOK();
         auto* fresh = topScreen<OSTLoginTableViewController>();
         ASSERT_NE(fresh, nullptr);
         EXPECT_EQ(findElement(fresh->body(), "usernameTextField")->as<TextField>()->text, "");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hotel/OSTStayAddresses.h"
 
 namespace ost {
@@ -9,6 +11,10 @@ struct EscapeCase {
     const char* input;
     const char* expected;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << '"' << c.input << '"';
+}
 
 class StayAddressEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 

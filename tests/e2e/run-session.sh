@@ -4,6 +4,12 @@
 # expected one (NAME.actual) and the difference is shown. OSTREL_UPDATE_GOLDENS=1 rewrites the
 # expected transcript instead.
 #
+# A session may have a NAME.setup file beside its script, one step a line, run in order before the
+# session itself (which then shares the data folder and the service with them):
+#   session FILE    a console session with that script (from this folder); its transcript is not compared
+#   faults JSON     the service's injected faults (PUT /test/faults); the service then runs with --test-faults
+#   flags ARGS...   further console flags for the session itself (e.g. --offline)
+#
 # usage: run-session.sh CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE [VIEW]
 # VIEW is the console's --view, full unless given.
 set -euo pipefail
@@ -26,9 +32,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+setup=${script%.script}.setup
+service_flags=()
+if [[ -f $setup ]] && grep -q '^faults ' "$setup"; then
+    service_flags+=(--test-faults)
+fi
+
 # The service reads its days in the process's time zone, the console in --tz: the same one for both.
 # --test-clock lets a script move the service's clock on ("service-clock advance 15m").
-TZ=$zone "$service" --port 0 --now "$now" --quiet --test-clock >"$work/service.out" 2>"$work/service.err" &
+TZ=$zone "$service" --port 0 --now "$now" --quiet --test-clock "${service_flags[@]}" >"$work/service.out" 2>"$work/service.err" &
 service_pid=$!
 address=
 for _ in $(seq 1 200); do
@@ -48,11 +60,44 @@ if [[ -z $address ]]; then
     exit 1
 fi
 
+run_console() {
+    local script_file=$1 output=$2
+    shift 2
+    OSTREL_RESOURCES_DIR=$resources "$console" --script "$script_file" \
+        --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
+        --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --view "$view" --verbose "$@" \
+        >"$output" 2>"$work/console.err"
+}
+
+console_flags=()
+if [[ -f $setup ]]; then
+    while read -r step rest; do
+        case $step in
+            ''|'#'*) ;;
+            session)
+                if ! run_console "$(dirname "$script")/$rest" "$work/setup.out"; then
+                    echo "the setup session $rest failed:" >&2
+                    cat "$work/console.err" >&2
+                    exit 1
+                fi
+                ;;
+            faults)
+                if ! curl -sf -X PUT --data "$rest" "http://$address/test/faults" >/dev/null; then
+                    echo "the service refused the faults $rest" >&2
+                    exit 1
+                fi
+                ;;
+            flags) read -r -a console_flags <<<"$rest" ;;
+            *)
+                echo "unknown setup step \"$step\" in $setup" >&2
+                exit 2
+                ;;
+        esac
+    done <"$setup"
+fi
+
 status=0
-OSTREL_RESOURCES_DIR=$resources "$console" --script "$script" \
-    --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
-    --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --view "$view" --verbose \
-    >"$work/raw" 2>"$work/console.err" || status=$?
+run_console "$script" "$work/raw" "${console_flags[@]}" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "ostrel-console exited with status $status:" >&2
     cat "$work/console.err" >&2

@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "RichTextPages.h"
 #include "SecretServiceKeychain.h"
+#include "TableRowsModel.h"
 #include "UiStateConverter.h"
 
 namespace ost {
@@ -108,7 +111,10 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     second.rows.emplace_back(CustomTableViewCell{"OSTMenuCell", {label("Logout")}, false});
     table.sections.push_back(second);
 
-    QVariantList items = converter.element(UiElement("tableView", table))["items"].toList();
+    auto* rows = qobject_cast<TableRowsModel*>(
+        converter.element(UiElement("tableView", table))["rows"].value<QObject*>());
+    ASSERT_NE(rows, nullptr);
+    QVariantList items = rows->items();
 
     ASSERT_EQ(items.size(), 4);
     QVariantMap head = items[0].toMap();
@@ -127,6 +133,91 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     EXPECT_EQ(custom["row"].toInt(), 0);
     EXPECT_FALSE(custom["touches"].toBool());
     EXPECT_EQ(custom["cell"].toMap()["children"].toList().first().toMap()["text"], "Logout");
+}
+
+// What a rows model announces when it takes a new list: the runs of items changed in place, and the
+// items inserted or removed, as "changed 1-1", "inserted 2-3", "removed 0-0".
+std::vector<std::string> announcements(const QVariantList& before, const QVariantList& after) {
+    TableRowsModel model;
+    model.update(before);
+    std::vector<std::string> heard;
+    auto range = [](const char* what, int first, int last) {
+        return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
+    };
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex& last) {
+                         heard.push_back(range("changed", first.row(), last.row()));
+                     });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        heard.push_back(range("inserted", first, last));
+    });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+        heard.push_back(range("removed", first, last));
+    });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { heard.push_back("reset"); });
+    model.update(after);
+    EXPECT_EQ(model.items(), after) << "the model holds the new list whatever it announced";
+    return heard;
+}
+
+TEST(TableRowsModel, AnnouncesOnlyTheItemsThatChanged) {
+    struct Case {
+        const char* name;
+        QVariantList before;
+        QVariantList after;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"same items", {"a", "b", "c"}, {"a", "b", "c"}, {}},
+        {"one row changed", {"a", "b", "c"}, {"a", "B", "c"}, {"changed 1-1"}},
+        {"two rows apart", {"a", "b", "c", "d"}, {"A", "b", "c", "D"}, {"changed 0-0", "changed 3-3"}},
+        {"rows appended", {"a", "b"}, {"a", "b", "c", "d"}, {"inserted 2-3"}},
+        {"row inserted in the middle", {"a", "c"}, {"a", "b", "c"}, {"inserted 1-1"}},
+        {"rows removed from the middle", {"a", "b", "c", "d"}, {"a", "d"}, {"removed 1-2"}},
+        {"search narrows", {"a", "b", "c"}, {"x"}, {"changed 0-0", "removed 1-2"}},
+        {"from empty", {}, {"a", "b"}, {"inserted 0-1"}},
+        {"to empty", {"a", "b"}, {}, {"removed 0-1"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(announcements(c.before, c.after), c.heard) << c.name;
+    }
+}
+
+TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    auto stateWithRows = [](const std::string& screenName, std::vector<std::string> texts) {
+        TableSection section;
+        for (auto& text : texts) {
+            OSTLabelAndSeparatorTableViewCell cell;
+            cell.configureWithText(std::move(text), true);
+            section.rows.emplace_back(cell);
+        }
+        Table table;
+        table.sections.push_back(section);
+        UiState state;
+        state.screen = ScreenState{screenName, {screenName}, {}, {}, UiElement("tableView", table)};
+        return state;
+    };
+    auto rowsOf = [](const QVariantMap& state) {
+        return qobject_cast<TableRowsModel*>(
+            state["screen"].toMap()["body"].toMap()["rows"].value<QObject*>());
+    };
+
+    QVariantMap first = converter.convert(stateWithRows("OSTListViewController", {"Towels", "Pillows"}));
+    TableRowsModel* rows = rowsOf(first);
+    ASSERT_NE(rows, nullptr);
+    int changes = 0;
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+
+    QVariantMap second = converter.convert(stateWithRows("OSTListViewController", {"Towels", "Blanket"}));
+    EXPECT_EQ(rowsOf(second), rows) << "the same table on the same screen keeps its model";
+    EXPECT_EQ(second, first) << "a change inside the rows leaves the rest of the tree as it was";
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(rows->items()[1].toMap()["cell"].toMap()["text"], "Blanket");
+
+    QVariantMap other = converter.convert(stateWithRows("OSTOtherViewController", {"Towels"}));
+    EXPECT_NE(rowsOf(other), rows) << "another screen's table has a model of its own";
 }
 
 TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "DemoDataLoader.h"
 #include "LocalCalendar.h"
@@ -38,6 +39,7 @@ SampleServiceHarness::SampleServiceHarness() {
     clock_ = std::make_unique<ServiceClock>(*start, true);
     server_ = std::make_unique<SampleServer>(
         *clock_, DemoDataLoader::fromFile(OSTREL_SAMPLE_DEMO_DATA, clock_->now()));
+    server_->serveMedia(std::filesystem::path(OSTREL_SAMPLE_DEMO_DATA).parent_path() / "media");
     port_ = server_->bind("127.0.0.1", 0);
     EXPECT_GT(port_, 0);
     serving_ = std::thread([this] { server_->run(); });

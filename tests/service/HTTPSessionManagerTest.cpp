@@ -67,6 +67,35 @@ TEST_F(HTTPSessionManagerTest, EveryRequestCarriesTheLanguageAndOnlyTheSessionHe
     EXPECT_EQ(requests[2].header("User"), "guest-7");
 }
 
+TEST_F(HTTPSessionManagerTest, RedirectsAreFollowedAFewTimesAndTheSessionStaysWithItsOrigin) {
+    TestHttpServer elsewhere;
+    elsewhere.on("GET", "/moved", Response{200, R"({"elsewhere":true})"});
+    server().on("GET", "/old", Response{301, "", "text/plain", {}, false, {{"Location", "/new"}}});
+    server().on("GET", "/new", Response{200, R"({"here":true})"});
+    server().on("GET", "/away", Response{302, "", "text/plain", {}, false, {{"Location", elsewhere.root() + "/moved"}}});
+    server().on("GET", "/loop", Response{307, "", "text/plain", {}, false, {{"Location", "/loop"}}});
+    OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("guest-7");
+    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "secret-session");
+
+    Outcome same = getAndWait("/old");
+    ASSERT_TRUE(same.answer.has_value());
+    EXPECT_EQ(*same.answer, nlohmann::json::parse(R"({"here":true})"));
+    ASSERT_EQ(server().requestsTo("GET", "/new").size(), 1u);
+    EXPECT_EQ(server().requestsTo("GET", "/new")[0].header("Authorization"), "secret-session");
+
+    Outcome away = getAndWait("/away");
+    ASSERT_TRUE(away.answer.has_value());
+    auto moved = elsewhere.requestsTo("GET", "/moved");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].header("Authorization"), std::nullopt) << "no session to another host";
+    EXPECT_EQ(moved[0].header("User"), std::nullopt);
+
+    Outcome loop = getAndWait("/loop");
+    ASSERT_TRUE(loop.error.has_value());
+    EXPECT_EQ(loop.error->statusCode, 307);
+    EXPECT_EQ(server().requestsTo("GET", "/loop").size(), 4u) << "the first request and three redirects";
+}
+
 TEST_F(HTTPSessionManagerTest, BodiesAreJsonInTheOrderBuiltAndBodilessRequestsSendNone) {
     server().on("POST", "/things", Response{201, R"({"ok":true})"});
     server().on("DELETE", "/things", Response{204, ""});
@@ -208,20 +237,38 @@ TEST_F(HTTPSessionManagerTest, AnswersArrivingWhileTheNetworkIsDownWaitForItToCo
     EXPECT_TRUE(logContainsFragment("reachabilityChanged [Line"));
     EXPECT_TRUE(logContainsFragment("Error: Network unavailable."));
 
-    // Sent while offline: nothing goes out, and the failure also waits for the network.
+    // Sent while offline: nothing goes out, and the failure arrives at once, so that no screen waits
+    // under its progress indicator for the network.
     Outcome offline;
     get("/first", offline);
-    mainQueue().runUntil([] { return false; }, std::chrono::milliseconds(100));
-    EXPECT_FALSE(offline.done());
+    runUntil([&] { return offline.done(); });
+    EXPECT_FALSE(late.done());
 
     reachability().setStatus(ReachabilityStatus::reachableViaWWAN);
     EXPECT_FALSE(manager().isCallbackQueueSuspended());
-    runUntil([&] { return late.done() && offline.done(); });
+    runUntil([&] { return late.done(); });
     ASSERT_TRUE(late.answer.has_value());
     EXPECT_EQ(*late.answer, nlohmann::json::parse(R"({"late":true})"));
     ASSERT_TRUE(offline.error.has_value());
     EXPECT_EQ(offline.error->code, OSTServiceError::notConnectedToInternet);
     EXPECT_EQ(server().requestsTo("GET", "/first").size(), 1u);
+}
+
+TEST_F(HTTPSessionManagerTest, AnAnswerHeldForTheNetworkIsDeliveredOnceItsTimeOutHasPassed) {
+    OSTServiceSettings::shared().requestTimeoutSeconds = 1.5;
+    server().on("GET", "/slow", Response{200, R"({"late":true})", "application/json", std::chrono::milliseconds(200)});
+    Outcome late;
+    get("/slow", late);
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    auto sent = std::chrono::steady_clock::now();
+    mainQueue().runUntil([] { return false; }, std::chrono::milliseconds(700));
+    EXPECT_FALSE(late.done()) << "held while the network is away";
+    runUntil([&] { return late.done(); });
+    auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_LT(waited, std::chrono::milliseconds(3000)) << "never held much past the request's time-out";
+    ASSERT_TRUE(late.answer.has_value());
+    EXPECT_EQ(*late.answer, nlohmann::json::parse(R"({"late":true})"));
+    EXPECT_TRUE(manager().isCallbackQueueSuspended());
 }
 
 TEST_F(HTTPSessionManagerTest, HeldAnswersWaitInOrderUntilReleased) {

@@ -98,10 +98,7 @@ TEST_F(WebServiceFailuresTest, NoConnectionMeansOfflineWithoutTheErrorLine) {
     reachability().setStatus(ReachabilityStatus::notReachable);
     Failed failed;
     service().closeSessionOnSuccess(succeeded(failed), longFailure(failed));
-    settle();
-    EXPECT_FALSE(failed.done());  // held until the network is back
-
-    reachability().setStatus(ReachabilityStatus::reachableViaWiFi);
+    // Not held for the network: nothing was sent, so no screen should wait for it.
     runUntil([&] { return failed.done(); });
     ASSERT_TRUE(failed.error.has_value());
     EXPECT_EQ(failed.error->code, OSTServiceError::notConnectedToInternet);

@@ -62,6 +62,14 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) 
             return;
         }
         out.status = response.status;
+        for (const auto& [name, value] : response.headers) {
+            out.set_header(name, value);
+        }
+        if (response.reset) {
+            out.set_content_provider(std::max<size_t>(response.body.size(), 1), response.contentType.c_str(),
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
         out.set_content(response.body, response.contentType.c_str());
     };
     server_->Get(".*", handle);

@@ -43,6 +43,8 @@ class TestHttpServer {
         std::string body = "{}";
         std::string contentType = "application/json";
         std::chrono::milliseconds delay{0};  // cut short when the server stops
+        bool reset = false;                  // the connection closes after the headers, before the body
+        std::vector<std::pair<std::string, std::string>> headers{};  // further answer headers
     };
 
     using Handler = std::function<Response(const Request&)>;

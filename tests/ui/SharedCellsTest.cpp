@@ -195,8 +195,9 @@ TEST(SharedCellKindsTest, TheThreeGreysAreOneColour) {
 
 TEST(SharedCellKindsTest, BrandImagesComeFromTheBrandBundleAndNamesCannotLeaveIt) {
     test::TestContext context;
-    EXPECT_EQ(ost_brandImageNamed("brand-logo-ostrel"),
-              "ResourceBundles/BrandLogos.bundle/brand-logo-ostrel");
+    EXPECT_EQ(ost_brandImageNamed("Harbourline"), "ResourceBundles/BrandLogos.bundle/Harbourline");
+    // A brand without a logo in the bundle gets none, so the row shows no picture at all.
+    EXPECT_FALSE(ost_brandImageNamed("Lanternway").has_value());
     EXPECT_EQ(ost_brandImagesBundle(),
               context.context().resourcesDirectory() / "ResourceBundles/BrandLogos.bundle");
     for (std::string_view name : {"", "..", "../secrets", "a/b"}) {

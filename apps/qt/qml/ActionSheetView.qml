@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // An action sheet at the bottom of a dimmed window: title and message, then the actions in their
 // order; a cancel-style action stands apart below the others, as on the phone.
@@ -113,10 +115,10 @@ Item {
         MouseArea {
             id: tap
             anchors.fill: parent
-            onClicked: bridge.chooseAlertAction(sheetButton.actionIndex)
+            onClicked: Bridge.chooseAlertAction(sheetButton.actionIndex)
         }
         Accessible.role: Accessible.Button
         Accessible.name: action.title !== undefined ? action.title : ""
-        Accessible.onPressAction: bridge.chooseAlertAction(actionIndex)
+        Accessible.onPressAction: Bridge.chooseAlertAction(actionIndex)
     }
 }

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // An alert over a dimmed window: title, message and its buttons in their order, side by side when
 // there are two, one under the other otherwise. Cancel-style titles are bold, destructive ones red.
@@ -93,11 +95,11 @@ Item {
                     MouseArea {
                         id: tap
                         anchors.fill: parent
-                        onClicked: bridge.chooseAlertAction(action.index)
+                        onClicked: Bridge.chooseAlertAction(action.index)
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: data_.title
-                    Accessible.onPressAction: bridge.chooseAlertAction(index)
+                    Accessible.onPressAction: Bridge.chooseAlertAction(index)
                 }
             }
         }

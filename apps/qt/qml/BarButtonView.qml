@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // A bar button: its image in the bar's item colour, else its title; the stack's own back button
 // shows the arrow and the title of the screen below.
@@ -43,10 +44,10 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: bridge.tapBarButton(barButton.item.id)
+        onClicked: Bridge.tapBarButton(barButton.item.id)
     }
 
     Accessible.role: Accessible.Button
     Accessible.name: item ? (item.title !== "" ? item.title : item.id) : ""
-    Accessible.onPressAction: bridge.tapBarButton(item.id)
+    Accessible.onPressAction: Bridge.tapBarButton(item.id)
 }

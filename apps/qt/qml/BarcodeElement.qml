@@ -1,14 +1,8 @@
 import QtQuick
 
 // An encoded barcode: its dark modules drawn crisp on white, the encoded text beneath.
-Item {
+ElementDelegate {
     id: barcode
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var rows: element.rows ? element.rows : []
     readonly property int columns: element.columns > 0 ? element.columns : 1

@@ -1,15 +1,10 @@
 import QtQuick
+import Ostrel
 
 // A button with a title, an image or both: the app's two framed looks, or the plain tinted one.
 // A disabled button is dimmed and takes no taps.
-Item {
+ElementDelegate {
     id: button
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool styled: element.styled === true
     readonly property bool enabled_: element.enabled !== false
@@ -64,10 +59,10 @@ Item {
         id: area
         anchors.fill: frame
         enabled: button.enabled_
-        onClicked: bridge.tap(button.element.id, button.where)
+        onClicked: Bridge.tap(button.element.id, button.where)
     }
 
     Accessible.role: Accessible.Button
     Accessible.name: Theme.accessibleName(element)
-    Accessible.onPressAction: if (enabled_) bridge.tap(element.id, where)
+    Accessible.onPressAction: if (enabled_) Bridge.tap(element.id, where)
 }

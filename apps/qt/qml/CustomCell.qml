@@ -25,26 +25,17 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: row.anyExpands ? parent.height : Math.min(implicitHeight, parent.height)
-        sourceComponent: row.lone ? loneElement : column
+        source: row.lone ? "ElementView.qml" : "StackElement.qml"
     }
 
-    Component {
-        id: loneElement
-        ElementView {
-            element: row.children_[0]
-            where: row.where
-            inset: true
-            compact: true
-        }
+    // Handed to whichever the loader made.
+    Binding {
+        target: content.item
+        property: "element"
+        value: row.lone ? row.children_[0] : ({ "axis": "vertical", "children": row.children_ })
+        when: content.item !== null
     }
-
-    Component {
-        id: column
-        StackElement {
-            element: ({ "axis": "vertical", "children": row.children_ })
-            where: row.where
-            inset: true
-            compact: true
-        }
-    }
+    Binding { target: content.item; property: "where"; value: row.where; when: content.item !== null }
+    Binding { target: content.item; property: "inset"; value: true; when: content.item !== null }
+    Binding { target: content.item; property: "compact"; value: true; when: content.item !== null }
 }

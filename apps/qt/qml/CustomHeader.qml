@@ -16,22 +16,15 @@ Item {
         id: content
         width: parent.width
         height: header.lone && header.children_[0].expands !== true ? implicitHeight : parent.height
-        sourceComponent: header.lone ? loneElement : column
+        source: header.lone ? "ElementView.qml" : "StackElement.qml"
     }
 
-    Component {
-        id: loneElement
-        ElementView {
-            element: header.children_[0]
-            compact: true
-        }
+    // Handed to whichever the loader made.
+    Binding {
+        target: content.item
+        property: "element"
+        value: header.lone ? header.children_[0] : ({ "axis": "vertical", "children": header.children_ })
+        when: content.item !== null
     }
-
-    Component {
-        id: column
-        StackElement {
-            element: ({ "axis": "vertical", "children": header.children_ })
-            compact: true
-        }
-    }
+    Binding { target: content.item; property: "compact"; value: true; when: content.item !== null }
 }

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // The developer panel (Ctrl+D): the phone's radios, position and reminders as this machine
 // simulates them, and the tail of the debug log.
@@ -83,71 +85,71 @@ Item {
 
                 Row {
                     spacing: 8
-                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Network (" + developer.networkSource + "):" }
+                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Network (" + Developer.networkSource + "):" }
                     PanelButton {
-                        label: developer.networkOffline ? "Offline - go online" : "Online - go offline"
-                        onActivated: developer.networkOffline = !developer.networkOffline
+                        label: Developer.networkOffline ? "Offline - go online" : "Online - go offline"
+                        onActivated: Developer.networkOffline = !Developer.networkOffline
                     }
                 }
                 Row {
                     spacing: 8
                     PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Bluetooth:" }
                     PanelButton {
-                        label: developer.bluetoothOn ? "On - turn off" : "Off - turn on"
-                        onActivated: developer.bluetoothOn = !developer.bluetoothOn
+                        label: Developer.bluetoothOn ? "On - turn off" : "Off - turn on"
+                        onActivated: Developer.bluetoothOn = !Developer.bluetoothOn
                     }
-                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: developer.ranging ? "ranging" : "not ranging" }
+                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: Developer.ranging ? "ranging" : "not ranging" }
                 }
                 Row {
                     spacing: 6
                     PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Beacon:" }
                     PanelField { id: major; text: "1"; label: "Beacon major" }
                     PanelField { id: minor; text: "1"; label: "Beacon minor" }
-                    PanelButton { label: "Range"; onActivated: developer.rangeBeacon(parseInt(major.text), parseInt(minor.text), 1.5) }
-                    PanelButton { label: "Enter"; onActivated: developer.enterBeaconRegion() }
-                    PanelButton { label: "Exit"; onActivated: developer.exitBeaconRegion() }
+                    PanelButton { label: "Range"; onActivated: Developer.rangeBeacon(parseInt(major.text), parseInt(minor.text), 1.5) }
+                    PanelButton { label: "Enter"; onActivated: Developer.enterBeaconRegion() }
+                    PanelButton { label: "Exit"; onActivated: Developer.exitBeaconRegion() }
                 }
                 Row {
                     spacing: 6
                     PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Location:" }
                     PanelField { id: latitude; text: "40.7580"; label: "Latitude" }
                     PanelField { id: longitude; text: "-73.9855"; label: "Longitude" }
-                    PanelButton { label: "Set"; onActivated: developer.setLocation(parseFloat(latitude.text), parseFloat(longitude.text)) }
-                    PanelButton { label: "Allow"; onActivated: developer.setLocationAuthorized(true) }
-                    PanelButton { label: "Deny"; onActivated: developer.setLocationAuthorized(false) }
+                    PanelButton { label: "Set"; onActivated: Developer.setLocation(parseFloat(latitude.text), parseFloat(longitude.text)) }
+                    PanelButton { label: "Allow"; onActivated: Developer.setLocationAuthorized(true) }
+                    PanelButton { label: "Deny"; onActivated: Developer.setLocationAuthorized(false) }
                 }
-                PanelText { text: "Position: " + developer.location }
+                PanelText { text: "Position: " + Developer.location }
                 Row {
                     spacing: 8
-                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Reminders (" + developer.reminders.length + "):" }
-                    PanelButton { label: "Fire next"; onActivated: developer.fireNextReminder() }
-                    PanelButton { label: "Fire due"; onActivated: developer.fireDueReminders() }
+                    PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Reminders (" + Developer.reminders.length + "):" }
+                    PanelButton { label: "Fire next"; onActivated: Developer.fireNextReminder() }
+                    PanelButton { label: "Fire due"; onActivated: Developer.fireDueReminders() }
                 }
                 Row {
                     spacing: 8
                     PanelText { anchors.verticalCenter: parent.verticalCenter; text: "Notification alerts:" }
-                    PanelButton { label: "Allow"; onActivated: developer.setAlertsAllowed(true) }
-                    PanelButton { label: "Deny"; onActivated: developer.setAlertsAllowed(false) }
+                    PanelButton { label: "Allow"; onActivated: Developer.setAlertsAllowed(true) }
+                    PanelButton { label: "Deny"; onActivated: Developer.setAlertsAllowed(false) }
                 }
                 Repeater {
-                    model: developer.reminders.length
+                    model: Developer.reminders.length
                     delegate: PanelText {
                         required property int index
                         width: content.width
                         elide: Text.ElideRight
-                        text: developer.reminders[index]
+                        text: Developer.reminders[index]
                     }
                 }
                 PanelText { text: "Debug log"; font.weight: Font.DemiBold }
                 Repeater {
-                    model: Math.min(10, developer.logLines.length)
+                    model: Math.min(10, Developer.logLines.length)
                     delegate: PanelText {
                         required property int index
                         width: content.width
                         elide: Text.ElideRight
                         font.family: "Liberation Mono"
                         font.pixelSize: 10
-                        text: developer.logLines[developer.logLines.length - Math.min(10, developer.logLines.length) + index]
+                        text: Developer.logLines[Developer.logLines.length - Math.min(10, Developer.logLines.length) + index]
                     }
                 }
                 PanelButton { label: "Close"; onActivated: panel.visible = false }

@@ -18,7 +18,7 @@ Item {
     // The picture behind this element, which translucent panels show blurred.
     property Item backdrop: null
 
-    property Item delegate: null
+    property ElementDelegate delegate: null
     property Item frame: null
     property string madeKind: ""
 

@@ -1,15 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // Tiles in rows: each an image over its caption on a translucent rounded panel, 124/143 as high as
 // wide, 15 points apart. A disabled tile shows at half opacity and still takes taps.
-Item {
+ElementDelegate {
     id: grid
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var tiles: element.tiles ? element.tiles : []
     readonly property int columns: element.columns > 0 ? element.columns : 2
@@ -73,12 +69,12 @@ Item {
             MouseArea {
                 id: area
                 anchors.fill: parent
-                onClicked: bridge.selectRow(grid.element.id, 0, tile.index)
+                onClicked: Bridge.selectRow(grid.element.id, 0, tile.index)
             }
             Accessible.role: Accessible.Button
             Accessible.name: data_.text
             Accessible.description: data_.enabled ? "" : "unavailable"
-            Accessible.onPressAction: bridge.selectRow(grid.element.id, 0, index)
+            Accessible.onPressAction: Bridge.selectRow(grid.element.id, 0, index)
         }
     }
 }

@@ -2,14 +2,8 @@ import QtQuick
 
 // A resource image or one loaded from an address, at its natural size, scaled down (keeping its
 // shape) to the width it is given.
-Item {
+ElementDelegate {
     id: picture
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool remote: element.remote === true
     readonly property bool loaded: image.status === Image.Ready

@@ -2,14 +2,8 @@ import QtQuick
 
 // Read-only text in its font and colour (the body text colour by default); wraps when it may take
 // more than one line.
-Item {
+ElementDelegate {
     id: label
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     implicitWidth: caption.implicitWidth
     implicitHeight: caption.implicitHeight

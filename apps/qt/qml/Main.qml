@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // The phone: the root screen (in the side-menu container when there is one), the modal screens and
-// alerts over it, and the progress HUD over everything. Everything shown comes from bridge.state.
+// alerts over it, and the progress HUD over everything. Everything shown comes from Bridge.state.
 Window {
     id: phone
     width: 390
@@ -12,7 +14,7 @@ Window {
     title: "Ostrel My Stay"
     color: Theme.menuBackground
 
-    readonly property var uiState: bridge.state
+    readonly property var uiState: Bridge.state
     readonly property var sideMenu: uiState.sideMenu ? uiState.sideMenu : null
     readonly property bool menuOpen: sideMenu !== null && sideMenu.open
 
@@ -27,10 +29,19 @@ Window {
             width: Math.min(Theme.menuWidth, parent.width - 60)
             height: parent.height
             active: phone.sideMenu !== null && phone.sideMenu.menu !== null && phone.sideMenu.menu !== undefined
-            sourceComponent: ScreenView {
-                screen: phone.sideMenu && phone.sideMenu.menu ? phone.sideMenu.menu : null
-                fallbackBackground: Theme.menuBackground
-            }
+            source: "ScreenView.qml"
+        }
+        Binding {
+            target: menuScreen.item
+            property: "screen"
+            value: phone.sideMenu && phone.sideMenu.menu ? phone.sideMenu.menu : null
+            when: menuScreen.item !== null
+        }
+        Binding {
+            target: menuScreen.item
+            property: "fallbackBackground"
+            value: Theme.menuBackground
+            when: menuScreen.item !== null
         }
 
         ScreenView {
@@ -41,7 +52,7 @@ Window {
             screen: phone.uiState.screen ? phone.uiState.screen : null
             transition: phone.uiState.transition ? phone.uiState.transition : null
             Behavior on x {
-                enabled: bridge.animationsEnabled
+                enabled: Bridge.animationsEnabled
                 NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
             }
 
@@ -51,7 +62,7 @@ Window {
                 visible: phone.menuOpen
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close menu"
-                onClicked: bridge.closeMenu()
+                onClicked: Bridge.closeMenu()
             }
         }
     }
@@ -63,6 +74,29 @@ Window {
             width: phone.width
             height: phone.height
             entry: phone.uiState.presented[index]
+        }
+    }
+
+    // The notice that what is shown may be out of date: a bar along the bottom edge that takes no taps.
+    Rectangle {
+        objectName: "noticeBar"
+        visible: typeof phone.uiState.notice === "string" && phone.uiState.notice.length > 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: noticeText.implicitHeight + 16
+        color: "#FFF4D6"
+        border.color: "#E0C46C"
+        Text {
+            id: noticeText
+            anchors.fill: parent
+            anchors.margins: 8
+            text: parent.visible ? phone.uiState.notice : ""
+            wrapMode: Text.WordWrap
+            font.pixelSize: 13
+            color: "#5A4A12"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

@@ -1,15 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A map drawn without tiles: a plain grid over the region (centre ± half the span), each pin placed
 // at its coordinates with its title, and the centre's coordinates in a corner.
-Item {
+ElementDelegate {
     id: map
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var pins: element.pins ? element.pins : []
     readonly property real latitudeSpan: element.latitudeDelta > 0 ? element.latitudeDelta : 0.01

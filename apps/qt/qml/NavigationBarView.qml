@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The navigation bar of a stack with the status strip above it: blue with white items (standard),

@@ -3,14 +3,8 @@ import QtQuick
 // A plain area filled with its colour at its opacity (a dimmed overlay, a translucent band over a
 // picture, a separator line when empty), holding its children top to bottom at full strength. Over
 // a picture a translucent panel shows the picture blurred, as the phone's effect views do.
-Item {
+ElementDelegate {
     id: panel
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var content: element.children ? element.children : []
     // Its place on screen, for the blurred backdrop: the holder's position within its column.
@@ -22,14 +16,19 @@ Item {
     // The blur and the column are made only for panels that have them: most panels are plain
     // bands and lines, and a screen may hold many.
     Loader {
+        id: frost
         anchors.fill: parent
         active: panel.element.opacity !== undefined && panel.element.opacity < 1 && panel.backdrop !== null
-        sourceComponent: Frosted {
-            backdrop: panel.backdrop
-            radius: panel.element.look && panel.element.look.rounded ? 5 : 0
-            moved: panel.moves
-        }
+        source: "Frosted.qml"
     }
+    Binding { target: frost.item; property: "backdrop"; value: panel.backdrop; when: frost.item !== null }
+    Binding {
+        target: frost.item
+        property: "radius"
+        value: panel.element.look && panel.element.look.rounded ? 5 : 0
+        when: frost.item !== null
+    }
+    Binding { target: frost.item; property: "moved"; value: panel.moves; when: frost.item !== null }
 
     Rectangle {
         anchors.fill: parent
@@ -41,12 +40,16 @@ Item {
         id: column
         anchors.fill: parent
         active: panel.content.length > 0
-        sourceComponent: StackElement {
-            element: ({ "axis": "vertical", "children": panel.content })
-            where: panel.where
-            inset: panel.inset
-            compact: panel.compact
-            backdrop: panel.backdrop
-        }
+        source: "StackElement.qml"
     }
+    Binding {
+        target: column.item
+        property: "element"
+        value: ({ "axis": "vertical", "children": panel.content })
+        when: column.item !== null
+    }
+    Binding { target: column.item; property: "where"; value: panel.where; when: column.item !== null }
+    Binding { target: column.item; property: "inset"; value: panel.inset; when: column.item !== null }
+    Binding { target: column.item; property: "compact"; value: panel.compact; when: column.item !== null }
+    Binding { target: column.item; property: "backdrop"; value: panel.backdrop; when: column.item !== null }
 }

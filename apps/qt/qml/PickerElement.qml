@@ -1,18 +1,26 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
-// A one-column wheel: the chosen row sits in the middle band; flicking to a row or tapping it picks
-// it.
-Item {
+// A one-column wheel: the chosen row sits in the middle band. Flicking to a row or tapping it picks
+// it; so do the mouse wheel (a row a notch) and, once the wheel has the focus (a tap or Tab), the up
+// and down arrow keys.
+ElementDelegate {
     id: picker
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var rows: element.rows ? element.rows : []
     readonly property real rowHeight: 36
+    readonly property int selected: element.selected !== undefined ? element.selected : 0
+    property real wheelTravel: 0
+
+    function pick(row) {
+        if (row >= 0 && row < rows.length && row !== selected)
+            Bridge.pickRow(element.id, row)
+    }
+
+    activeFocusOnTab: true
+    Keys.onUpPressed: pick(selected - 1)
+    Keys.onDownPressed: pick(selected + 1)
 
     implicitWidth: 280
     implicitHeight: rowHeight * 5
@@ -22,7 +30,7 @@ Item {
         width: parent.width
         height: picker.rowHeight
         color: "transparent"
-        border.color: Theme.separator
+        border.color: picker.activeFocus ? Theme.blue : Theme.separator
         border.width: 1
     }
 
@@ -34,12 +42,21 @@ Item {
         preferredHighlightBegin: (height - picker.rowHeight) / 2
         preferredHighlightEnd: (height + picker.rowHeight) / 2
         highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: bridge.animationsEnabled ? 200 : 0
+        highlightMoveDuration: Bridge.animationsEnabled ? 200 : 0
         snapMode: ListView.SnapToItem
-        currentIndex: picker.element.selected !== undefined ? picker.element.selected : 0
+        currentIndex: picker.selected
+        // Without animations the wheel jumps to a row picked elsewhere (a key, the mouse wheel, the
+        // screen itself) at once, rather than on the next animation tick.
+        Connections {
+            target: picker
+            function onSelectedChanged() {
+                if (!Bridge.animationsEnabled)
+                    wheel.positionViewAtIndex(picker.selected, ListView.Center)
+            }
+        }
         onMovementEnded: {
             if (currentIndex !== picker.element.selected)
-                bridge.pickRow(picker.element.id, currentIndex)
+                Bridge.pickRow(picker.element.id, currentIndex)
         }
         delegate: Text {
             required property int index
@@ -53,12 +70,29 @@ Item {
             font.pixelSize: index === wheel.currentIndex ? 20 : 17
             MouseArea {
                 anchors.fill: parent
-                onClicked: bridge.pickRow(picker.element.id, parent.index)
+                onClicked: {
+                    picker.forceActiveFocus()
+                    picker.pick(parent.index)
+                }
             }
             Accessible.role: Accessible.ListItem
             Accessible.name: text
             Accessible.selected: index === picker.element.selected
-            Accessible.onPressAction: bridge.pickRow(picker.element.id, index)
+            Accessible.onPressAction: Bridge.pickRow(picker.element.id, index)
+        }
+    }
+    // Over the wheel, for the wheel alone: presses and flicks go through to the rows beneath.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: function(event) {
+            picker.wheelTravel += event.angleDelta.y
+            var notches = picker.wheelTravel > 0 ? Math.floor(picker.wheelTravel / 120) : Math.ceil(picker.wheelTravel / 120)
+            if (notches !== 0) {
+                picker.wheelTravel -= notches * 120
+                picker.pick(Math.max(0, Math.min(picker.rows.length - 1, picker.selected - notches)))
+            }
+            event.accepted = true
         }
     }
     Accessible.role: Accessible.List

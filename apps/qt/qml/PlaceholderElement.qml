@@ -1,14 +1,8 @@
 import QtQuick
 
 // The area a child screen fills: the child's body, top to bottom.
-Item {
+ElementDelegate {
     id: area
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // One presented layer: a modal screen (slides up when it comes in animated) or an alert.
 Item {
@@ -12,11 +13,9 @@ Item {
         width: parent.width
         height: parent.height
         active: presentedLayer.isScreen
-        sourceComponent: ScreenView {
-            screen: presentedLayer.isScreen ? presentedLayer.entry.screen : null
-        }
+        source: "ScreenView.qml"
         onLoaded: {
-            if (presentedLayer.entry.animated && bridge.animationsEnabled)
+            if (presentedLayer.entry.animated && Bridge.animationsEnabled)
                 slideUp.start()
         }
         NumberAnimation {
@@ -38,6 +37,12 @@ Item {
         active: presentedLayer.entry !== null && presentedLayer.entry.type === "alert"
         source: presentedLayer.entry && presentedLayer.entry.alert && presentedLayer.entry.alert.sheet
                 ? "ActionSheetView.qml" : "AlertView.qml"
+    }
+    Binding {
+        target: modal.item
+        property: "screen"
+        value: presentedLayer.isScreen ? presentedLayer.entry.screen : null
+        when: modal.item !== null
     }
     Binding {
         target: alertLayer.item

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // The progress HUD: a dark mask over everything that swallows all input, with a spinner.
 Item {
@@ -32,6 +34,7 @@ Item {
             Repeater {
                 model: 12
                 delegate: Rectangle {
+                    id: tick
                     required property int index
                     x: spinner.width / 2 - width / 2
                     y: 0
@@ -43,12 +46,12 @@ Item {
                     transform: Rotation {
                         origin.x: 2
                         origin.y: spinner.height / 2
-                        angle: index * 30
+                        angle: tick.index * 30
                     }
                 }
             }
             RotationAnimator on rotation {
-                running: hud.visible && bridge.animationsEnabled
+                running: hud.visible && Bridge.animationsEnabled
                 from: 0
                 to: 360
                 duration: 1000

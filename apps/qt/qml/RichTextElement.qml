@@ -1,15 +1,10 @@
 import QtQuick
+import Ostrel
 
 // An HTML page with its style sheets, its base folder resolving relative images; every link goes to
 // the screen first and is opened only when the screen lets it through.
-Item {
+ElementDelegate {
     id: rich
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool scrolls: element.scroll !== false
 
@@ -44,7 +39,7 @@ Item {
             color: Theme.text
             font.family: Theme.family
             font.pixelSize: 15
-            onLinkActivated: function(link) { bridge.followLink(rich.element.id, link) }
+            onLinkActivated: function(link) { Bridge.followLink(rich.element.id, link) }
             Accessible.role: Accessible.Document
             Accessible.name: rich.element.id !== undefined ? rich.element.id : ""
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // One screen: its background, its body and, when it sits in a navigation stack, the bar. A clear
 // bar lies over the body (the screen's picture shows through it); any other bar sits above it.
@@ -43,7 +44,7 @@ Item {
             return
         var first = lastSerial < 0
         lastSerial = transition.serial
-        if (first || !bridge.animationsEnabled || !transition.animated && transition.duration <= 0)
+        if (first || !Bridge.animationsEnabled || !transition.animated && transition.duration <= 0)
             return
         if (transition.kind === "push") {
             slide.from = width; slide.restart()

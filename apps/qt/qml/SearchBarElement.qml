@@ -1,15 +1,10 @@
 import QtQuick
+import Ostrel
 
 // A search field with the "SearchIcon" and, while searching, a "Cancel" button. Starting to edit
 // taps the bar; every edit sends the whole text.
-Item {
+ElementDelegate {
     id: search
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool active: element.active === true
 
@@ -53,8 +48,8 @@ Item {
             font.family: Theme.family
             font.weight: Font.Medium
             font.pixelSize: 13
-            onActiveFocusChanged: if (activeFocus && !search.active) bridge.tap(search.element.id)
-            onTextEdited: bridge.typeText(search.element.id, text)
+            onActiveFocusChanged: if (activeFocus && !search.active) Bridge.tap(search.element.id)
+            onTextEdited: Bridge.typeText(search.element.id, text)
             Accessible.role: Accessible.EditableText
             Accessible.name: Theme.accessibleName({ placeholder: search.element.placeholder, id: search.element.id })
         }
@@ -85,11 +80,11 @@ Item {
             anchors.margins: -8
             onClicked: {
                 input.focus = false
-                bridge.cancelSearch(search.element.id)
+                Bridge.cancelSearch(search.element.id)
             }
         }
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: bridge.cancelSearch(search.element.id)
+        Accessible.onPressAction: Bridge.cancelSearch(search.element.id)
     }
 }

@@ -1,15 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // Side-by-side segments framed in the tint colour; the chosen one filled, captions in
 // "HelveticaNeue" 13.
-Item {
+ElementDelegate {
     id: segments
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property var captions: element.segments ? element.segments : []
 
@@ -59,12 +55,12 @@ Item {
                 MouseArea {
                     id: tap
                     anchors.fill: parent
-                    onClicked: bridge.pickSegment(segments.element.id, segment.index)
+                    onClicked: Bridge.pickSegment(segments.element.id, segment.index)
                 }
                 Accessible.role: Accessible.PageTab
                 Accessible.name: segments.captions[index]
                 Accessible.selected: chosen
-                Accessible.onPressAction: bridge.pickSegment(segments.element.id, index)
+                Accessible.onPressAction: Bridge.pickSegment(segments.element.id, index)
             }
         }
     }

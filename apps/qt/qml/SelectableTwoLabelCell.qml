@@ -1,10 +1,13 @@
 import QtQuick
+import Ostrel
 
-// OSTSelectableTwoLabelTableViewCell: a header and a detail text, and its own selection button.
+// OSTSelectableTwoLabelTableViewCell: a header and a detail text, and its own selection button. A
+// row that only reports a choice shows the button dimmed and takes no taps.
 Item {
     id: row
     property var cell: ({})
     property var where: ({})
+    readonly property bool interactive: cell.interactive !== false
 
     implicitHeight: texts.implicitHeight + 24
 
@@ -37,18 +40,20 @@ Item {
         height: 44
         Image {
             anchors.centerIn: parent
+            opacity: row.interactive ? 1 : 0.4
             sourceSize.width: 22
             source: row.cell.selected ? "image://ostrel/SelectionIndicator-Highlighted" : "image://ostrel/SelectionIndicator"
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: bridge.tap(row.cell.buttonId, row.where)
+            enabled: row.interactive
+            onClicked: Bridge.tap(row.cell.buttonId, row.where)
         }
         Accessible.role: Accessible.CheckBox
         Accessible.name: row.cell.headerText !== undefined ? row.cell.headerText : ""
-        Accessible.checkable: true
+        Accessible.checkable: row.interactive
         Accessible.checked: row.cell.selected === true
-        Accessible.onPressAction: bridge.tap(row.cell.buttonId, row.where)
+        Accessible.onPressAction: if (row.interactive) Bridge.tap(row.cell.buttonId, row.where)
     }
     RowLine {}
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // OSTSpecialInstructionsTableViewCell: a framed text view, its text 10 points inside each edge, the
 // return key closing the keyboard.
@@ -28,9 +29,9 @@ Item {
             text: row.cell.text !== undefined ? row.cell.text : ""
             onTextChanged: {
                 if (activeFocus && text !== row.cell.text)
-                    bridge.typeText(row.cell.textViewId, text, row.where)
+                    Bridge.typeText(row.cell.textViewId, text, row.where)
             }
-            onActiveFocusChanged: if (activeFocus) bridge.tap(row.cell.textViewId, row.where)
+            onActiveFocusChanged: if (activeFocus) Bridge.tap(row.cell.textViewId, row.where)
             Keys.onReturnPressed: function(event) { instructions.focus = false; event.accepted = true }
             Accessible.role: Accessible.EditableText
             Accessible.name: row.cell.textViewId !== undefined ? row.cell.textViewId : ""

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Children top to bottom (vertical) or leading to trailing (horizontal). In a column, children that
@@ -5,14 +6,8 @@ import QtQuick
 // left by images, buttons and switches, and every child is centred on the row's middle. A column's
 // backdrop picture (an image whose role is backdrop) lies behind the other children and fills the
 // column; `contentTop` keeps the others clear of a clear navigation bar.
-Item {
+ElementDelegate {
     id: stack
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool vertical: element.axis !== "horizontal"
     readonly property var children_: element.children ? element.children : []
@@ -72,14 +67,20 @@ Item {
         return widest
     }
 
-    Loader {
-        id: background
-        anchors.fill: parent
-        active: stack.backgroundIndex >= 0
-        sourceComponent: Image {
+    // The backdrop picture, made only for a stack that has one, under everything else.
+    property Item backgroundItem: null
+    Repeater {
+        model: stack.backgroundIndex >= 0 ? 1 : 0
+        delegate: Image {
+            anchors.fill: parent
             source: stack.backgroundIndex >= 0 ? stack.children_[stack.backgroundIndex].source : ""
             fillMode: Image.PreserveAspectCrop
             clip: true
+        }
+        onItemAdded: function(index, item) { stack.backgroundItem = item }
+        onItemRemoved: function(index, item) {
+            if (stack.backgroundItem === item)
+                stack.backgroundItem = null
         }
     }
 
@@ -104,7 +105,7 @@ Item {
                 where: stack.where
                 compact: stack.compact
                 inset: stack.vertical ? stack.inset : false
-                backdrop: stack.vertical && background.item ? background.item : stack.backdrop
+                backdrop: stack.vertical && stack.backgroundItem ? stack.backgroundItem : stack.backdrop
                 width: stack.vertical ? stack.width : (stack.widens(element) ? stack.share : implicitWidth)
                 height: stack.vertical ? (isBackground ? 0 : (stretches ? stack.share : implicitHeight)) : implicitHeight
             }

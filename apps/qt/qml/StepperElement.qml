@@ -1,17 +1,30 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // A minus/plus pair in the tint colour; the side that would pass a bound is dimmed and refuses taps.
-Item {
+// Once it has the focus (a tap or Tab), the arrow keys and + and - step it as well.
+ElementDelegate {
     id: stepper
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool canDecrease: element.value > element.minimum
     readonly property bool canIncrease: element.value < element.maximum
+
+    function stepBy(direction) {
+        if (direction < 0 ? canDecrease : canIncrease)
+            Bridge.step(element.id, direction)
+    }
+
+    activeFocusOnTab: true
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Right || event.key === Qt.Key_Plus) {
+            stepBy(1)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Left || event.key === Qt.Key_Minus) {
+            stepBy(-1)
+            event.accepted = true
+        }
+    }
 
     implicitWidth: 94 + (inset ? 2 * Theme.edge : 0)
     implicitHeight: 36
@@ -26,7 +39,7 @@ Item {
         radius: 4
         color: "white"
         border.color: Theme.blue
-        border.width: 1
+        border.width: stepper.activeFocus ? 2 : 1
 
         Rectangle { x: parent.width / 2; width: 1; height: parent.height; color: Theme.blue }
 
@@ -52,11 +65,14 @@ Item {
                     id: tap
                     anchors.fill: parent
                     enabled: half.enabled_
-                    onClicked: bridge.step(stepper.element.id, half.index === 0 ? -1 : 1)
+                    onClicked: {
+                        stepper.forceActiveFocus()
+                        stepper.stepBy(half.index === 0 ? -1 : 1)
+                    }
                 }
                 Accessible.role: Accessible.Button
                 Accessible.name: (half.index === 0 ? "Decrease " : "Increase ") + (stepper.element.id !== undefined ? stepper.element.id : "")
-                Accessible.onPressAction: if (enabled_) bridge.step(stepper.element.id, index === 0 ? -1 : 1)
+                Accessible.onPressAction: stepper.stepBy(half.index === 0 ? -1 : 1)
             }
         }
     }

@@ -1,14 +1,9 @@
 import QtQuick
+import Ostrel
 
 // An on/off switch, tinted in the app's blue when on; a tap asks for the other state.
-Item {
+ElementDelegate {
     id: toggle
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool on: element.on === true
     readonly property bool enabled_: element.enabled !== false
@@ -26,7 +21,7 @@ Item {
         height: 31
         radius: 15.5
         color: toggle.on ? Theme.blue : "#E5E5EA"
-        Behavior on color { enabled: bridge.animationsEnabled; ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: Bridge.animationsEnabled; ColorAnimation { duration: 150 } }
 
         Rectangle {
             width: 27
@@ -37,19 +32,19 @@ Item {
             color: "white"
             border.color: "#D0D0D0"
             border.width: 0.5
-            Behavior on x { enabled: bridge.animationsEnabled; NumberAnimation { duration: 150 } }
+            Behavior on x { enabled: Bridge.animationsEnabled; NumberAnimation { duration: 150 } }
         }
     }
 
     MouseArea {
         anchors.fill: track
         enabled: toggle.enabled_
-        onClicked: bridge.toggleSwitch(toggle.element.id, !toggle.on, toggle.where)
+        onClicked: Bridge.toggleSwitch(toggle.element.id, !toggle.on, toggle.where)
     }
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: element.id !== undefined ? element.id : ""
     Accessible.checkable: true
     Accessible.checked: on
-    Accessible.onToggleAction: if (enabled_) bridge.toggleSwitch(element.id, !on, where)
+    Accessible.onToggleAction: if (enabled_) Bridge.toggleSwitch(element.id, !on, where)
 }

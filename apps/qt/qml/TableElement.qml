@@ -1,19 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A list in sections: header views, rows and footer views in one column over the table's
-// background. A scrolling table fills its area and creates rows as they come into view; a fixed one
-// is as tall as its rows.
-Item {
+// background, read from the table's rows model, which announces only the items that changed. A
+// scrolling table fills its area and makes delegates only for the items in view; a fixed one is as
+// tall as its items and shows them all.
+ElementDelegate {
     id: table
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
-    readonly property var items: element.items ? element.items : []
+    readonly property var rows: element.rows ? element.rows : null
     readonly property bool scrolls: element.scroll !== false
+    readonly property string tableId: element.id !== undefined ? element.id : ""
+    readonly property bool selectable: element.selection !== false
+    readonly property bool separators: element.separators === true
 
     implicitWidth: 320
     implicitHeight: scrolls ? 300 : fixed.implicitHeight
@@ -25,20 +24,19 @@ Item {
 
     ListView {
         id: list
+        objectName: "tableList"
         visible: table.scrolls
         anchors.fill: parent
-        model: table.scrolls ? table.items.length : 0
+        model: table.scrolls ? table.rows : null
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: false
         cacheBuffer: 400
         delegate: TableItemView {
-            required property int index
             width: list.width
-            item: table.items[index]
-            tableId: table.element.id !== undefined ? table.element.id : ""
-            selectable: table.element.selection !== false
-            separators: table.element.separators === true
+            tableId: table.tableId
+            selectable: table.selectable
+            separators: table.separators
         }
     }
 
@@ -47,14 +45,12 @@ Item {
         visible: !table.scrolls
         width: parent.width
         Repeater {
-            model: table.scrolls ? 0 : table.items.length
+            model: table.scrolls ? null : table.rows
             delegate: TableItemView {
-                required property int index
                 width: fixed.width
-                item: table.items[index]
-                tableId: table.element.id !== undefined ? table.element.id : ""
-                selectable: table.element.selection !== false
-                separators: table.element.separators === true
+                tableId: table.tableId
+                selectable: table.selectable
+                separators: table.separators
             }
         }
     }

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // One item of a table: a section's header or footer view, a gap, or a row. Only the item's own kind
 // is made, and an item that keeps its kind is handed the new values. A row that takes touches in a
@@ -6,7 +8,8 @@ import QtQuick
 // touched, the shared ones do not.
 Rectangle {
     id: entry
-    property var item: ({})
+    // The item, as the table's rows model gives it (role "item").
+    required property var item
     property string tableId: ""
     property bool selectable: true
     property bool separators: false
@@ -103,7 +106,7 @@ Rectangle {
         anchors.fill: parent
         z: -1
         enabled: entry.takesTouches
-        onClicked: bridge.selectRow(entry.tableId, entry.item.section, entry.item.row)
+        onClicked: Bridge.selectRow(entry.tableId, entry.item.section, entry.item.row)
     }
 
     // The row's accessory image at its right edge and its separator line, made only for the rows
@@ -166,5 +169,5 @@ Rectangle {
         default: return c.name
         }
     }
-    Accessible.onPressAction: if (takesTouches) bridge.selectRow(tableId, item.section, item.row)
+    Accessible.onPressAction: if (takesTouches) Bridge.selectRow(tableId, item.section, item.row)
 }

@@ -1,15 +1,10 @@
 import QtQuick
+import Ostrel
 
 // One line of editable text with its placeholder; every edit is sent as the field's whole new text.
 // Framed fields keep their text 15 points from the sides and 10 from the top and bottom.
-Item {
+ElementDelegate {
     id: field
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property bool framedInset: element.inset === true
     readonly property real sideMargin: inset ? Theme.edge : 0
@@ -44,9 +39,9 @@ Item {
             inputMethodHints: field.element.keyboard === "number" ? Qt.ImhDigitsOnly
                             : field.element.keyboard === "email" ? Qt.ImhEmailCharactersOnly
                             : field.element.keyboard === "phone" ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
-            onTextEdited: bridge.typeText(field.element.id, text, field.where)
+            onTextEdited: Bridge.typeText(field.element.id, text, field.where)
             // Touching a field is a tap on it: the screen keeps which field has the keyboard.
-            onActiveFocusChanged: if (activeFocus && !field.element.focused) bridge.tap(field.element.id, field.where)
+            onActiveFocusChanged: if (activeFocus && !field.element.focused) Bridge.tap(field.element.id, field.where)
             onAccepted: if (field.element.returnDone) input.focus = false
             Accessible.role: Accessible.EditableText
             Accessible.name: Theme.accessibleName({ placeholder: field.element.placeholder, id: field.element.id })

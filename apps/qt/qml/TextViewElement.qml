@@ -1,15 +1,10 @@
 import QtQuick
+import Ostrel
 
 // Several lines of text, editable unless said otherwise, its text 10 points inside each edge; every
 // edit is sent as the whole new text.
-Item {
+ElementDelegate {
     id: textView
-    property var element: ({})
-    property var where: ({})
-    property bool inset: true
-    property bool compact: false
-    property real contentTop: 0
-    property Item backdrop: null
 
     readonly property real sideMargin: inset ? Theme.edge : 0
 
@@ -40,9 +35,9 @@ Item {
             font.pixelSize: 15
             onTextChanged: {
                 if (!readOnly && activeFocus && text !== textView.element.text)
-                    bridge.typeText(textView.element.id, text, textView.where)
+                    Bridge.typeText(textView.element.id, text, textView.where)
             }
-            onActiveFocusChanged: if (activeFocus && !textView.element.focused) bridge.tap(textView.element.id, textView.where)
+            onActiveFocusChanged: if (activeFocus && !textView.element.focused) Bridge.tap(textView.element.id, textView.where)
             Keys.onReturnPressed: function(event) {
                 if (textView.element.returnDone) {
                     edit.focus = false
