@@ -257,6 +257,9 @@ void Writer::alert(const AlertState& alert) {
 
 std::string CompactView::render(const UiState& state) {
     Writer writer;
+    if (state.notice) {
+        writer.line("notice " + inQuotes(*state.notice));
+    }
     // A screen presented over the whole window hides what lies beneath it; only the top one is shown.
     const ScreenState* shown = state.screen ? &*state.screen : nullptr;
     for (const auto& presented : state.presented) {

@@ -11,14 +11,14 @@
 #   flags ARGS...   further console flags for the session itself (e.g. --offline)
 #
 # usage: run-session.sh CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE [VIEW]
-# VIEW is the console's --view, full unless given.
+# VIEW is the console's --view, compact unless given.
 set -euo pipefail
 
 if [[ $# -ne 8 && $# -ne 9 ]]; then
     echo "usage: $0 CONSOLE SERVICE RESOURCES SCRIPT EXPECTED NOW TZ LOCALE [VIEW]" >&2
     exit 2
 fi
-console=$1 service=$2 resources=$3 script=$4 expected=$5 now=$6 zone=$7 locale=$8 view=${9:-full}
+console=$1 service=$2 resources=$3 script=$4 expected=$5 now=$6 zone=$7 locale=$8 view=${9:-compact}
 ride_token=sample_ride_server_token_0123456789abcde
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
