@@ -29,6 +29,9 @@ ElementDelegate {
             bottomPadding: field.framedInset ? 10 : 0
             verticalAlignment: TextInput.AlignVCenter
             clip: true
+            // Return in a form's field presses the form's main button.
+            readonly property bool submitsForm: true
+            activeFocusOnTab: enabled
             text: field.element.text !== undefined ? field.element.text : ""
             enabled: field.element.enabled !== false
             echoMode: field.element.secure ? TextInput.Password : TextInput.Normal

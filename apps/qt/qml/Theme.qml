@@ -55,6 +55,16 @@ QtObject {
     function standsAlone(elements) {
         return elements.length === 1 && !(elements[0].kind === "image" && elements[0].backdrop === true)
     }
+    // What a screen reader says for a bar button: its title, or for the picture-only buttons the kit
+    // puts up, what they do.
+    function barButtonName(item) {
+        if (!item)
+            return ""
+        if (item.title !== "")
+            return item.title
+        var kitButtons = { "backButton": "Back", "closeButton": "Close", "menuButton": "Menu" }
+        return kitButtons[item.id] !== undefined ? kitButtons[item.id] : item.id
+    }
     function accessibleName(element) {
         if (!element)
             return ""
