@@ -156,12 +156,15 @@ void KeyboardNavigator::moveFocus(bool forward) {
             current = found - chain.begin();
         }
     }
-    std::ptrdiff_t next = current < 0 ? (forward ? 0 : count - 1) : (current + (forward ? 1 : count - 1)) % count;
-    chain[static_cast<std::size_t>(next)]->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    std::ptrdiff_t next =
+        current < 0 ? (forward ? 0 : count - 1) : (current + (forward ? 1 : count - 1)) % count;
+    chain[static_cast<std::size_t>(next)]->forceActiveFocus(forward ? Qt::TabFocusReason
+                                                                    : Qt::BacktabFocusReason);
 }
 
 bool KeyboardNavigator::activateFocused() {
-    for (QQuickItem* item = focusedItem(); item != nullptr && item != layer_.data(); item = item->parentItem()) {
+    for (QQuickItem* item = focusedItem(); item != nullptr && item != layer_.data();
+         item = item->parentItem()) {
         if (item->activeFocusOnTab()) {
             return canActivate(item) && QMetaObject::invokeMethod(item, "activate");
         }

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>

@@ -183,7 +183,7 @@ Rectangle {
         case "selectableTwoLabel": return c.headerText + " " + c.detailText
         case "titleAndSubtitle": return c.title + " " + c.subtitle
         case "singleButton": return c.button.title
-        default: return c.name
+        default: return Theme.spokenText(c.children, c.name)
         }
     }
     Accessible.onPressAction: activate()

@@ -48,7 +48,8 @@ class WindowHarness {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Lets the window run (answers from a server arrive on the main queue) until `done` holds;
     // false when it did not within `timeout`.
-    bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool waitFor(const std::function<bool()>& done,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
     void type(const QString& text);
 
   private:

@@ -64,8 +64,8 @@ class AlertingScreen : public ViewController {
         auto alert = AlertController::alertControllerWithTitle("Remove Request", "Remove this request?",
                                                                AlertControllerStyle::alert);
         for (const AlertAction& action : actions) {
-            alert->addAction(AlertAction::actionWithTitle(action.title, action.style,
-                                                          [this, title = action.title] { chosen.push_back(title); }));
+            alert->addAction(AlertAction::actionWithTitle(
+                action.title, action.style, [this, title = action.title] { chosen.push_back(title); }));
         }
         present(std::move(alert), false);
     }
@@ -94,7 +94,8 @@ class SheetScreen : public ViewController {
 };
 
 TEST(WindowKeyboard, SignsInByTabTypingAndReturn) {
-    WindowHarness harness(std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>()));
+    WindowHarness harness(
+        std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>()));
     test::TestHttpServer server;
     server.on("POST", "/v1/session", test::TestHttpServer::Response{401, R"({"error":"unauthorized"})"});
     OSTServiceSettings::shared().serviceRoot = server.root();
@@ -168,7 +169,8 @@ TEST(WindowKeyboard, TabStaysInTheLayerInFrontInReadingOrder) {
     EXPECT_EQ(focusedId(harness), "askButton") << "Shift+Tab goes back";
 
     harness.key(Qt::Key_Space);
-    ASSERT_EQ(alertText(harness.state()), "Remove Request / Remove this request?") << "Space presses a button";
+    ASSERT_EQ(alertText(harness.state()), "Remove Request / Remove this request?")
+        << "Space presses a button";
     harness.key(Qt::Key_Escape);
     ASSERT_EQ(screen.chosen, std::vector<std::string>{"Cancel"});
 
@@ -185,7 +187,8 @@ TEST(WindowKeyboard, TabStaysInTheLayerInFrontInReadingOrder) {
     for (int i = 0; i < 3; ++i) {
         harness.key(Qt::Key_Tab);
     }
-    EXPECT_EQ(focusedId(harness), "alertAction:Cancel") << "Cancel, Remove, round to Cancel: the alert's actions alone";
+    EXPECT_EQ(focusedId(harness), "alertAction:Cancel")
+        << "Cancel, Remove, round to Cancel: the alert's actions alone";
     harness.key(Qt::Key_Tab);
     harness.key(Qt::Key_Return);
     EXPECT_EQ(screen.chosen, (std::vector<std::string>{"Cancel", "Remove"}));
@@ -203,13 +206,20 @@ TEST(WindowKeyboard, AnswersAnAlertByEscapeOrByTabAndReturn) {
     const auto ok = AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle);
     const auto later = AlertAction::actionWithTitle("Later", AlertActionStyle::defaultStyle);
     const std::vector<Case> cases{
-        {"Escape chooses the cancel action wherever it stands", {remove, cancel}, {Qt::Key_Escape}, {"Cancel"}},
+        {"Escape chooses the cancel action wherever it stands",
+         {remove, cancel},
+         {Qt::Key_Escape},
+         {"Cancel"}},
         {"Escape chooses the only action", {ok}, {Qt::Key_Escape}, {"OK"}},
         {"Escape leaves an alert without a cancel action open", {ok, later}, {Qt::Key_Escape}, {}},
         {"Tab to the first action, Return", {cancel, remove}, {Qt::Key_Tab, Qt::Key_Return}, {"Cancel"}},
-        {"Tab twice to the second action, Return", {cancel, remove}, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+        {"Tab twice to the second action, Return",
+         {cancel, remove},
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
          {"Remove"}},
-        {"Backtab to the last action, Return", {ok, later, cancel}, {Qt::Key_Backtab, Qt::Key_Return},
+        {"Backtab to the last action, Return",
+         {ok, later, cancel},
+         {Qt::Key_Backtab, Qt::Key_Return},
          {"Cancel"}},
     };
     for (const Case& check : cases) {
@@ -240,7 +250,8 @@ TEST(WindowKeyboard, EscapeClosesTheModalScreen) {
     harness.key(Qt::Key_Tab);
     EXPECT_EQ(focusedId(harness), "barButton:closeButton") << "the sheet's bar comes first";
     harness.key(Qt::Key_Tab);
-    EXPECT_EQ(focusedId(harness), "sheetButton") << "then the sheet's own controls, never the screen under it";
+    EXPECT_EQ(focusedId(harness), "sheetButton")
+        << "then the sheet's own controls, never the screen under it";
 
     harness.key(Qt::Key_Escape);
     EXPECT_TRUE(harness.state().presented.empty()) << "Escape works as the close button";
@@ -249,7 +260,8 @@ TEST(WindowKeyboard, EscapeClosesTheModalScreen) {
 }
 
 TEST(WindowKeyboard, EscapeClosesTheSideMenu) {
-    auto owned = std::make_unique<SlidingViewController>(std::make_unique<NavigationController>(std::make_unique<ShelfScreen>()));
+    auto owned = std::make_unique<SlidingViewController>(
+        std::make_unique<NavigationController>(std::make_unique<ShelfScreen>()));
     SlidingViewController& container = *owned;
     container.setUnderRightViewController(std::make_unique<MenuScreen>());
     WindowHarness harness(std::move(owned));
