@@ -45,7 +45,7 @@ std::string focusedId(const WindowHarness& harness) {
     return "";
 }
 
-// A form with a field, a plain button and the filled main button, and a way to put up an alert.
+// A field and a plain button that puts up an alert with the actions a test gives it.
 class AlertingScreen : public ViewController {
   public:
     std::vector<std::string> chosen;
