@@ -51,6 +51,18 @@ bool searchBarShows(const UiState& state, const std::string& text) {
            element->as<SearchBar>()->text == text;
 }
 
+std::function<bool(const UiState&)> signInFieldsHold(std::string username, std::string password) {
+    return [username = std::move(username), password = std::move(password)](const UiState& s) {
+        if (!showsScreen(s, "OSTLoginTableViewController")) {
+            return false;
+        }
+        const auto* user = findElement(s.screen->body, "usernameTextField");
+        const auto* secret = findElement(s.screen->body, "passwordTextField");
+        return user != nullptr && secret != nullptr && user->as<TextField>()->text == username &&
+               secret->as<TextField>()->text == password;
+    };
+}
+
 TourStep step(std::string name, std::vector<UiEvent> events, std::function<bool(const UiState&)> shown,
               std::string waitingFor) {
     return TourStep{std::move(name), std::move(events), std::move(shown), std::move(waitingFor)};
@@ -70,15 +82,17 @@ std::vector<TourStep> TourJourney::steps() {
     steps.push_back(step(
         "signin", {}, [](const UiState& s) { return showsScreen(s, "OSTLoginTableViewController"); },
         "the sign-in screen"));
-    steps.push_back(step("signin-filled",
-                         {UiEvent::typeText("usernameTextField", "liora.castellan"),
-                          UiEvent::typeText("passwordTextField", "harbour-lights")},
-                         nullptr, {}));
+    // Signed in by keyboard alone: Tab to each field, type, and Return from the password.
+    TourStep filled = step("signin-filled", {}, signInFieldsHold("liora.castellan", "harbour-lights"),
+                           "the typed member number and password in the sign-in fields");
+    filled.keys = {"<Tab>", "liora.castellan", "<Tab>", "harbour-lights"};
+    steps.push_back(std::move(filled));
     // The member's first stay due in today: My Stay with the check-in prompt over it.
-    steps.push_back(step(
-        "check-in", {UiEvent::tap("signInButton")},
-        [](const UiState& s) { return presentsScreen(s, "OSTCheckInViewController"); },
-        "the check-in screen"));
+    TourStep signedIn = step(
+        "check-in", {}, [](const UiState& s) { return presentsScreen(s, "OSTCheckInViewController"); },
+        "the check-in screen");
+    signedIn.keys = {"<Return>"};
+    steps.push_back(std::move(signedIn));
     steps.push_back(step("check-in-confirm", {UiEvent::tap("checkInNowButton")}, showsAlert,
                          "the room confirmation alert"));
     steps.push_back(step(

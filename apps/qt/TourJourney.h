@@ -17,6 +17,9 @@ struct TourStep {
     std::function<bool(const UiState&)> shown;  // none: whatever settles
     std::string waitingFor;                     // what `shown` waits for, for the failure message
     std::function<void()> device{};             // what the device does first (a position), if anything
+    // What the guest then presses on the window's keyboard, in order: a key by its name in angle
+    // brackets ("<Tab>", "<Return>"), or text typed a character at a time.
+    std::vector<std::string> keys{};
 };
 
 // The guest's journey through the screens that exist: signing in as the demo member, where the

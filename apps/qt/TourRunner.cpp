@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -78,6 +81,7 @@ void TourRunner::beginStep() {
             return;
         }
     }
+    pressKeys(step.keys);
     stepClock_.start();
     stableClock_.start();
     lastText_.clear();
@@ -125,6 +129,34 @@ void TourRunner::poll() {
                            QString::fromStdString(step.waitingFor.empty() ? "a settled screen"
                                                                           : step.waitingFor),
                            QString::fromStdString(lastText_)));
+    }
+}
+
+void TourRunner::pressKeys(const std::vector<std::string>& keys) {
+    if (keys.empty()) {
+        return;
+    }
+    window_.requestActivate();
+    QCoreApplication::processEvents();
+    auto press = [this](int key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(&window_, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(&window_, &up);
+        pump_.drainNow();
+        QCoreApplication::processEvents();
+    };
+    for (const std::string& stroke : keys) {
+        QString text = QString::fromStdString(stroke);
+        if (text.size() > 2 && text.startsWith('<') && text.endsWith('>')) {
+            QKeySequence named = QKeySequence::fromString(text.mid(1, text.size() - 2));
+            const int key = named.isEmpty() ? 0 : named[0].key();
+            press(key, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+            continue;
+        }
+        for (QChar character : text) {
+            press(character.toUpper().unicode(), QString(character));
+        }
     }
 }
 

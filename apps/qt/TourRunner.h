@@ -44,6 +44,8 @@ class TourRunner : public QObject {
   private:
     void beginStep();
     void poll();
+    // Presses the step's keys on the window, as the guest's keyboard would.
+    void pressKeys(const std::vector<std::string>& keys);
     bool capture();
     // The name of a text field whose text on screen differs from the state's; empty when none does.
     QString fieldOutOfStep() const;

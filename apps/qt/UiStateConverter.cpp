@@ -183,6 +183,8 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["image"] = imageSource(payload.imageName);
                               map["enabled"] = payload.enabled;
                               map["styled"] = payload.style != ButtonStyle::plain;
+                              // The filled look marks a screen's main button.
+                              map["prominent"] = payload.style == ButtonStyle::whiteFontAndBlueBackground;
                               map["titleColor"] = optionalColor(look.titleColor);
                               map["buttonBackground"] = optionalColor(look.backgroundColor);
                               map["font"] = optionalFont(look.titleFont);

@@ -98,10 +98,13 @@ Item {
 
     component SheetButton: Item {
         id: sheetButton
+        objectName: sheetButton.action.title !== undefined ? "alertAction:" + sheetButton.action.title : ""
         property int actionIndex: 0
         property var action: ({})
         property bool topLine: true
         width: parent ? parent.width : 0
+        activeFocusOnTab: visible
+        function activate() { Bridge.chooseAlertAction(sheetButton.actionIndex) }
         Rectangle { visible: sheetButton.topLine; width: parent.width; height: 1; color: "#DBDBDF" }
         Rectangle { anchors.fill: parent; color: "#E6E6E6"; visible: tap.pressed }
         Text {
@@ -112,6 +115,11 @@ Item {
             font.pixelSize: 20
             font.weight: sheetButton.action.style === "cancel" ? Font.DemiBold : Font.Normal
         }
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: sheetButton.activeFocus
+        }
         MouseArea {
             id: tap
             anchors.fill: parent
@@ -119,6 +127,6 @@ Item {
         }
         Accessible.role: Accessible.Button
         Accessible.name: action.title !== undefined ? action.title : ""
-        Accessible.onPressAction: Bridge.chooseAlertAction(actionIndex)
+        Accessible.onPressAction: activate()
     }
 }

@@ -73,11 +73,14 @@ Item {
                 delegate: Item {
                     id: action
                     required property int index
+                    objectName: "alertAction:" + data_.title
                     readonly property var data_: alertView.actions[index]
                     x: alertView.sideBySide ? index * buttons.width / 2 : 0
                     y: alertView.sideBySide ? 0 : index * 44
                     width: alertView.sideBySide ? buttons.width / 2 : buttons.width
                     height: 44
+                    activeFocusOnTab: true
+                    function activate() { Bridge.chooseAlertAction(index) }
                     Rectangle { width: parent.width; height: 1; color: "#DBDBDF" }
                     Rectangle { visible: alertView.sideBySide && action.index === 1; width: 1; height: parent.height; color: "#DBDBDF" }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: "#E6E6E6"; visible: tap.pressed }
@@ -92,6 +95,11 @@ Item {
                         font.pixelSize: 17
                         font.weight: action.data_.style === "cancel" ? Font.DemiBold : Font.Normal
                     }
+                    FocusRing {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        visible: action.activeFocus
+                    }
                     MouseArea {
                         id: tap
                         anchors.fill: parent
@@ -99,7 +107,7 @@ Item {
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: data_.title
-                    Accessible.onPressAction: Bridge.chooseAlertAction(index)
+                    Accessible.onPressAction: activate()
                 }
             }
         }

@@ -5,6 +5,7 @@ import Ostrel
 // shows the arrow and the title of the screen below.
 Item {
     id: barButton
+    objectName: item !== null ? "barButton:" + item.id : ""
     property var item: null
     property color tint: "white"
 
@@ -18,6 +19,16 @@ Item {
     width: implicitWidth
     height: implicitHeight
     opacity: area.pressed ? 0.4 : 1
+
+    activeFocusOnTab: item !== null
+    function activate() { Bridge.tapBarButton(item.id) }
+
+    FocusRing {
+        anchors.fill: parent
+        anchors.margins: 4
+        ringColor: barButton.tint
+        visible: barButton.activeFocus
+    }
 
     Row {
         id: row
@@ -48,6 +59,6 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: item ? (item.title !== "" ? item.title : item.id) : ""
-    Accessible.onPressAction: Bridge.tapBarButton(item.id)
+    Accessible.name: Theme.barButtonName(item)
+    Accessible.onPressAction: activate()
 }

@@ -16,6 +16,15 @@ ElementDelegate {
     implicitHeight: styled ? Theme.controlHeight : Math.max(content.implicitHeight + 8, hasTitle ? 36 : 0)
     opacity: enabled_ ? 1 : 0.4
 
+    // Reached by Tab; Return, Enter and Space press it. The filled button is its form's main one,
+    // which Return in the form's fields presses.
+    activeFocusOnTab: enabled_
+    readonly property bool formDefault: element.prominent === true
+    function activate() {
+        if (enabled_)
+            Bridge.tap(element.id, where)
+    }
+
     Rectangle {
         id: frame
         anchors.fill: parent
@@ -55,6 +64,11 @@ ElementDelegate {
         }
     }
 
+    FocusRing {
+        anchors.fill: frame
+        visible: button.activeFocus
+    }
+
     MouseArea {
         id: area
         anchors.fill: frame
@@ -64,5 +78,5 @@ ElementDelegate {
 
     Accessible.role: Accessible.Button
     Accessible.name: Theme.accessibleName(element)
-    Accessible.onPressAction: if (enabled_) Bridge.tap(element.id, where)
+    Accessible.onPressAction: activate()
 }

@@ -29,6 +29,8 @@ ElementDelegate {
             width: grid.tileWidth
             height: grid.tileHeight
             opacity: data_.enabled ? 1.0 : 0.5
+            activeFocusOnTab: true
+            function activate() { Bridge.selectRow(grid.element.id, 0, index) }
 
             Frosted {
                 anchors.fill: parent
@@ -66,6 +68,11 @@ ElementDelegate {
                 font.family: Theme.family
                 font.pixelSize: 15
             }
+            FocusRing {
+                anchors.fill: parent
+                ringColor: "white"
+                visible: tile.activeFocus
+            }
             MouseArea {
                 id: area
                 anchors.fill: parent
@@ -74,7 +81,7 @@ ElementDelegate {
             Accessible.role: Accessible.Button
             Accessible.name: data_.text
             Accessible.description: data_.enabled ? "" : "unavailable"
-            Accessible.onPressAction: Bridge.selectRow(grid.element.id, 0, index)
+            Accessible.onPressAction: activate()
         }
     }
 }

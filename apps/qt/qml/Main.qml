@@ -68,7 +68,11 @@ Window {
     }
 
     Repeater {
+        id: presentedLayers
         model: phone.uiState.presented ? phone.uiState.presented.length : 0
+        onItemAdded: phone.updateKeyLayer()
+        // Told before the layer goes: looked at again once it has gone.
+        onItemRemoved: Qt.callLater(phone.updateKeyLayer)
         delegate: PresentedLayer {
             required property int index
             width: phone.width
@@ -122,6 +126,64 @@ Window {
                     developerPanel.active = false
             }
         }
+    }
+
+    // The keyboard reaches the layer in front: the top modal screen or alert, else the open side
+    // menu, else the top screen.
+    function updateKeyLayer() {
+        var count = presentedLayers.count
+        var top = count > 0 ? presentedLayers.itemAt(count - 1) : null
+        keyboard.layer = top !== null ? top : (phone.menuOpen && menuScreen.item ? menuScreen.item : topScreen)
+    }
+    onMenuOpenChanged: updateKeyLayer()
+    Component.onCompleted: updateKeyLayer()
+    Connections {
+        target: menuScreen
+        function onLoaded() { phone.updateKeyLayer() }
+    }
+
+    // Escape answers an alert with its cancel action (or its only one), else closes the top modal
+    // screen as its close (or back) bar button would, else closes the side menu.
+    function closeByEscapeKey() {
+        var presented = phone.uiState.presented ? phone.uiState.presented : []
+        if (presented.length > 0) {
+            var top = presented[presented.length - 1]
+            if (top.type === "alert")
+                phone.answerAlertByEscape(top.alert.actions ? top.alert.actions : [])
+            else if (top.type === "screen" && top.screen.bar)
+                phone.closeByEscape(top.screen.bar)
+        } else if (phone.menuOpen) {
+            Bridge.closeMenu()
+        }
+    }
+    function answerAlertByEscape(actions) {
+        for (var i = 0; i < actions.length; ++i) {
+            if (actions[i].style === "cancel") {
+                Bridge.chooseAlertAction(i)
+                return
+            }
+        }
+        if (actions.length === 1)
+            Bridge.chooseAlertAction(0)
+    }
+    function closeByEscape(bar) {
+        var items = bar.left.concat(bar.right)
+        var wanted = ["closeButton", "backButton"]
+        for (var w = 0; w < wanted.length; ++w) {
+            for (var i = 0; i < items.length; ++i) {
+                if (items[i].id === wanted[w]) {
+                    Bridge.tapBarButton(wanted[w])
+                    return
+                }
+            }
+        }
+    }
+
+    KeyboardNavigator {
+        id: keyboard
+        enabled: !developerPanel.active
+        blocked: phone.uiState.hud === true
+        onEscapePressed: phone.closeByEscapeKey()
     }
 
     Shortcut {

@@ -43,6 +43,7 @@ ElementDelegate {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             clip: true
+            activeFocusOnTab: true
             text: search.element.text !== undefined ? search.element.text : ""
             color: Theme.text
             font.family: Theme.family

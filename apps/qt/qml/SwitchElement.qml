@@ -12,6 +12,19 @@ ElementDelegate {
     implicitHeight: 31
     opacity: enabled_ ? 1 : 0.5
 
+    activeFocusOnTab: enabled_
+    function activate() {
+        if (enabled_)
+            Bridge.toggleSwitch(element.id, !on, where)
+    }
+
+    FocusRing {
+        anchors.fill: track
+        anchors.margins: -3
+        radius: height / 2
+        visible: toggle.activeFocus
+    }
+
     Rectangle {
         id: track
         anchors.right: parent.right
@@ -46,5 +59,5 @@ ElementDelegate {
     Accessible.name: element.id !== undefined ? element.id : ""
     Accessible.checkable: true
     Accessible.checked: on
-    Accessible.onToggleAction: if (enabled_) Bridge.toggleSwitch(element.id, !on, where)
+    Accessible.onToggleAction: activate()
 }

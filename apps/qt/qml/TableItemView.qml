@@ -24,6 +24,23 @@ Rectangle {
     readonly property bool takesTouches: isRow && selectable && item.touches !== false
     readonly property bool highlightsWhenTouched: isRow && cell && cell.type === "custom"
 
+    // Tab reaches the rows that lead somewhere: the shared selectable kinds, and the screens' own
+    // rows that show an accessory arrow. Rows that hold controls of their own are reached through them.
+    readonly property bool keyboardStop: takesTouches && cell !== null
+        && (accessory !== "" || ["label", "twoLabel", "selectableLabel", "selectableTwoLabel",
+                                  "titleAndSubtitle"].indexOf(cell.type) >= 0)
+    activeFocusOnTab: keyboardStop
+    function activate() {
+        if (takesTouches)
+            Bridge.selectRow(tableId, item.section, item.row)
+    }
+    FocusRing {
+        anchors.fill: parent
+        anchors.margins: 2
+        z: 1
+        visible: entry.activeFocus
+    }
+
     width: 320
     height: automaticHeight ? Math.max(content ? content.implicitHeight : 0, 44) : (item.height > 0 ? item.height : 0)
     implicitHeight: height
@@ -166,8 +183,8 @@ Rectangle {
         case "selectableTwoLabel": return c.headerText + " " + c.detailText
         case "titleAndSubtitle": return c.title + " " + c.subtitle
         case "singleButton": return c.button.title
-        default: return c.name
+        default: return Theme.spokenText(c.children, c.name)
         }
     }
-    Accessible.onPressAction: if (takesTouches) Bridge.selectRow(tableId, item.section, item.row)
+    Accessible.onPressAction: activate()
 }

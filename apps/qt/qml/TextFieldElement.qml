@@ -7,6 +7,8 @@ ElementDelegate {
     id: field
 
     readonly property bool framedInset: element.inset === true
+    readonly property bool secure: element.secure === true
+    readonly property string spokenName: Theme.accessibleName({ placeholder: element.placeholder, id: element.id })
     readonly property real sideMargin: inset ? Theme.edge : 0
 
     implicitWidth: 200
@@ -29,6 +31,9 @@ ElementDelegate {
             bottomPadding: field.framedInset ? 10 : 0
             verticalAlignment: TextInput.AlignVCenter
             clip: true
+            // Return in a form's field presses the form's main button.
+            readonly property bool submitsForm: true
+            activeFocusOnTab: enabled
             text: field.element.text !== undefined ? field.element.text : ""
             enabled: field.element.enabled !== false
             echoMode: field.element.secure ? TextInput.Password : TextInput.Normal
@@ -44,8 +49,9 @@ ElementDelegate {
             onActiveFocusChanged: if (activeFocus && !field.element.focused) Bridge.tap(field.element.id, field.where)
             onAccepted: if (field.element.returnDone) input.focus = false
             Accessible.role: Accessible.EditableText
-            Accessible.name: Theme.accessibleName({ placeholder: field.element.placeholder, id: field.element.id })
-            Accessible.passwordEdit: field.element.secure === true
+            Accessible.name: field.spokenName
+            // A secure field is spoken through the delegate below, which has no text to give away.
+            Accessible.ignored: field.secure
         }
 
         Text {
@@ -60,6 +66,15 @@ ElementDelegate {
             elide: Text.ElideRight
         }
     }
+
+    // Screen readers read a text input's own text as its value, masked or not; a secure field is
+    // offered to them as this item, which holds no text. Qt gives assistive tools no name for a
+    // password edit, so its label also goes into the description.
+    Accessible.role: Accessible.EditableText
+    Accessible.name: spokenName
+    Accessible.description: spokenName
+    Accessible.passwordEdit: true
+    Accessible.ignored: !secure
 
     Connections {
         target: field

@@ -28,6 +28,7 @@ ElementDelegate {
             padding: 10
             wrapMode: TextEdit.Wrap
             readOnly: textView.element.editable === false
+            activeFocusOnTab: !readOnly
             text: textView.element.text !== undefined ? textView.element.text : ""
             color: Theme.text
             selectionColor: Theme.blue

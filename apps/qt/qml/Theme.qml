@@ -55,6 +55,33 @@ QtObject {
     function standsAlone(elements) {
         return elements.length === 1 && !(elements[0].kind === "image" && elements[0].backdrop === true)
     }
+    // What a screen reader says for a bar button: its title, or for the picture-only buttons the kit
+    // puts up, what they do.
+    function barButtonName(item) {
+        if (!item)
+            return ""
+        if (item.title !== "")
+            return item.title
+        var kitButtons = { "backButton": "Back", "closeButton": "Close", "menuButton": "Menu" }
+        return kitButtons[item.id] !== undefined ? kitButtons[item.id] : item.id
+    }
+    // The texts a screen's own row shows, in order, for a screen reader to speak as the row's name;
+    // `fallback` when it shows none.
+    function spokenText(elements, fallback) {
+        var texts = []
+        function collect(list) {
+            for (var i = 0; list && i < list.length; ++i) {
+                var element = list[i]
+                if (element.kind === "label" && element.text)
+                    texts.push(element.text)
+                else if (element.kind === "button" && element.title)
+                    texts.push(element.title)
+                collect(element.children)
+            }
+        }
+        collect(elements)
+        return texts.length > 0 ? texts.join(" ") : fallback
+    }
     function accessibleName(element) {
         if (!element)
             return ""

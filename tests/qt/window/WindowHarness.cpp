@@ -1,5 +1,6 @@
 #include "WindowHarness.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -118,9 +119,26 @@ void WindowHarness::wheel(QPointF scenePoint, int angleDeltaY) {
     settle();
 }
 
-void WindowHarness::key(Qt::Key key) {
-    QTest::keyClick(window_, key);
+void WindowHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window_, key, modifiers);
     settle();
+}
+
+const UiState& WindowHarness::state() const {
+    return bridge_->uiState();
+}
+
+bool WindowHarness::waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    QDeadlineTimer deadline(timeout);
+    settle();
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(10);
+        settle();
+    }
+    return true;
 }
 
 void WindowHarness::type(const QString& text) {

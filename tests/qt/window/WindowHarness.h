@@ -4,10 +4,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "support/TestContext.h"
+#include "ui/UiState.h"
 #include "ui/ViewController.h"
 
 namespace ost {
@@ -24,6 +27,10 @@ class WindowHarness {
     ~WindowHarness();
 
     QQuickWindow& window() { return *window_; }
+    // What the window was last handed.
+    const UiState& state() const;
+    // The item that has the keyboard, or null.
+    QQuickItem* focusedItem() const { return window_->activeFocusItem(); }
     // The delegate drawn for the element with this id, or null.
     QQuickItem* item(const QString& objectName) const;
     // Every item made from this QML type (by the type's file name) that is in the window now.
@@ -38,7 +45,11 @@ class WindowHarness {
     // A finger's tap, from a touch screen.
     void touch(QPointF scenePoint);
     void wheel(QPointF scenePoint, int angleDeltaY);
-    void key(Qt::Key key);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Lets the window run (answers from a server arrive on the main queue) until `done` holds;
+    // false when it did not within `timeout`.
+    bool waitFor(const std::function<bool()>& done,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
     void type(const QString& text);
 
   private:
