@@ -14,24 +14,25 @@
 
 namespace {
 
-std::unique_ptr<ost::sample::ServiceClock> clock;
-std::unique_ptr<ost::sample::SampleServer> server;
+std::unique_ptr<ost::sample::ServiceClock> serviceClock;
+std::unique_ptr<ost::sample::SampleServer> sampleServer;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    clock = std::make_unique<ost::sample::ServiceClock>();
-    auto data = ost::sample::DemoDataLoader::fromFile(OSTREL_SAMPLE_SOURCE_DATA, clock->now());
-    server = std::make_unique<ost::sample::SampleServer>(*clock, std::move(data));
-    server->enableFaultInjection();
-    server->faultInjector().setDelaysHonoured(false);
+    serviceClock = std::make_unique<ost::sample::ServiceClock>();
+    auto data = ost::sample::DemoDataLoader::fromFile(OSTREL_SAMPLE_SOURCE_DATA, serviceClock->now());
+    sampleServer = std::make_unique<ost::sample::SampleServer>(*serviceClock, std::move(data));
+    sampleServer->serveMedia(std::filesystem::path(OSTREL_SAMPLE_SOURCE_DATA).parent_path() / "media");
+    sampleServer->enableFaultInjection();
+    sampleServer->faultInjector().setDelaysHonoured(false);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     // Faults set by one input do not carry over to the next, so a crash replays from its input alone.
-    server->faultInjector().setFaults({});
+    sampleServer->faultInjector().setFaults({});
     std::string_view request(reinterpret_cast<const char*>(bytes), size);
-    (void)server->serveRequestBytes(request);
+    (void)sampleServer->serveRequestBytes(request);
     return 0;
 }
