@@ -160,6 +160,22 @@ void TourRunner::pressKeys(const std::vector<std::string>& keys) {
     }
 }
 
+std::vector<const QQuickItem*> TourRunner::visibleItems() const {
+    std::vector<const QQuickItem*> visible;
+    std::vector<const QQuickItem*> pending{window_.contentItem()};
+    while (!pending.empty()) {
+        const QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (!item->isVisible()) {
+            continue;
+        }
+        visible.push_back(item);
+        const auto children = item->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return visible;
+}
+
 QString TourRunner::fieldOutOfStep() const {
     const UiState& state = bridge_.uiState();
     std::vector<const UiElement*> bodies;
@@ -172,15 +188,7 @@ QString TourRunner::fieldOutOfStep() const {
         }
     }
     const QString prefix = QStringLiteral("textfield:");
-    std::vector<const QQuickItem*> pending{window_.contentItem()};
-    while (!pending.empty()) {
-        const QQuickItem* item = pending.back();
-        pending.pop_back();
-        if (!item->isVisible()) {
-            continue;
-        }
-        const auto children = item->childItems();
-        pending.insert(pending.end(), children.begin(), children.end());
+    for (const QQuickItem* item : visibleItems()) {
         if (!item->objectName().startsWith(prefix)) {
             continue;
         }
@@ -200,15 +208,7 @@ TourRunner::RemotePictures TourRunner::remotePictures() const {
     // QQuickImageBase's status: Null, Ready, Loading, Error.
     enum Status { null, ready, loading, error };
     RemotePictures found;
-    std::vector<const QQuickItem*> pending{window_.contentItem()};
-    while (!pending.empty()) {
-        const QQuickItem* item = pending.back();
-        pending.pop_back();
-        if (!item->isVisible()) {
-            continue;
-        }
-        const auto children = item->childItems();
-        pending.insert(pending.end(), children.begin(), children.end());
+    for (const QQuickItem* item : visibleItems()) {
         if (!item->inherits("QQuickImageBase")) {
             continue;
         }

@@ -12,6 +12,7 @@
 
 #include "TourJourney.h"
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace ost {
@@ -47,6 +48,8 @@ class TourRunner : public QObject {
     // Presses the step's keys on the window, as the guest's keyboard would.
     void pressKeys(const std::vector<std::string>& keys);
     bool capture();
+    // Every visible item of the window, parents before their children.
+    std::vector<const QQuickItem*> visibleItems() const;
     // The name of a text field whose text on screen differs from the state's; empty when none does.
     QString fieldOutOfStep() const;
     struct RemotePictures {

@@ -1,5 +1,6 @@
 #include "SqliteConnection.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace ost {
@@ -11,32 +12,22 @@ constexpr int commitAttempts = 5;
 
 std::optional<SqliteConnection> SqliteConnection::open(const std::filesystem::path& path,
                                                        std::string& error) {
-    sqlite3* handle = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &handle,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    SqliteConnection connection(handle);
-    if (code != SQLITE_OK) {
-        error = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
-        return std::nullopt;
-    }
-    sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
     // WAL lets the queue's reads run beside the other connection's writes; NORMAL sync is the usual
     // pairing with WAL (a crash can lose the last commits, never corrupt the file).
-    for (const char* pragma :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
-        if (auto result = connection.executeScript(pragma); !result.ok()) {
-            error = result.message;
-            return std::nullopt;
-        }
-    }
-    return connection;
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                    {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}, error);
 }
 
 std::optional<SqliteConnection> SqliteConnection::openForReading(const std::filesystem::path& path,
                                                                  std::string& error) {
+    return openWith(path, SQLITE_OPEN_READONLY, {"PRAGMA query_only = ON"}, error);
+}
+
+std::optional<SqliteConnection> SqliteConnection::openWith(const std::filesystem::path& path, int flags,
+                                                           std::initializer_list<const char*> pragmas,
+                                                           std::string& error) {
     sqlite3* handle = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     SqliteConnection connection(handle);
     if (code != SQLITE_OK) {
         error = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
@@ -44,9 +35,11 @@ std::optional<SqliteConnection> SqliteConnection::openForReading(const std::file
     }
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
-    if (auto result = connection.executeScript("PRAGMA query_only = ON"); !result.ok()) {
-        error = result.message;
-        return std::nullopt;
+    for (const char* pragma : pragmas) {
+        if (auto result = connection.executeScript(pragma); !result.ok()) {
+            error = result.message;
+            return std::nullopt;
+        }
     }
     return connection;
 }

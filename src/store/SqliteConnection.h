@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 #include <optional>
 #include <span>
@@ -56,6 +57,9 @@ class SqliteConnection {
 
   private:
     explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
+    // Opens with the flags, then runs the pragmas in order; none when any step fails.
+    static std::optional<SqliteConnection> openWith(const std::filesystem::path& path, int flags,
+                                                    std::initializer_list<const char*> pragmas, std::string& error);
 
     SqliteStatus status(int code) const;
 
