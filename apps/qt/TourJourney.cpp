@@ -106,6 +106,8 @@ std::vector<TourStep> TourJourney::steps() {
     steps.push_back(step(
         "my-stay", {UiEvent::tapBarButton("backButton"), close},
         [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
+    // Its details button sits on the frosted panel over the hotel's dark picture.
+    steps.back().contrastOf = "reservationDetailsButton";
     // Valet and transportation, from My Stay and back to it.
     {
         const IndexPath valetInputRow{0, 1};

@@ -20,6 +20,9 @@ struct TourStep {
     // What the guest then presses on the window's keyboard, in order: a key by its name in angle
     // brackets ("<Tab>", "<Return>"), or text typed a character at a time.
     std::vector<std::string> keys{};
+    // An element whose title is measured against what is behind it in the picture; the tour fails
+    // when it reads below the accessibility threshold.
+    std::string contrastOf{};
 };
 
 // The guest's journey through the screens that exist: signing in as the demo member, where the

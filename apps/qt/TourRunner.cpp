@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <variant>
 
+#include "AccessibilityAudit.h"
 #include "MainQueuePump.h"
+#include "TextContrast.h"
 #include "UiBridge.h"
 #include "ui/UiElement.h"
 #include "ui/UiStateText.h"
@@ -111,6 +113,11 @@ void TourRunner::poll() {
         if (QString field = fieldOutOfStep(); !field.isEmpty()) {
             finish(1, QStringLiteral("tour: step \"%1\": the field %2 shows other text than the state holds")
                           .arg(QString::fromStdString(step.name), field));
+            return;
+        }
+        auditAccessibility();
+        if (QString fault = checkContrast(); !fault.isEmpty()) {
+            finish(1, fault);
             return;
         }
         if (!capture()) {
@@ -250,7 +257,58 @@ bool TourRunner::capture() {
     return true;
 }
 
+void TourRunner::auditAccessibility() {
+    const QStringList faults = AccessibilityAudit::faults(AccessibilityAudit::controls(window_));
+    for (const QString& fault : faults) {
+        accessibilityFaults_.append(QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
+    }
+}
+
+QString TourRunner::checkContrast() {
+    const TourStep& step = steps_[current_];
+    if (step.contrastOf.empty()) {
+        return {};
+    }
+    const QString id = QString::fromStdString(step.contrastOf);
+    const QString where = QStringLiteral("tour: step \"%1\": %2").arg(QString::fromStdString(step.name), id);
+    const QQuickItem* title = nullptr;
+    for (const QQuickItem* item : visibleItems()) {
+        if (title == nullptr && item->objectName() == id) {
+            for (const QQuickItem* inside : item->findChildren<QQuickItem*>()) {
+                if (inside->inherits("QQuickText") && inside->isVisible() &&
+                    !inside->property("text").toString().isEmpty()) {
+                    title = inside;
+                    break;
+                }
+            }
+        }
+    }
+    if (title == nullptr) {
+        return where + QStringLiteral(" shows no title to measure");
+    }
+    const QRectF area = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    const qreal scale = window_.devicePixelRatio();
+    const std::optional<double> contrast = TextContrast::measure(
+        window_.grabWindow(), QRectF(area.topLeft() * scale, area.size() * scale));
+    if (!contrast) {
+        return where + QStringLiteral(" is outside the window");
+    }
+    std::printf("tour: %s \"%s\" reads at %.2f : 1 against what is behind it\n", qPrintable(id),
+                qPrintable(title->property("text").toString()), *contrast);
+    if (*contrast < TextContrast::kReadable) {
+        return where + QStringLiteral(" reads at %1 : 1 only (at least %2 : 1 wanted)")
+                           .arg(*contrast, 0, 'f', 2)
+                           .arg(TextContrast::kReadable);
+    }
+    return {};
+}
+
 void TourRunner::finish(int exitCode, QString message) {
+    if (!accessibilityFaults_.isEmpty()) {
+        std::fprintf(stderr, "tour: what a screen reader or a finger cannot use:\n  %s\n",
+                     qPrintable(accessibilityFaults_.join("\n  ")));
+        exitCode = 1;
+    }
     if (exitCode == 0 && picturesLoaded_ == 0) {
         exitCode = 1;
         message = QStringLiteral("tour: no step showed a picture loaded from the service");

@@ -26,7 +26,9 @@ class UiBridge;
 // "tour.txt". Before each picture the text fields on screen are compared with the state, so a window
 // that lags behind the state fails the tour. Ends with 0 when every step that exists was pictured, 1
 // when an event was refused, a screen did not come, a field showed other text than the state, a
-// picture failed or a screen named an image the resources do not hold. Pictures loaded from an
+// picture failed, a screen named an image the resources do not hold, or a control on a pictured
+// screen cannot be used with a screen reader or a fingertip (AccessibilityAudit), or a title the
+// step measures reads below 4.5 : 1 against what is behind it. Pictures loaded from an
 // address are waited for before a step is pictured; one that fails to load fails the tour, and so
 // does a tour in which no picture came from the service.
 class TourRunner : public QObject {
@@ -59,6 +61,11 @@ class TourRunner : public QObject {
     };
     // The visible images whose source is an http(s) address, by how their loading stands.
     RemotePictures remotePictures() const;
+    // Notes what keeps a person from using the step's controls: no name to speak, a hit area under
+    // 44 x 44 points, a name other than the text shown.
+    void auditAccessibility();
+    // The contrast of the step's measured title, or a message saying why it falls short.
+    QString checkContrast();
     void finish(int exitCode, QString message);
 
     UiBridge& bridge_;
@@ -74,6 +81,7 @@ class TourRunner : public QObject {
     std::string lastText_;
     QStringList written_;
     int picturesLoaded_ = 0;
+    QStringList accessibilityFaults_;
 };
 
 }  // namespace ost

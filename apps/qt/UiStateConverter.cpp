@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/Overloaded.h"
+#include "ui/SpokenCaption.h"
 #include "ui/TableCellContent.h"
 
 namespace ost {
@@ -133,11 +134,28 @@ bool UiStateConverter::expands(const UiElement& element) {
         element.payload);
 }
 
-QVariantList UiStateConverter::elements(const std::vector<UiElement>& children) {
+QVariantList UiStateConverter::elements(const std::vector<UiElement>& children, Axis axis) {
     QVariantList list;
     list.reserve(static_cast<qsizetype>(children.size()));
     for (const auto& child : children) {
         list.append(element(child));
+    }
+    // Controls without words are spoken by their caption; a caption right beside a picture-only
+    // button in a row is part of what a finger can tap.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!ost_showsNoWords(children[i])) {
+            continue;
+        }
+        SpokenCaption caption = ost_spokenCaption(children, i);
+        auto index = static_cast<qsizetype>(i);
+        QVariantMap control = list[index].toMap();
+        control["spokenName"] = text(caption.text);
+        list[index] = control;
+        if (axis == Axis::horizontal && children[i].as<Button>() != nullptr && i > 0 && caption.labelIndex == i - 1) {
+            QVariantMap label = list[index - 1].toMap();
+            label["captionOf"] = text(children[i].id);
+            list[index - 1] = label;
+        }
     }
     return list;
 }
@@ -156,7 +174,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
     std::visit(Overloaded{[&](const Stack& payload) {
                               map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
                               map["spacing"] = payload.spacing;
-                              map["children"] = elements(payload.children);
+                              map["children"] = elements(payload.children, payload.axis);
                           },
                           [&](const Label& payload) {
                               map["text"] = text(payload.text);
@@ -343,6 +361,8 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
                               map["text"] = text(kind.text);
                               map["textViewId"] =
                                   text(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId));
+                              map["spokenName"] =
+                                  text(std::string(OSTSpecialInstructionsTableViewCell::kSpokenName));
                           },
                           [&](const CustomTableViewCell& kind) {
                               map["type"] = "custom";

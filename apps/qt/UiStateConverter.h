@@ -36,7 +36,7 @@ class UiStateConverter {
 
   private:
     QVariantMap convertScreens(const UiState& state);
-    QVariantList elements(const std::vector<UiElement>& children);
+    QVariantList elements(const std::vector<UiElement>& children, Axis axis = Axis::vertical);
     QVariantMap table(const std::string& id, const Table& table);
     QVariantList tableItems(const Table& table);
     // The model of the table met next in the current place, made when it is new there.

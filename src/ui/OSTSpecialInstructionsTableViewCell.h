@@ -10,6 +10,8 @@ namespace ost {
 struct OSTSpecialInstructionsTableViewCell {
     static constexpr std::string_view kName = "OSTSpecialInstructionsTableViewCell";
     static constexpr std::string_view kTextViewId = "specialInstructionsTextView";
+    // What a screen reader calls the text view: the cell shows no caption of its own.
+    static constexpr std::string_view kSpokenName = "Special Instructions";
 
     std::string text{};
 };

@@ -13,7 +13,8 @@ ElementDelegate {
 
     implicitWidth: (styled ? Math.max(120, content.implicitWidth + 32) : content.implicitWidth + 8)
                    + (inset && styled ? 2 * Theme.edge : 0)
-    implicitHeight: styled ? Theme.controlHeight : Math.max(content.implicitHeight + 8, hasTitle ? 36 : 0)
+    implicitHeight: styled ? Theme.controlHeight
+                           : Math.max(content.implicitHeight + 8, hasTitle ? Theme.minimumTarget : 0)
     opacity: enabled_ ? 1 : 0.4
 
     // Reached by Tab; Return, Enter and Space press it. The filled button is its form's main one,
@@ -56,7 +57,8 @@ ElementDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.hasTitle
                 text: button.hasTitle ? button.element.title : ""
-                color: Theme.colorOr(button.element.titleColor, Theme.blue)
+                readonly property color tint: Theme.colorOr(button.element.titleColor, Theme.blue)
+                color: button.vibrant ? Theme.onLightMaterial(tint) : tint
                 font.family: Theme.fontFamily(button.element.font)
                 font.weight: Theme.fontWeight(button.element.font, Font.Medium)
                 font.pixelSize: Theme.fontSize(button.element.font, 16)
@@ -69,14 +71,14 @@ ElementDelegate {
         visible: button.activeFocus
     }
 
-    MouseArea {
+    HitArea {
         id: area
-        anchors.fill: frame
+        parent: frame
         enabled: button.enabled_
         onClicked: Bridge.tap(button.element.id, button.where)
-    }
 
-    Accessible.role: Accessible.Button
-    Accessible.name: Theme.accessibleName(element)
-    Accessible.onPressAction: activate()
+        Accessible.role: Accessible.Button
+        Accessible.name: Theme.accessibleName(button.element)
+        Accessible.onPressAction: button.activate()
+    }
 }

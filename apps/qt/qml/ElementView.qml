@@ -17,6 +17,8 @@ Item {
     property real contentTop: 0
     // The picture behind this element, which translucent panels show blurred.
     property Item backdrop: null
+    // On the light frosted material: texts and tints drawn darker.
+    property bool vibrant: false
 
     property ElementDelegate delegate: null
     property Item frame: null
@@ -51,7 +53,7 @@ Item {
                 // would get a copy of the element (and of everything in it) instead.
                 delegate = component.incubateObject(host, {
                     "element": element, "where": where, "inset": inset, "compact": compact,
-                    "contentTop": contentTop, "backdrop": backdrop, "width": host.width, "height": host.height
+                    "contentTop": contentTop, "backdrop": backdrop, "vibrant": vibrant, "width": host.width, "height": host.height
                 }, Qt.Synchronous).object
                 delegate.anchors.fill = host
             }
@@ -76,5 +78,6 @@ Item {
     onCompactChanged: if (delegate && delegate.compact !== compact) delegate.compact = compact
     onContentTopChanged: if (delegate && delegate.contentTop !== contentTop) delegate.contentTop = contentTop
     onBackdropChanged: if (delegate && delegate.backdrop !== backdrop) delegate.backdrop = backdrop
+    onVibrantChanged: if (delegate && delegate.vibrant !== vibrant) delegate.vibrant = vibrant
     Component.onCompleted: sync()
 }

@@ -1,7 +1,9 @@
 import QtQuick
+import Ostrel
 
 // Read-only text in its font and colour (the body text colour by default); wraps when it may take
-// more than one line.
+// more than one line. A label that captions a picture-only button beside it (a row's "View My Stay"
+// and its arrow) takes taps for that button.
 ElementDelegate {
     id: label
 
@@ -17,7 +19,8 @@ ElementDelegate {
         bottomPadding: label.compact ? 1 : 4
         verticalAlignment: Text.AlignVCenter
         text: label.element.text !== undefined ? label.element.text : ""
-        color: Theme.colorOr(label.element.color, Theme.text)
+        readonly property color tint: Theme.colorOr(label.element.color, Theme.text)
+        color: label.vibrant ? Theme.onLightMaterial(tint) : tint
         font.family: Theme.fontFamily(label.element.font)
         font.weight: Theme.fontWeight(label.element.font)
         font.italic: label.element.font ? label.element.font.italic : false
@@ -30,5 +33,11 @@ ElementDelegate {
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: caption.text
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: label.element.captionOf !== undefined && label.element.captionOf !== ""
+        onClicked: Bridge.tap(label.element.captionOf, label.where)
     }
 }

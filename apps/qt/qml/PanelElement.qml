@@ -2,11 +2,15 @@ import QtQuick
 
 // A plain area filled with its colour at its opacity (a dimmed overlay, a translucent band over a
 // picture, a separator line when empty), holding its children top to bottom at full strength. Over
-// a picture a translucent panel shows the picture blurred, as the phone's effect views do.
+// a picture a translucent panel shows the picture blurred, as the phone's effect views do; a white
+// one is the light material: bright, its content drawn darker.
 ElementDelegate {
     id: panel
 
     readonly property var content: element.children ? element.children : []
+    readonly property bool frosted: element.opacity !== undefined && element.opacity < 1 && backdrop !== null
+    readonly property bool lightMaterial: frosted && element.color !== undefined && element.color !== ""
+                                          && Qt.colorEqual(element.color, "white")
     // Its place on screen, for the blurred backdrop: the holder's position within its column.
     readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
@@ -18,7 +22,7 @@ ElementDelegate {
     Loader {
         id: frost
         anchors.fill: parent
-        active: panel.element.opacity !== undefined && panel.element.opacity < 1 && panel.backdrop !== null
+        active: panel.frosted
         source: "Frosted.qml"
     }
     Binding { target: frost.item; property: "backdrop"; value: panel.backdrop; when: frost.item !== null }
@@ -33,7 +37,8 @@ ElementDelegate {
     Rectangle {
         anchors.fill: parent
         color: Theme.colorOr(panel.element.color, "transparent")
-        opacity: panel.element.opacity !== undefined ? panel.element.opacity : 1
+        opacity: panel.lightMaterial ? Theme.lightMaterialVeil
+                 : (panel.element.opacity !== undefined ? panel.element.opacity : 1)
     }
 
     Loader {
@@ -52,4 +57,5 @@ ElementDelegate {
     Binding { target: column.item; property: "inset"; value: panel.inset; when: column.item !== null }
     Binding { target: column.item; property: "compact"; value: panel.compact; when: column.item !== null }
     Binding { target: column.item; property: "backdrop"; value: panel.backdrop; when: column.item !== null }
+    Binding { target: column.item; property: "vibrant"; value: panel.lightMaterial; when: column.item !== null }
 }

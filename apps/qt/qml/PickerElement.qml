@@ -9,7 +9,8 @@ ElementDelegate {
     id: picker
 
     readonly property var rows: element.rows ? element.rows : []
-    readonly property real rowHeight: 36
+    // Every row is a target a fingertip can hit.
+    readonly property real rowHeight: Theme.minimumTarget
     readonly property int selected: element.selected !== undefined ? element.selected : 0
     property real wheelTravel: 0
 
@@ -96,5 +97,5 @@ ElementDelegate {
         }
     }
     Accessible.role: Accessible.List
-    Accessible.name: element.id !== undefined ? element.id : ""
+    Accessible.name: Theme.accessibleName({ spokenName: element.spokenName, id: element.id })
 }

@@ -42,6 +42,9 @@ ElementDelegate {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            // The whole height of the bar takes the tap, though the field is drawn smaller.
+            height: Theme.minimumTarget
+            verticalAlignment: TextInput.AlignVCenter
             clip: true
             activeFocusOnTab: true
             text: search.element.text !== undefined ? search.element.text : ""
@@ -76,16 +79,15 @@ ElementDelegate {
         font.family: Theme.family
         font.weight: Font.Medium
         font.pixelSize: 14
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -8
+        HitArea {
+            width: Math.max(cancel.width + 16, Theme.minimumTarget)
             onClicked: {
                 input.focus = false
                 Bridge.cancelSearch(search.element.id)
             }
+            Accessible.role: Accessible.Button
+            Accessible.name: cancel.text
+            Accessible.onPressAction: Bridge.cancelSearch(search.element.id)
         }
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: Bridge.cancelSearch(search.element.id)
     }
 }

@@ -34,7 +34,7 @@ ElementDelegate {
                 x: index * frame.width / segments.captions.length
                 width: frame.width / segments.captions.length
                 height: frame.height
-                color: chosen ? Theme.blue : (tap.pressed ? Qt.rgba(0.25, 0.48, 0.68, 0.12) : "transparent")
+                color: chosen ? Theme.blue : (segments.pressedIndex === index ? Qt.rgba(0.25, 0.48, 0.68, 0.12) : "transparent")
                 radius: 3
                 Rectangle {
                     visible: segment.index > 0
@@ -52,16 +52,27 @@ ElementDelegate {
                     font.family: Theme.family
                     font.pixelSize: 13
                 }
-                MouseArea {
-                    id: tap
-                    anchors.fill: parent
-                    onClicked: Bridge.pickSegment(segments.element.id, segment.index)
-                }
-                Accessible.role: Accessible.PageTab
-                Accessible.name: segments.captions[index]
-                Accessible.selected: chosen
-                Accessible.onPressAction: Bridge.pickSegment(segments.element.id, index)
             }
+        }
+    }
+
+    // Each segment takes taps over the whole height of the control, though it is drawn lower.
+    property int pressedIndex: -1
+    Repeater {
+        model: segments.captions.length
+        delegate: MouseArea {
+            id: tap
+            required property int index
+            readonly property bool chosen: index === segments.element.selected
+            x: frame.x + index * frame.width / segments.captions.length
+            width: frame.width / segments.captions.length
+            height: segments.height
+            onPressedChanged: segments.pressedIndex = pressed ? index : -1
+            onClicked: Bridge.pickSegment(segments.element.id, index)
+            Accessible.role: Accessible.PageTab
+            Accessible.name: segments.captions[index]
+            Accessible.selected: chosen
+            Accessible.onPressAction: Bridge.pickSegment(segments.element.id, index)
         }
     }
 }

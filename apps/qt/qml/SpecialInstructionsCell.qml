@@ -9,6 +9,7 @@ Item {
     property var where: ({})
 
     Rectangle {
+        id: frame
         anchors.fill: parent
         anchors.margins: Theme.edge
         anchors.topMargin: 8
@@ -17,11 +18,16 @@ Item {
         border.width: 1
         border.color: Theme.border
         radius: 5
-        clip: true
-        TextEdit {
+    }
+    // The editor covers the whole row, its text inside the frame: a tap anywhere on the row edits.
+    TextEdit {
             id: instructions
             anchors.fill: parent
-            padding: 10
+            leftPadding: frame.anchors.leftMargin + 10
+            rightPadding: frame.anchors.rightMargin + 10
+            topPadding: frame.anchors.topMargin + 10
+            bottomPadding: frame.anchors.bottomMargin + 10
+            clip: true
             wrapMode: TextEdit.Wrap
             color: Theme.text
             font.family: Theme.family
@@ -34,7 +40,6 @@ Item {
             onActiveFocusChanged: if (activeFocus) Bridge.tap(row.cell.textViewId, row.where)
             Keys.onReturnPressed: function(event) { instructions.focus = false; event.accepted = true }
             Accessible.role: Accessible.EditableText
-            Accessible.name: row.cell.textViewId !== undefined ? row.cell.textViewId : ""
-        }
+            Accessible.name: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
     }
 }

@@ -104,6 +104,7 @@ ElementDelegate {
                 element: isBackground ? null : stack.children_[index]
                 where: stack.where
                 compact: stack.compact
+                vibrant: stack.vibrant
                 inset: stack.vertical ? stack.inset : false
                 backdrop: stack.vertical && stack.backgroundItem ? stack.backgroundItem : stack.backdrop
                 width: stack.vertical ? stack.width : (stack.widens(element) ? stack.share : implicitWidth)

@@ -27,7 +27,7 @@ ElementDelegate {
     }
 
     implicitWidth: 94 + (inset ? 2 * Theme.edge : 0)
-    implicitHeight: 36
+    implicitHeight: Theme.minimumTarget
 
     Rectangle {
         id: frame
@@ -61,21 +61,22 @@ ElementDelegate {
                     font.family: Theme.family
                     font.pixelSize: 22
                 }
-                MouseArea {
+                HitArea {
                     id: tap
-                    anchors.fill: parent
                     enabled: half.enabled_
                     onClicked: {
                         stepper.forceActiveFocus()
                         stepper.stepBy(half.index === 0 ? -1 : 1)
                     }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: (half.index === 0 ? "Decrease " : "Increase ") + stepper.spokenName
+                    Accessible.onPressAction: stepper.stepBy(half.index === 0 ? -1 : 1)
                 }
-                Accessible.role: Accessible.Button
-                Accessible.name: (half.index === 0 ? "Decrease " : "Increase ") + (stepper.element.id !== undefined ? stepper.element.id : "")
-                Accessible.onPressAction: stepper.stepBy(half.index === 0 ? -1 : 1)
             }
         }
     }
+    readonly property string spokenName: Theme.accessibleName({ spokenName: element.spokenName, id: element.id })
     Accessible.role: Accessible.SpinBox
-    Accessible.name: (element.id !== undefined ? element.id : "") + " " + element.value
+    Accessible.name: spokenName
+    Accessible.description: String(element.value)
 }

@@ -49,15 +49,16 @@ ElementDelegate {
         }
     }
 
-    MouseArea {
-        anchors.fill: track
+    HitArea {
+        parent: track
         enabled: toggle.enabled_
         onClicked: Bridge.toggleSwitch(toggle.element.id, !toggle.on, toggle.where)
-    }
 
-    Accessible.role: Accessible.CheckBox
-    Accessible.name: element.id !== undefined ? element.id : ""
-    Accessible.checkable: true
-    Accessible.checked: on
-    Accessible.onToggleAction: activate()
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: Theme.accessibleName({ spokenName: toggle.element.spokenName, id: toggle.element.id })
+        Accessible.checkable: true
+        Accessible.checked: toggle.on
+        Accessible.onToggleAction: toggle.activate()
+        Accessible.onPressAction: toggle.activate()
+    }
 }

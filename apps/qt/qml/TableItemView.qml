@@ -42,7 +42,9 @@ Rectangle {
     }
 
     width: 320
-    height: automaticHeight ? Math.max(content ? content.implicitHeight : 0, 44) : (item.height > 0 ? item.height : 0)
+    // A row that takes touches is never lower than a fingertip needs.
+    height: automaticHeight ? Math.max(content ? content.implicitHeight : 0, Theme.minimumTarget)
+          : (item.height > 0 ? (takesTouches ? Math.max(item.height, Theme.minimumTarget) : item.height) : 0)
     implicitHeight: height
     color: isHeader && item.view && item.view.type !== "custom" ? Theme.background
          : (highlightsWhenTouched && takesTouches && area.pressed ? Theme.highlight : "transparent")
@@ -172,7 +174,9 @@ Rectangle {
         }
     }
 
-    Accessible.role: isRow ? Accessible.ListItem : Accessible.StaticText
+    // A row that takes no touches is only a group of what it shows; its own controls are reached
+    // inside it.
+    Accessible.role: takesTouches ? Accessible.ListItem : (isRow ? Accessible.Grouping : Accessible.StaticText)
     Accessible.name: {
         var c = cell
         if (!c)

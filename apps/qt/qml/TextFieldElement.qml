@@ -8,7 +8,8 @@ ElementDelegate {
 
     readonly property bool framedInset: element.inset === true
     readonly property bool secure: element.secure === true
-    readonly property string spokenName: Theme.accessibleName({ placeholder: element.placeholder, id: element.id })
+    readonly property string spokenName: Theme.accessibleName({ placeholder: element.placeholder, spokenName: element.spokenName,
+                                                              id: element.id })
     readonly property real sideMargin: inset ? Theme.edge : 0
 
     implicitWidth: 200

@@ -25,6 +25,8 @@ ElementDelegate {
         TextEdit {
             id: edit
             width: flick.width
+            // At least the visible box, so that a tap anywhere in it edits.
+            height: Math.max(implicitHeight, flick.height)
             padding: 10
             wrapMode: TextEdit.Wrap
             readOnly: textView.element.editable === false
@@ -48,7 +50,7 @@ ElementDelegate {
                 }
             }
             Accessible.role: Accessible.EditableText
-            Accessible.name: textView.element.id !== undefined ? textView.element.id : ""
+            Accessible.name: Theme.accessibleName({ spokenName: textView.element.spokenName, id: textView.element.id })
         }
     }
 

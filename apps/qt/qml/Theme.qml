@@ -21,6 +21,16 @@ QtObject {
     readonly property real barHeight: 44
     readonly property real menuWidth: 270
     readonly property real controlHeight: 44
+    // The smallest area a fingertip hits reliably, on either side.
+    readonly property real minimumTarget: 44
+
+    // The light blur: a picture behind a translucent white panel shows through blurred under this
+    // much white, and what sits on it is drawn darker (as the phone's vibrancy does), so its text
+    // stands out however dark the picture is.
+    readonly property real lightMaterialVeil: 0.78
+    function onLightMaterial(colour) {
+        return Qt.darker(colour, 1.5)
+    }
 
     function colorOr(value, fallback) {
         return value !== undefined && value !== null && value !== "" ? value : fallback
@@ -91,6 +101,8 @@ QtObject {
             return element.text
         if (element.placeholder)
             return element.placeholder
+        if (element.spokenName)
+            return element.spokenName
         if (element.id)
             return element.id
         return element.imageName ? element.imageName : ""

@@ -1,7 +1,8 @@
-// What a screen reader finds in the window: the accessibility tree of screens the guest sees (the
-// sign-in, finding a reservation, an alert, and every element kind and shared row of the kit's
-// gallery), walked as an assistive tool walks it. Every control the guest can act on has a role
-// and a name to speak; tiles, bar buttons and rows are named by the texts they show.
+// What a screen reader and a finger find in the window: the accessibility tree of screens the guest
+// sees (the sign-in, finding a reservation, an alert, and every element kind and shared row of the
+// kit's gallery), walked as an assistive tool walks it. Every control the guest can act on has a
+// role, a name to speak and a hit area of at least 44 x 44 points; tiles, bar buttons and rows are
+// named by the texts they show. The tour audits every screen of the guest's journey the same way.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessibilityAudit.h"
 #include "KitGalleryViewController.h"
 #include "WindowHarness.h"
 #include "reservations/OSTFindReservationTableViewController.h"
@@ -25,61 +27,10 @@
 namespace ost {
 namespace {
 
-struct Spoken {
-    QAccessible::Role role;
-    QString name;
-    QString value;
-    bool secure;
-};
+using Control = AccessibilityAudit::Control;
 
-bool actsOnTouch(QAccessible::Role role) {
-    switch (role) {
-        case QAccessible::Button:
-        case QAccessible::EditableText:
-        case QAccessible::CheckBox:
-        case QAccessible::SpinBox:
-        case QAccessible::PageTab:
-        case QAccessible::ListItem:
-            return true;
-        default:
-            return false;
-    }
-}
-
-void walk(QAccessibleInterface* node, std::vector<Spoken>& found, int depth = 0) {
-    if (node == nullptr || !node->isValid() || depth > 64) {
-        return;
-    }
-    if (node->state().invisible) {
-        return;
-    }
-    if (actsOnTouch(node->role())) {
-        const bool secure = node->state().passwordEdit != 0;
-        // Qt hands assistive tools no name for a password edit; its label is in the description.
-        found.push_back({node->role(), node->text(secure ? QAccessible::Description : QAccessible::Name),
-                         node->text(QAccessible::Value), secure});
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        walk(node->child(i), found, depth + 1);
-    }
-}
-
-std::vector<Spoken> controls(QQuickWindow& window) {
-    std::vector<Spoken> found;
-    walk(QAccessible::queryAccessibleInterface(&window), found);
-    return found;
-}
-
-std::vector<QString> names(const std::vector<Spoken>& spoken) {
-    std::vector<QString> found;
-    for (const Spoken& control : spoken) {
-        found.push_back(control.name);
-    }
-    return found;
-}
-
-bool contains(const std::vector<QString>& all, const QString& name) {
-    return std::find(all.begin(), all.end(), name) != all.end();
+bool speaks(const std::vector<Control>& controls, const QString& name) {
+    return std::any_of(controls.begin(), controls.end(), [&](const Control& c) { return c.name == name; });
 }
 
 // An alert over a plain screen.
@@ -123,8 +74,9 @@ TEST(WindowAccessibility, EveryControlHasARoleAndANameToSpeak) {
         {"an alert", [] { return std::make_unique<AskingScreen>(); }, {"Cancel", "Remove"}},
     };
     const std::vector<std::vector<QString>> galleryTexts{
-        {"Plain", "White on blue", "Blue on white", "Password"},  // "Password" holds the text "secret"
-        {"Label row", "Left Right", "Selectable", "Title Subtitle", "Single button"},
+        // "Password" holds the text "secret"; the switch is spoken by the label before it.
+        {"Plain", "White on blue", "Blue on white", "Password", "Row label"},
+        {"Label row", "Left Right", "Selectable", "Title Subtitle", "Single button", "Custom row"},
         {"Request an Item", "Order a Meal", "Transportation", "Valet Service"},
         {},
     };
@@ -145,21 +97,19 @@ TEST(WindowAccessibility, EveryControlHasARoleAndANameToSpeak) {
             check.then(shown);
             harness.refresh();
         }
-        const std::vector<Spoken> spoken = controls(harness.window());
+        const std::vector<Control> controls = AccessibilityAudit::controls(harness.window());
         if (!check.expected.empty()) {
-            ASSERT_FALSE(spoken.empty()) << "the walk finds the screen's controls";
+            ASSERT_FALSE(controls.empty()) << "the walk finds the screen's controls";
         }
-        for (const Spoken& control : spoken) {
-            EXPECT_FALSE(control.name.trimmed().isEmpty())
-                << "a control of role " << control.role << " without a name";
+        EXPECT_EQ(AccessibilityAudit::faults(controls).join("\n").toStdString(), "");
+        for (const Control& control : controls) {
             if (control.secure) {
                 EXPECT_FALSE(control.value.contains(QStringLiteral("secret")))
                     << control.name.toStdString() << " gives its text away";
             }
         }
-        const std::vector<QString> all = names(spoken);
         for (const QString& name : check.expected) {
-            EXPECT_TRUE(contains(all, name)) << name.toStdString() << " is not spoken";
+            EXPECT_TRUE(speaks(controls, name)) << name.toStdString() << " is not spoken";
         }
     }
 }

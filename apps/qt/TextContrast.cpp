@@ -1,0 +1,53 @@
+#include "TextContrast.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ost {
+
+namespace {
+
+double channel(double value) {
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& colour) {
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+}  // namespace
+
+double TextContrast::ratio(const QColor& first, const QColor& second) {
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::optional<double> TextContrast::measure(const QImage& picture, const QRectF& area) {
+    const QRect pixels = area.toAlignedRect().intersected(picture.rect());
+    if (pixels.width() < 3 || pixels.height() < 3) {
+        return std::nullopt;
+    }
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> edge;
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        ++edge[image.pixel(x, pixels.top())];
+        ++edge[image.pixel(x, pixels.bottom())];
+    }
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        ++edge[image.pixel(pixels.left(), y)];
+        ++edge[image.pixel(pixels.right(), y)];
+    }
+    const QRgb background = std::max_element(edge.cbegin(), edge.cend()).key();
+    double strongest = 1;
+    for (int y = pixels.top() + 1; y < pixels.bottom(); ++y) {
+        for (int x = pixels.left() + 1; x < pixels.right(); ++x) {
+            strongest = std::max(strongest, ratio(QColor(background), QColor(image.pixel(x, y))));
+        }
+    }
+    return strongest;
+}
+
+}  // namespace ost
