@@ -47,7 +47,7 @@ class AskingScreen : public ViewController {
     }
 };
 
-TEST(WindowAccessibility, EveryControlHasARoleAndANameToSpeak) {
+TEST(WindowAccessibility, EveryControlCanBeSpokenAndHitByAFingertip) {
     struct Case {
         std::string name;
         std::function<std::unique_ptr<ViewController>()> screen;

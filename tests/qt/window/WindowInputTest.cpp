@@ -17,6 +17,7 @@
 
 #include "OstrelQmlModule.h"
 #include "WindowHarness.h"
+#include "ui/OSTImageAdditions.h"
 #include "ui/OSTTwoLabelAndSeparatorTableViewCell.h"
 #include "ui/TableRow.h"
 #include "ui/UiElement.h"
@@ -146,6 +147,37 @@ TEST(WindowStepper, StepsByClickAndKeysWithinItsBounds) {
     EXPECT_EQ(screen.quantity, 1);
     harness.touch(plus);
     EXPECT_EQ(screen.quantity, 2) << "a finger's tap on plus";
+}
+
+// A row's "View My Stay" caption beside its arrow, as the reservations list shows it.
+class CaptionedArrowScreen : public ViewController {
+  public:
+    int taps = 0;
+    UiElement body() override {
+        return vstack({hstack({UiElement("viewMyStayLabel", Label{.text = "View My Stay"}),
+                               UiElement("viewMyStayButton", Button{.imageName = std::string(kSmallArrowRightImage)})}),
+                       label("Below")});
+    }
+    void tap(const EventTarget& target) override { taps += target.id == "viewMyStayButton" ? 1 : 0; }
+};
+
+TEST(WindowTouchTargets, TheCaptionAndTheRimAroundASmallDrawingTakeItsTaps) {
+    auto owned = std::make_unique<CaptionedArrowScreen>();
+    CaptionedArrowScreen& screen = *owned;
+    WindowHarness harness(std::move(owned));
+    QQuickItem* caption = harness.item("viewMyStayLabel");
+    QQuickItem* arrow = harness.item("viewMyStayButton");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_LT(arrow->height(), 44) << "the arrow is drawn smaller than a fingertip";
+
+    harness.click(centreOf(*caption));
+    EXPECT_EQ(screen.taps, 1) << "a tap on the words";
+    // Just outside the drawing, inside the 44-point square around its centre.
+    harness.click(centreOf(*arrow) + QPointF(0, 20));
+    EXPECT_EQ(screen.taps, 2) << "a tap just below the arrow";
+    harness.click(centreOf(*arrow) + QPointF(0, 30));
+    EXPECT_EQ(screen.taps, 2) << "a tap beyond the square is not the arrow's";
 }
 
 TEST(WindowTextView, TakesTypedTextWhereTheCursorIs) {
