@@ -46,26 +46,13 @@ class CheckInScreenTest : public AppTest {
         Window::shared().setRootViewController(
             std::make_unique<NavigationController>(std::make_unique<CheckInHostScreen>()));
         ASSERT_TRUE(signInMember());
-        bool fetched = false;
-        OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-            OSTRequestType::signIn, [&] { fetched = true; },
-            [&](const OSTServiceError& error, bool) {
-                ADD_FAILURE() << error.localizedDescription;
-                fetched = true;
-            });
-        runUntil([&] { return fetched; });
-        drainQueues();
+        fetchReservations();
     }
 
     // Makes the stored stay with that confirmation number (after `adjust`) and its hotel the current ones.
     void makeCurrentStay(const std::string& confirmationNumber,
                          const std::function<void(OSTReservation&)>& adjust = {}) {
-        std::optional<OSTReservation> stay;
-        for (auto& reservation : OSTReservationDatabaseController::shared().fetchReservations()) {
-            if (reservation.confirmationNumber == confirmationNumber) {
-                stay = reservation;
-            }
-        }
+        std::optional<OSTReservation> stay = storedStay(confirmationNumber);
         ASSERT_TRUE(stay.has_value()) << "no stored stay " << confirmationNumber;
         ASSERT_TRUE(stay->isCheckInEligible());
         if (adjust) {

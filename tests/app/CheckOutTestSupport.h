@@ -44,27 +44,6 @@ class CheckOutScreenTest : public AppTest {
 
     static Date local(const std::string& text) { return *ost_fromStringToDateTimeTransformer(text + "Z"); }
 
-    void fetchReservations() {
-        bool fetched = false;
-        OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-            OSTRequestType::signIn, [&] { fetched = true; },
-            [&](const OSTServiceError& error, bool) {
-                ADD_FAILURE() << error.localizedDescription;
-                fetched = true;
-            });
-        runUntil([&] { return fetched; });
-        drain();
-    }
-
-    std::optional<OSTReservation> storedStay(const std::string& confirmationNumber) {
-        for (auto& reservation : OSTReservationDatabaseController::shared().fetchReservations()) {
-            if (reservation.confirmationNumber == confirmationNumber) {
-                return reservation;
-            }
-        }
-        return std::nullopt;
-    }
-
     // My Stay of that stored stay as the top screen, as the reservation list opens it.
     void showMyStay(const std::string& confirmationNumber) {
         auto stay = storedStay(confirmationNumber);

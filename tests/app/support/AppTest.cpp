@@ -12,6 +12,7 @@
 #include "service/OSTKeychainManager.h"
 #include "service/OSTServiceSettings.h"
 #include "service/OSTWebService.h"
+#include "store/OSTReservationDatabaseController.h"
 #include "ui/Window.h"
 
 namespace ost::test {
@@ -123,6 +124,27 @@ bool AppTest::signInMember() {
                 [finished](const OSTServiceError&, bool, int) { finished(false); });
         },
         mainQueue());
+}
+
+void AppTest::fetchReservations() {
+    bool fetched = false;
+    OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
+        OSTRequestType::signIn, [&] { fetched = true; },
+        [&](const OSTServiceError& error, bool) {
+            ADD_FAILURE() << error.localizedDescription;
+            fetched = true;
+        });
+    runUntil([&] { return fetched; });
+    drainQueues();
+}
+
+std::optional<OSTReservation> AppTest::storedStay(const std::string& confirmationNumber) {
+    for (auto& reservation : OSTReservationDatabaseController::shared().fetchReservations()) {
+        if (reservation.confirmationNumber == confirmationNumber) {
+            return reservation;
+        }
+    }
+    return std::nullopt;
 }
 
 bool AppTest::signInGuest() {

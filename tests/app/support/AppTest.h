@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/support/SampleServiceProcess.h"
+#include "model/OSTReservation.h"
 #include "platform/FixedTokenRemoteNotifications.h"
 #include "platform/InProcessLocalNotifications.h"
 #include "platform/RecordingUrlOpener.h"
@@ -73,6 +74,11 @@ class AppTest : public ::testing::Test {
     // Signs in through the service as the demo member (Veyra) or demo guest (confirmation); true on success.
     bool signInMember();
     bool signInGuest();
+    // Fetches the signed-in guest's stays and hotels into the store, as a sign-in does; fails the
+    // test on an error.
+    void fetchReservations();
+    // The stored stay with that confirmation number, if there is one.
+    std::optional<OSTReservation> storedStay(const std::string& confirmationNumber);
     // Stores session items in the keychain as a sign-in would.
     void storeSession(const std::string& sessionId, const std::string& authorizationType = "veyra");
 
