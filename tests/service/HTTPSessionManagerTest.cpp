@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <ostream>
@@ -65,6 +70,84 @@ TEST_F(HTTPSessionManagerTest, EveryRequestCarriesTheLanguageAndOnlyTheSessionHe
     EXPECT_EQ(requests[1].header("User"), std::nullopt);
     EXPECT_EQ(requests[2].header("Authorization"), "second");
     EXPECT_EQ(requests[2].header("User"), "guest-7");
+}
+
+// One request read off a loopback socket as the bytes that came over the wire (the test server
+// parses headers and keeps no empty ones), answered with an empty JSON object.
+class RawRequestCatcher {
+  public:
+    RawRequestCatcher() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 1) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~RawRequestCatcher() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+    std::string root() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    bool listening() const { return port_ != 0; }
+    // The request line and headers, once the request has come.
+    std::string head() {
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        return head_;
+    }
+
+  private:
+    void serveOne() {
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0) {
+            return;
+        }
+        char buffer[4096];
+        while (head_.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
+            if (got <= 0) {
+                break;
+            }
+            head_.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+        (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::string head_;
+};
+
+TEST_F(HTTPSessionManagerTest, AnEmptySessionIdentifierAndUserGoOverTheWireAsEmptyHeaders) {
+    RawRequestCatcher catcher;
+    ASSERT_TRUE(catcher.listening());
+    // As a sign-in stores them: the user first, then the headers are set from both.
+    OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("");
+    OSTWebService::shared().setAuthorizationHeaderFor("veyra", "");
+    Outcome outcome;
+    manager().request(
+        HTTPMethod::GET, catcher.root() + "/ping", std::nullopt,
+        [&outcome](nlohmann::json answer, int) { outcome.answer = std::move(answer); },
+        [&outcome](const OSTServiceError& error) { outcome.error = error; });
+    runUntil([&] { return outcome.done(); });
+    EXPECT_TRUE(outcome.answer.has_value());
+    const std::string head = catcher.head();
+    EXPECT_NE(head.find("\r\nAuthorization:\r\n"), std::string::npos) << head;
+    EXPECT_NE(head.find("\r\nUser:\r\n"), std::string::npos) << head;
 }
 
 TEST_F(HTTPSessionManagerTest, RedirectsAreFollowedAFewTimesAndTheSessionStaysWithItsOrigin) {
