@@ -58,7 +58,7 @@ Item {
                 model: barView.bar ? barView.bar.left.length : 0
                 delegate: BarButtonView {
                     required property int index
-                    item: barView.bar.left[index]
+                    item: barView.bar ? barView.bar.left[index] : null
                     tint: barView.itemColor
                 }
             }
@@ -74,7 +74,7 @@ Item {
                 model: barView.bar ? barView.bar.right.length : 0
                 delegate: BarButtonView {
                     required property int index
-                    item: barView.bar.right[index]
+                    item: barView.bar ? barView.bar.right[index] : null
                     tint: barView.itemColor
                 }
             }
