@@ -21,25 +21,25 @@ Item {
     }
     // The editor covers the whole row, its text inside the frame: a tap anywhere on the row edits.
     TextEdit {
-            id: instructions
-            anchors.fill: parent
-            leftPadding: frame.anchors.leftMargin + 10
-            rightPadding: frame.anchors.rightMargin + 10
-            topPadding: frame.anchors.topMargin + 10
-            bottomPadding: frame.anchors.bottomMargin + 10
-            clip: true
-            wrapMode: TextEdit.Wrap
-            color: Theme.text
-            font.family: Theme.family
-            font.pixelSize: 15
-            text: row.cell.text !== undefined ? row.cell.text : ""
-            onTextChanged: {
-                if (activeFocus && text !== row.cell.text)
-                    Bridge.typeText(row.cell.textViewId, text, row.where)
-            }
-            onActiveFocusChanged: if (activeFocus) Bridge.tap(row.cell.textViewId, row.where)
-            Keys.onReturnPressed: function(event) { instructions.focus = false; event.accepted = true }
-            Accessible.role: Accessible.EditableText
-            Accessible.name: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
+        id: instructions
+        anchors.fill: parent
+        leftPadding: frame.anchors.leftMargin + 10
+        rightPadding: frame.anchors.rightMargin + 10
+        topPadding: frame.anchors.topMargin + 10
+        bottomPadding: frame.anchors.bottomMargin + 10
+        clip: true
+        wrapMode: TextEdit.Wrap
+        color: Theme.text
+        font.family: Theme.family
+        font.pixelSize: 15
+        text: row.cell.text !== undefined ? row.cell.text : ""
+        onTextChanged: {
+            if (activeFocus && text !== row.cell.text)
+                Bridge.typeText(row.cell.textViewId, text, row.where)
+        }
+        onActiveFocusChanged: if (activeFocus) Bridge.tap(row.cell.textViewId, row.where)
+        Keys.onReturnPressed: function(event) { instructions.focus = false; event.accepted = true }
+        Accessible.role: Accessible.EditableText
+        Accessible.name: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
     }
 }
