@@ -92,7 +92,8 @@ TEST_F(TransportationScreensTest, TheFirstPageHasTheRideHeaderAndThePagesTitle) 
     expectMatchesGoldenText(pageScreenText(), "app/guestservices/transportation_first_page.txt");
     EXPECT_EQ(title(), "Transportation");
     EXPECT_EQ(rideButtonTitle(), "RIDE NOW");
-    const UiElement* page = findElement(top().body, "webView");
+    const ScreenState screen = top();  // the element below lives in it
+    const UiElement* page = findElement(screen.body, "webView");
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->as<RichText>()->html.find("filename:taxi"), std::string::npos);
 }
@@ -189,7 +190,8 @@ TEST_F(TransportationScreensTest, WhenPricesFailTheRideListStaysEmpty) {
     ASSERT_EQ(dispatch(UiEvent::tap("uberButton")), UiEventResult::handled);
     finishServiceCalls();
     EXPECT_FALSE(snapshot().progressHUD);
-    const UiElement* table = findElement(top().body, "tableView");
+    const ScreenState screen = top();  // the element below lives in it
+    const UiElement* table = findElement(screen.body, "tableView");
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->as<Table>()->sections.size(), 1U);
     EXPECT_TRUE(table->as<Table>()->sections[0].rows.empty());
