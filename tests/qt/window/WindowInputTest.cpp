@@ -255,7 +255,11 @@ TEST(WindowTable, AChangedRowIsRedrawnInPlaceAndTheOthersKeepTheirItems) {
     for (QQuickItem* delegate : harness.items("TableItemView")) {
         after[shownItem(*delegate)["row"].toInt()] = delegate;
     }
-    EXPECT_EQ(after, before) << "every row in view keeps its delegate, the changed one included";
+    // Rows made ahead of scrolling may still arrive meanwhile (the list makes them a few at a time);
+    // every row that was there keeps its delegate.
+    for (const auto& [row, delegate] : before) {
+        EXPECT_EQ(after[row], delegate) << "row " << row << " keeps its delegate, the changed one included";
+    }
     EXPECT_EQ(shownItem(*after[3])["cell"].toMap()["rightText"], "Qty 2");
     EXPECT_EQ(shownItem(*after[4])["cell"].toMap()["rightText"], "Qty 1");
 }
