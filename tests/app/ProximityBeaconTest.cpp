@@ -51,11 +51,16 @@ class BeaconTest : public AppTest {
     bool rangeOnce(const std::vector<Beacon>& nearestFirst) {
         std::size_t before = reports();
         std::size_t answeredBefore = answeredReports();
+        std::optional<nlohmann::json> datesBefore = storedDates();
         manager().startRangingForBeacons();
         EXPECT_TRUE(locationServices().rangeBeacons(nearestFirst));
         mainQueue().drain();
-        settle(std::chrono::milliseconds(100));
-        if (reports() == before) {
+        // A report that goes out stores its date first (a failed one takes it back when its answer
+        // comes), so whether one went out is known now, however slowly the request travels.
+        bool sent = storedDates() != datesBefore || answeredReports() > answeredBefore;
+        if (!sent) {
+            settle(std::chrono::milliseconds(100));
+            EXPECT_EQ(reports(), before) << "a report went out without its date";
             return false;
         }
         runUntil([&] { return answeredReports() > answeredBefore; });
