@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -254,7 +255,15 @@ TEST_F(KillDuringWriteTest, KeychainAndPreferencesKilledWhileWritingReadBackWhol
         auto secret = context->keychain().passwordForService("com.ostrel.mystay", "generation");
         ASSERT_TRUE(generation.has_value()) << "the preferences file lost its contents";
         ASSERT_TRUE(padding.has_value());
-        EXPECT_EQ(padding->size(), std::to_string(generation->get<int>()).size() + 20000);
+        // Each value is whole: a generation's number and its 20,000 x's. The two keys are two writes,
+        // so a kill between them may leave the padding of an earlier generation beside the number.
+        EXPECT_TRUE(generation->is_number_integer());
+        ASSERT_GT(padding->size(), 20000u);
+        EXPECT_EQ(padding->substr(padding->size() - 20000), std::string(20000, 'x'));
+        const std::string paddingGeneration = padding->substr(0, padding->size() - 20000);
+        EXPECT_TRUE(std::all_of(paddingGeneration.begin(), paddingGeneration.end(),
+                                [](char c) { return c >= '0' && c <= '9'; }))
+            << "padding begins with " << paddingGeneration.substr(0, 20);
         ASSERT_TRUE(secret.has_value()) << "the keychain file lost its contents";
         EXPECT_EQ(secret->substr(secret->size() - 20000), std::string(20000, 'x'));
         EXPECT_FALSE(context->log().contains("could not be read")) << "a half-written file";
