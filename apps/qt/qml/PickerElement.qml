@@ -97,5 +97,5 @@ ElementDelegate {
         }
     }
     Accessible.role: Accessible.List
-    Accessible.name: Theme.accessibleName({ spokenName: element.spokenName, id: element.id })
+    Accessible.name: Theme.captionName(element)
 }

@@ -75,7 +75,7 @@ ElementDelegate {
             }
         }
     }
-    readonly property string spokenName: Theme.accessibleName({ spokenName: element.spokenName, id: element.id })
+    readonly property string spokenName: Theme.captionName(element)
     Accessible.role: Accessible.SpinBox
     Accessible.name: spokenName
     Accessible.description: String(element.value)

@@ -50,7 +50,7 @@ ElementDelegate {
                 }
             }
             Accessible.role: Accessible.EditableText
-            Accessible.name: Theme.accessibleName({ spokenName: textView.element.spokenName, id: textView.element.id })
+            Accessible.name: Theme.captionName(textView.element)
         }
     }
 

@@ -92,6 +92,11 @@ QtObject {
         collect(elements)
         return texts.length > 0 ? texts.join(" ") : fallback
     }
+    // The name of a control that shows no words of its own: its caption, else its id.
+    function captionName(element) {
+        return accessibleName({ spokenName: element ? element.spokenName : undefined,
+                                id: element ? element.id : undefined })
+    }
     function accessibleName(element) {
         if (!element)
             return ""
