@@ -2,8 +2,6 @@
 
 #include <QNetworkInformation>
 
-#include <vector>
-
 #include "platform/DebugLog.h"
 
 namespace ost {
@@ -51,15 +49,11 @@ ReachabilityStatus NetworkReachability::status() const {
 }
 
 Reachability::Token NetworkReachability::addChangeObserver(ChangeHandler handler) {
-    std::lock_guard lock(mutex_);
-    Token token = nextToken_++;
-    observers_.emplace(token, std::move(handler));
-    return token;
+    return observers_.add(std::move(handler));
 }
 
 void NetworkReachability::removeChangeObserver(Token token) {
-    std::lock_guard lock(mutex_);
-    observers_.erase(token);
+    observers_.remove(token);
 }
 
 void NetworkReachability::setSimulatedOffline(bool offline) {
@@ -77,7 +71,6 @@ bool NetworkReachability::simulatedOffline() const {
 }
 
 void NetworkReachability::update(ReachabilityStatus system, bool offline) {
-    std::vector<ChangeHandler> handlers;
     ReachabilityStatus now;
     {
         std::lock_guard lock(mutex_);
@@ -88,13 +81,8 @@ void NetworkReachability::update(ReachabilityStatus system, bool offline) {
             return;
         }
         reported_ = now;
-        for (const auto& [token, handler] : observers_) {
-            handlers.push_back(handler);
-        }
     }
-    for (const auto& handler : handlers) {
-        handler(now);
-    }
+    observers_.notify(now);
     emit statusChanged();
 }
 

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-#include <map>
 #include <mutex>
 
+#include "platform/ObserverList.h"
 #include "platform/Reachability.h"
 
 namespace ost {
@@ -41,8 +41,7 @@ class NetworkReachability final : public QObject, public Reachability {
     bool offline_ = false;
     bool followsSystem_ = false;
     ReachabilityStatus reported_ = ReachabilityStatus::reachableViaWiFi;
-    std::map<Token, ChangeHandler> observers_;
-    Token nextToken_ = 1;
+    ObserverList<ReachabilityStatus> observers_;
 };
 
 }  // namespace ost

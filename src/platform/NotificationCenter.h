@@ -2,13 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
+
+#include "ObserverList.h"
 
 namespace ost {
 
@@ -25,7 +23,7 @@ struct Notification {
 // running is not called afterwards.
 class NotificationCenter {
   public:
-    using Token = uint64_t;
+    using Token = ObserverList<const Notification&>::Token;
     using Handler = std::function<void(const Notification&)>;
 
     static NotificationCenter& shared();
@@ -41,17 +39,7 @@ class NotificationCenter {
     size_t observerCount(const std::string& name) const;
 
   private:
-    struct Entry {
-        Token token;
-        std::string name;
-        const void* owner;
-        Handler handler;
-        std::atomic<bool> active{true};
-    };
-
-    mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<Entry>> entries_;
-    Token nextToken_ = 1;
+    ObserverList<const Notification&> observers_;  // each observer's topic is the name it observes
 };
 
 }  // namespace ost

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <mutex>
 
+#include "ObserverList.h"
 #include "Reachability.h"
 
 namespace ost {
@@ -22,8 +22,7 @@ class SimulatedReachability final : public Reachability {
   private:
     mutable std::mutex mutex_;
     ReachabilityStatus status_;
-    std::map<Token, ChangeHandler> observers_;
-    Token nextToken_ = 1;
+    ObserverList<ReachabilityStatus> observers_;
 };
 
 }  // namespace ost
