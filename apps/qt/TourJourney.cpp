@@ -1,6 +1,6 @@
 #include "TourJourney.h"
 
-#include "platform/AppContext.h"
+#include "platform/LocationServices.h"
 #include "platform/SimulatedLocationServices.h"
 
 namespace ost {
@@ -155,7 +155,7 @@ std::vector<TourStep> TourJourney::steps() {
                  "the transportation page with a ride time");
         transportation.device = [] {
             // A street from the Harbourline Grand, so the page can show how soon a car is there.
-            auto& location = AppContext::current().service<LocationServices, SimulatedLocationServices>();
+            auto& location = LocationServices::shared();
             if (auto* simulated = dynamic_cast<SimulatedLocationServices*>(&location)) {
                 simulated->setAuthorizationStatus(LocationAuthorizationStatus::authorizedWhenInUse);
                 simulated->setLocation(Coordinate{36.9650, -122.0260});

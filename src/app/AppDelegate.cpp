@@ -9,9 +9,9 @@
 #include "core/OSTAppStateManager.h"
 #include "platform/AppContext.h"
 #include "platform/ApplicationStateNotifications.h"
-#include "platform/FixedTokenRemoteNotifications.h"
-#include "platform/InProcessLocalNotifications.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/RemoteNotifications.h"
 #include "proximity/OSTBeaconManager.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "service/OSTDataFreshness.h"
@@ -37,11 +37,11 @@ AppDelegate* installedAppDelegate() {
 }
 
 LocalNotifications& localNotifications() {
-    return AppContext::current().service<LocalNotifications, InProcessLocalNotifications>();
+    return LocalNotifications::shared();
 }
 
 RemoteNotifications& remoteNotifications() {
-    return AppContext::current().service<RemoteNotifications, FixedTokenRemoteNotifications>();
+    return RemoteNotifications::shared();
 }
 
 }  // namespace

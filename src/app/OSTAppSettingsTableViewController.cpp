@@ -9,11 +9,8 @@
 #include "OSTAppSettingsTableViewControllerNotificationsCell.h"
 #include "OSTPrivacyPolicyWebViewController.h"
 #include "OSTTermsAndConditionsWebViewController.h"
-#include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "platform/LocationServices.h"
-#include "platform/RecordingUrlOpener.h"
-#include "platform/SimulatedLocationServices.h"
 #include "platform/UrlOpener.h"
 #include "service/OSTNotificationManager.h"
 #include "service/OSTWebService.h"
@@ -67,7 +64,7 @@ const std::array<InformationRow, 3> kInformationRows{{
 }};
 
 LocationServices& locationServices() {
-    return AppContext::current().service<LocationServices, SimulatedLocationServices>();
+    return LocationServices::shared();
 }
 
 }  // namespace
@@ -240,7 +237,7 @@ void OSTAppSettingsTableViewController::showAppSettingsAlertWithMessage(std::str
                                                            AlertControllerStyle::alert);
     alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel, std::move(onCancel)));
     alert->addAction(AlertAction::actionWithTitle("Open", AlertActionStyle::defaultStyle, [] {
-        UrlOpener& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+        UrlOpener& opener = UrlOpener::shared();
         if (!opener.openURL(kAppSettingsAddress)) {
             OST_LOG("Error: this device has no settings page for the app ({})", kAppSettingsAddress);
         }

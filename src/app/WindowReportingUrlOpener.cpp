@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "ui/Window.h"
 
 namespace ost {
 
 void WindowReportingUrlOpener::installInCurrentContext() {
     AppContext& context = AppContext::current();
-    UrlOpener& current = context.service<UrlOpener, RecordingUrlOpener>();
+    UrlOpener& current = UrlOpener::shared();
     if (dynamic_cast<WindowReportingUrlOpener*>(&current) == nullptr) {
         context.install<UrlOpener>(std::make_shared<WindowReportingUrlOpener>(current));
     }

@@ -12,8 +12,8 @@
 #include "hotel/OSTHotelLocationViewController.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
-#include "platform/RecordingUrlOpener.h"
-#include "platform/SimulatedLocationServices.h"
+#include "platform/LocationServices.h"
+#include "platform/UrlOpener.h"
 #include "service/OSTUberWebService.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
@@ -55,7 +55,7 @@ void OSTTransportationViewController::setupLocationManager() {
     if (!isFirstPage() || !rideFeatureOn()) {
         return;
     }
-    auto& location = AppContext::current().service<LocationServices, SimulatedLocationServices>();
+    auto& location = LocationServices::shared();
     if (!location.locationServicesEnabled() ||
         location.authorizationStatus() == LocationAuthorizationStatus::denied) {
         return;
@@ -138,7 +138,7 @@ bool OSTTransportationViewController::shouldStartLoadWithAddress(const std::stri
             openPage(decision.pageName);
             return false;
         case LinkKind::operatingSystem: {
-            auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+            auto& opener = UrlOpener::shared();
             if (opener.canOpenURL(address)) {
                 opener.openURL(address);
             }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "hotel/OSTStayAddresses.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "service/OSTServiceSettings.h"
 
 namespace ost::OSTUberHandOff {
@@ -33,7 +32,7 @@ std::string query(const Parameters& parameters) {
 }
 
 UrlOpener& urlOpener() {
-    return AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    return UrlOpener::shared();
 }
 
 }  // namespace

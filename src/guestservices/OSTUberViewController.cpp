@@ -7,8 +7,7 @@
 #include "OSTUberTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "hotel/OSTStayAddresses.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 
 namespace ost {
 
@@ -64,7 +63,7 @@ void OSTUberViewController::tap(const EventTarget& target) {
     }
     const auto& property = OSTAppStateManager::shared().currentProperty();
     std::string call = property ? OSTStayAddresses::callAddress(*property) : std::string();
-    auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    auto& opener = UrlOpener::shared();
     if (!call.empty() && opener.canOpenURL(call)) {
         opener.openURL(call);
     }

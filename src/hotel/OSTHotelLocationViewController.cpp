@@ -8,8 +8,7 @@
 #include "OSTStayAddresses.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "ui/OSTLabelAndSeparatorTableViewCell.h"
 
 namespace ost {
@@ -140,7 +139,7 @@ TableView* OSTHotelLocationViewController::retainedTable(std::string_view tableI
 
 void OSTHotelLocationViewController::openMapsWithSourceAddress(const std::string& source,
                                                                const std::string& destination) {
-    auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    auto& opener = UrlOpener::shared();
     std::string address =
         fmt::format("{}/?saddr={}&daddr={}", OSTAppConfiguration::mapsServiceRoot, source, destination);
     if (opener.canOpenURL(address)) {

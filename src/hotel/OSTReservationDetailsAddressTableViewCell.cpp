@@ -4,8 +4,7 @@
 
 #include "core/OSTAppConfiguration.h"
 #include "model/OSTStringAdditions.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -24,7 +23,7 @@ std::string escapedQueryValue(std::string_view text) {
 }
 
 void openIfPossible(const std::string& address) {
-    auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    auto& opener = UrlOpener::shared();
     if (opener.canOpenURL(address)) {
         opener.openURL(address);
     }

@@ -24,6 +24,10 @@ class LocalNotifications {
     using DeliveryHandler = std::function<void(const LocalNotification&)>;
     using PermissionHandler = std::function<void(bool alertsAllowed)>;
 
+    // The one the front end installed in the current app context; in tests and tools that install
+    // none, a stand-in that keeps reminders in memory, put in place on first use.
+    static LocalNotifications& shared();
+
     virtual ~LocalNotifications() = default;
 
     // Asks once for permission to show alerts; the answer arrives on the main queue.

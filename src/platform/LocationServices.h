@@ -13,6 +13,10 @@ namespace ost {
 // set belongs to the app as a whole), beacon ranging. Events go to every registered observer.
 class LocationServices {
   public:
+    // The one the front end installed in the current app context; in tests and tools that install
+    // none, a stand-in that reports nothing until told to, put in place on first use.
+    static LocationServices& shared();
+
     virtual ~LocationServices() = default;
 
     virtual bool locationServicesEnabled() const = 0;

@@ -11,6 +11,10 @@ inline constexpr const char* kAppSettingsAddress = "app-settings:";
 // ("mailto:"), maps, web pages, settings, other apps' schemes.
 class UrlOpener {
   public:
+    // The one the front end installed in the current app context; in tests and tools that install
+    // none, a stand-in that records the addresses instead of leaving the app, put in place on first use.
+    static UrlOpener& shared();
+
     virtual ~UrlOpener() = default;
     virtual bool canOpenURL(const std::string& url) const = 0;
     virtual bool openURL(const std::string& url) = 0;

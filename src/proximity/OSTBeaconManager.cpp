@@ -9,7 +9,7 @@
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
 #include "platform/AppContext.h"
-#include "platform/SimulatedLocationServices.h"
+#include "platform/LocationServices.h"
 #include "service/OSTWebService.h"
 
 namespace ost {
@@ -27,7 +27,7 @@ std::string upperCased(std::string text) {
 }  // namespace
 
 OSTBeaconManager::OSTBeaconManager()
-    : locationManager_(AppContext::current().service<LocationServices, SimulatedLocationServices>()),
+    : locationManager_(LocationServices::shared()),
       beaconRegion_{std::string(OSTAppConfiguration::beaconProximityUUID),
                     std::string(OSTAppConfiguration::beaconRegionIdentifier), std::nullopt, std::nullopt},
       // The radio's state when the manager starts counts as its first report; later ones arrive as events.

@@ -6,8 +6,8 @@
 
 #include "model/NumberText.h"
 #include "platform/AppContext.h"
+#include "platform/LocationServices.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SimulatedLocationServices.h"
 #include "service/OSTWebService.h"
 #include "store/OSTPointOfInterestDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
@@ -20,8 +20,7 @@ double degreesFrom(const std::optional<std::string>& text) {
 }
 }  // namespace
 
-OSTGeoFenceManager::OSTGeoFenceManager()
-    : locationManager_(AppContext::current().service<LocationServices, SimulatedLocationServices>()) {
+OSTGeoFenceManager::OSTGeoFenceManager() : locationManager_(LocationServices::shared()) {
     locationManager_.addObserver(this);
 }
 

@@ -8,8 +8,7 @@
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTStringAdditions.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/NavigationController.h"
@@ -256,7 +255,7 @@ void OSTLoginTableViewController::navigateToFindReservationScreen() {
 }
 
 void OSTLoginTableViewController::openCreateAccountWebsite() {
-    auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    auto& opener = UrlOpener::shared();
     opener.openURL(std::string(OSTAppConfiguration::veyraJoinPageAddress));
 }
 

@@ -9,8 +9,7 @@
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTTopScreens.h"
 #include "model/OSTStringAdditions.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
 #include "ui/AppDelegateInterface.h"
@@ -164,7 +163,7 @@ void OSTReservationsTableViewController::showNoReservationAlert() {
 void OSTReservationsTableViewController::callOstrelGlobalPhoneNumber() {
     std::string address =
         fmt::format("telprompt://{}", ost_flatPhoneNumber(OSTAppConfiguration::reservationsPhoneNumber));
-    auto& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    auto& opener = UrlOpener::shared();
     if (opener.canOpenURL(address)) {
         opener.openURL(address);
     }

@@ -7,8 +7,7 @@
 #include "guestservices/OSTValetServiceTableViewController.h"
 #include "hotel/OSTStayAddresses.h"
 #include "model/OSTStringAdditions.h"
-#include "platform/AppContext.h"
-#include "platform/RecordingUrlOpener.h"
+#include "platform/UrlOpener.h"
 #include "requests/OSTRequestItemViewController.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
@@ -18,7 +17,7 @@ namespace ost {
 namespace {
 
 UrlOpener& urlOpener() {
-    return AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+    return UrlOpener::shared();
 }
 
 void openIfPossible(const std::string& address) {

@@ -10,7 +10,6 @@
 
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
-#include "platform/RecordingUrlOpener.h"
 #include "platform/UrlOpener.h"
 
 namespace ost {
@@ -169,7 +168,7 @@ bool OSTAbstractWebViewController::linkFollowed(const EventTarget& target, const
 bool OSTAbstractWebViewController::shouldStartLoadWithAddress(const std::string& address) {
     std::string scheme = schemeOf(address);
     if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
-        UrlOpener& opener = AppContext::current().service<UrlOpener, RecordingUrlOpener>();
+        UrlOpener& opener = UrlOpener::shared();
         if (!opener.openURL(address)) {
             OST_LOG("Error: the system did not open {}", address);
         }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "app/support/AppTest.h"
 #include "app/support/ScriptedAnswers.h"
-#include "app/AppDelegate.h"
 #include "core/OSTAnalytics.h"
 #include "core/OSTAppStateManager.h"
 #include "platform/NotificationCenter.h"
@@ -343,7 +343,7 @@ TEST_F(StartUpTest, AnswerArrivingWhileTheNetworkIsAwayWaitsUnderTheAlert) {
 
 TEST_F(StartUpTest, AddressesTheAppOpensReachTheWindow) {
     launch();
-    UrlOpener& opener = context().service<UrlOpener, RecordingUrlOpener>();
+    UrlOpener& opener = UrlOpener::shared();
 
     EXPECT_TRUE(opener.openURL("telprompt:18005550142"));
     EXPECT_FALSE(opener.openURL("gopher://old.example"));

@@ -45,9 +45,7 @@ class WebPageScreenTest : public ::testing::Test {
         return Window::shared().dispatch(
             UiEvent::followLink(OSTAbstractWebViewController::kWebViewId, address));
     }
-    RecordingUrlOpener& opener() {
-        return dynamic_cast<RecordingUrlOpener&>(context.context().service<UrlOpener, RecordingUrlOpener>());
-    }
+    RecordingUrlOpener& opener() { return dynamic_cast<RecordingUrlOpener&>(UrlOpener::shared()); }
 
     test::TestContext context;
 };
