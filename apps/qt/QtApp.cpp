@@ -44,7 +44,7 @@ constexpr const char* kRideDemoToken = "sample_ride_server_token_0123456789abcde
 
 // The delegates nearly every screen is made of, in the order a screen asks for them.
 constexpr const char* kCommonDelegates[] = {
-    "TableElement", "TableItemView", "CustomHeader", "PanelElement", "CustomCell", "LabelElement",
+    "TableElement", "TableItemView", "CustomHeader",     "PanelElement",  "CustomCell",   "LabelElement",
     "StackElement", "ElementFrame",  "TextFieldElement", "ButtonElement", "ImageElement",
 };
 
@@ -210,7 +210,7 @@ void QtApp::preloadDelegates() {
     QDirIterator files(QStringLiteral(":/Ostrel"), {"*.qml"}, QDir::Files);
     while (files.hasNext()) {
         QString path = files.next();
-        if (!path.endsWith("/Main.qml") && !path.endsWith("/Theme.qml")) {
+        if (!path.endsWith("/Main.qml") && !path.endsWith("/Theme.qml") && !path.endsWith("/Kinds.qml")) {
             new QQmlComponent(engine_.get(), QUrl("qrc" + path), QQmlComponent::Asynchronous, engine_.get());
         }
     }

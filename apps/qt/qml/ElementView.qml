@@ -47,7 +47,7 @@ Item {
                 delegate.destroy()
                 delegate = null
             }
-            var component = Theme.delegateFor(kind)
+            var component = Kinds.delegateFor(kind)
             if (component) {
                 // Made at once and handed the element itself: an object made with createObject
                 // would get a copy of the element (and of everything in it) instead.
@@ -63,7 +63,7 @@ Item {
         // Read from the element itself: when it changes, `look` may not have caught up yet.
         var wearsFrame = Theme.dresses(element)
         if (wearsFrame && !frame) {
-            frame = Theme.frameComponent.createObject(host, { "z": -1 })
+            frame = Kinds.frameComponent.createObject(host, { "z": -1 })
             frame.look = Qt.binding(function() { return host.look })
             frame.inset = Qt.binding(function() { return host.frameInset })
         } else if (!wearsFrame && frame) {

@@ -49,33 +49,6 @@ Rectangle {
     color: isHeader && item.view && item.view.type !== "custom" ? Theme.background
          : (highlightsWhenTouched && takesTouches && area.pressed ? Theme.highlight : "transparent")
 
-    // The file of an item's kind. Read from the item itself: when the item changes, the properties
-    // derived from it may not have caught up yet.
-    function fileFor(next) {
-        if (next.type === "row") {
-            switch (next.cell ? next.cell.type : "") {
-            case "label": return "LabelCell.qml"
-            case "twoLabel": return "TwoLabelCell.qml"
-            case "selectableLabel": return "SelectableLabelCell.qml"
-            case "selectableTwoLabel": return "SelectableTwoLabelCell.qml"
-            case "singleButton": return "SingleButtonCell.qml"
-            case "titleAndSubtitle": return "TitleAndSubtitleCell.qml"
-            case "specialInstructions": return "SpecialInstructionsCell.qml"
-            case "custom": return "CustomCell.qml"
-            default: return ""
-            }
-        }
-        if (next.type === "header" || next.type === "footer") {
-            switch (next.view ? next.view.type : "") {
-            case "label": case "imageLabel": return "LabelHeader.qml"
-            case "twoLabel": return "TwoLabelHeader.qml"
-            case "separator": return "SeparatorHeader.qml"
-            case "custom": return "CustomHeader.qml"
-            default: return ""
-            }
-        }
-        return ""
-    }
     function placeOf(next) {
         return { "table": tableId, "section": next.section, "row": next.row }
     }
@@ -85,7 +58,9 @@ Rectangle {
     function sync() {
         var next = item
         var row = next.type === "row"
-        var file = fileFor(next)
+        // Read from the item itself: when the item changes, the properties derived from it may not
+        // have caught up yet.
+        var file = Kinds.tableItemFile(next)
         if (file !== madeFile) {
             madeFile = file
             if (content) {

@@ -112,22 +112,4 @@ QtObject {
             return element.id
         return element.imageName ? element.imageName : ""
     }
-
-    readonly property Component frameComponent: Qt.createComponent("ElementFrame.qml")
-    // The delegate of an element kind. A component of its own for each element, as an element may
-    // hold others of its kind while it is being made; the engine keeps the compiled file.
-    function delegateFor(kind) {
-        var files = {
-            "stack": "StackElement.qml", "label": "LabelElement.qml", "image": "ImageElement.qml",
-            "button": "ButtonElement.qml", "textfield": "TextFieldElement.qml", "textview": "TextViewElement.qml",
-            "switch": "SwitchElement.qml", "table": "TableElement.qml", "grid": "GridElement.qml",
-            "picker": "PickerElement.qml", "stepper": "StepperElement.qml", "segments": "SegmentedElement.qml",
-            "searchbar": "SearchBarElement.qml", "richtext": "RichTextElement.qml", "map": "MapElement.qml",
-            "barcode": "BarcodeElement.qml", "panel": "PanelElement.qml", "placeholder": "PlaceholderElement.qml"
-        }
-        var file = files[kind]
-        if (file === undefined)
-            return null
-        return Qt.createComponent(file)
-    }
 }
