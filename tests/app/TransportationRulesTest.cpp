@@ -8,6 +8,7 @@
 #include "guestservices/OSTUberHandOff.h"
 #include "guestservices/OSTUberPriceMerge.h"
 #include "service/OSTServiceSettings.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestContext.h"
 
 namespace ost::test {
@@ -96,19 +97,16 @@ TEST(UberPriceMergeTest, MalformedPriceAnswersLeaveThePricesEmpty) {
 
 class TransportationLinkRulesTest : public ::testing::Test {
   protected:
-    TransportationLinkRulesTest() : folder_(std::filesystem::temp_directory_path() / "ostrel-pages-test") {
-        std::filesystem::remove_all(folder_);
+    // The pages' folder inside a folder of the test's own, beside a page that is outside it.
+    TransportationLinkRulesTest() : folder_(root_ / "pages") {
         std::filesystem::create_directories(folder_ / "nested");
         for (const char* page : {"taxi.html", "nested/inner.html", "transportation.html"}) {
             std::ofstream(folder_ / page) << "<title>x</title>";
         }
-        std::ofstream(folder_.parent_path() / "ostrel-outside.html") << "<title>outside</title>";
-    }
-    ~TransportationLinkRulesTest() override {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::remove(folder_.parent_path() / "ostrel-outside.html");
+        std::ofstream(root_ / "ostrel-outside.html") << "<title>outside</title>";
     }
 
+    TemporaryFolder root_{"ostrel-pages"};
     std::filesystem::path folder_;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/NumberText.h"
+#include "support/TemporaryFolder.h"
 
 namespace ost {
 namespace {
@@ -18,10 +19,11 @@ TEST(NumberTextTest, WholeTextMustBeANumber) {
         const char* text;
         std::optional<double> number;
     };
-    for (const Case& c : {Case{"12", 12.0}, Case{"-74.0055", -74.0055}, Case{"1e3", 1000.0}, Case{"0.5", 0.5},
-                          Case{"", std::nullopt}, Case{" 12", std::nullopt}, Case{"12 ", std::nullopt},
-                          Case{"+12", std::nullopt}, Case{"1,5", std::nullopt}, Case{"nan", std::nullopt},
-                          Case{"inf", std::nullopt}, Case{"1e999", std::nullopt}, Case{"abc", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"12", 12.0}, Case{"-74.0055", -74.0055}, Case{"1e3", 1000.0}, Case{"0.5", 0.5},
+          Case{"", std::nullopt}, Case{" 12", std::nullopt}, Case{"12 ", std::nullopt},
+          Case{"+12", std::nullopt}, Case{"1,5", std::nullopt}, Case{"nan", std::nullopt},
+          Case{"inf", std::nullopt}, Case{"1e999", std::nullopt}, Case{"abc", std::nullopt}}) {
         EXPECT_EQ(ost_numberFromText(c.text), c.number) << '"' << c.text << '"';
     }
     EXPECT_DOUBLE_EQ(ost_leadingNumberInText("  +40.75 N"), 40.75);
@@ -44,11 +46,11 @@ TEST(NumberTextTest, IntegersFromDoublesStayInRange) {
 // A process that runs in a locale with a decimal comma (as a desktop session may set it) still reads
 // the service's numbers with their dot. The locale is built into a private folder for the test.
 TEST(NumberTextTest, DecimalCommaLocaleDoesNotChangeReading) {
-    auto folder = std::filesystem::temp_directory_path() / ("ostrel-locale-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    test::TemporaryFolder locales("ostrel-locale");
+    const std::filesystem::path& folder = locales.path();
+    std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 && !std::filesystem::exists(folder / "de_DE.UTF-8")) {
-        std::filesystem::remove_all(folder);
         GTEST_SKIP() << "localedef cannot build de_DE here";
     }
     ::setenv("LOCPATH", folder.c_str(), 1);
@@ -61,7 +63,6 @@ TEST(NumberTextTest, DecimalCommaLocaleDoesNotChangeReading) {
 
     std::setlocale(LC_NUMERIC, "C");
     ::unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

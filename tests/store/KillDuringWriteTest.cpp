@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -27,6 +27,7 @@
 #include "store/OSTDatabaseController.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
+#include "support/TemporaryFolder.h"
 
 extern char** environ;
 
@@ -106,15 +107,6 @@ TEST(KillDuringWriteChild, DISABLED_Writer) {
 
 class KillDuringWriteTest : public ::testing::Test {
   protected:
-    KillDuringWriteTest() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ostrel-kill-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    ~KillDuringWriteTest() override { std::filesystem::remove_all(folder_); }
-
     // Starts the writer in `role` and kills it after a random time; returns how long it ran.
     std::chrono::milliseconds runAndKill(const std::string& role, std::mt19937& random) {
         std::string filter = "--gtest_filter=KillDuringWriteChild.DISABLED_Writer";
@@ -164,7 +156,8 @@ class KillDuringWriteTest : public ::testing::Test {
         if (!std::filesystem::exists(path)) {
             path = findDatabase();
         }
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << path;
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK)
+            << path;
         sqlite3_stmt* check = nullptr;
         sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &check, nullptr);
         EXPECT_EQ(sqlite3_step(check), SQLITE_ROW);
@@ -194,7 +187,8 @@ class KillDuringWriteTest : public ::testing::Test {
         return (folder_ / "qln.sqlite").string();
     }
 
-    std::filesystem::path folder_;
+    TemporaryFolder root_{"ostrel-kill"};
+    std::filesystem::path folder_ = root_.path();
 };
 
 TEST_F(KillDuringWriteTest, AReplaceAllKilledAnywhereLeavesTheOldRowsOrTheNew) {
@@ -229,10 +223,12 @@ TEST_F(KillDuringWriteTest, ASignOutWipeKilledAnywhereLeavesEverythingOrNothing)
         auto ranFor = runAndKill("wipe", random);
         auto tables = readTables();
         SCOPED_TRACE("killed after " + std::to_string(ranFor.count()) + " ms");
-        for (const auto& [name, rows] : std::map<std::string, int>{{"reservation", rowsPerGeneration}, {"property", 50}}) {
+        for (const auto& [name, rows] :
+             std::map<std::string, int>{{"reservation", rowsPerGeneration}, {"property", 50}}) {
             const auto& contents = tables[name];
             EXPECT_LE(contents.generations.size(), 1u) << name << ": a mix of generations";
-            EXPECT_TRUE(contents.rows == 0 || contents.rows == rows) << name << " has " << contents.rows << " rows";
+            EXPECT_TRUE(contents.rows == 0 || contents.rows == rows)
+                << name << " has " << contents.rows << " rows";
         }
     }
 }

@@ -1,30 +1,12 @@
 #include "support/TestContext.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 namespace ost::test {
 
-namespace fs = std::filesystem;
-
-namespace {
-fs::path makeDataDirectory() {
-    static std::atomic<int> counter{0};
-    fs::path directory = fs::temp_directory_path() /
-                         ("ostrel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-    return directory;
-}
-}  // namespace
-
-TestContext::TestContext(const std::string& timeZoneId, const std::string& localeId, Date now)
-    : dataDirectory_(makeDataDirectory()) {
+TestContext::TestContext(const std::string& timeZoneId, const std::string& localeId, Date now) {
     auto clock = std::make_unique<SettableClock>(now);
     clock_ = clock.get();
     AppContextOptions options;
-    options.dataDirectory = dataDirectory_;
+    options.dataDirectory = dataDirectory_.path();
     options.resourcesDirectory = OSTREL_SOURCE_RESOURCES_DIR;
     options.clock = std::move(clock);
     context_ = std::make_unique<AppContext>(std::move(options));
@@ -32,10 +14,9 @@ TestContext::TestContext(const std::string& timeZoneId, const std::string& local
     context_->deviceSettings().setLocaleId(localeId);
 }
 
+// The context closes its files before the folder goes.
 TestContext::~TestContext() {
     context_.reset();
-    std::error_code error;
-    fs::remove_all(dataDirectory_, error);
 }
 
 void TestContext::drainQueues() {

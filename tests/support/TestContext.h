@@ -6,6 +6,7 @@
 
 #include "platform/AppContext.h"
 #include "platform/SettableClock.h"
+#include "support/TemporaryFolder.h"
 
 namespace ost::test {
 
@@ -20,14 +21,14 @@ class TestContext {
 
     AppContext& context() { return *context_; }
     SettableClock& clock() { return *clock_; }
-    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_.path(); }
 
     // The one settle step of every test: runs what waits on the main queue (the "did" lifecycle
     // calls, completions), lets the background queue finish its writes, then runs the main queue again.
     void drainQueues();
 
   private:
-    std::filesystem::path dataDirectory_;
+    TemporaryFolder dataDirectory_;
     SettableClock* clock_ = nullptr;
     std::unique_ptr<AppContext> context_;
 };
