@@ -57,7 +57,7 @@ class CheckOutScreenTest : public AppTest {
         drain();
     }
 
-    void drain() { settle(std::chrono::milliseconds(0)); }
+    void drain() { drainQueues(); }
     void waitForService() {
         drain();
         runUntil([] { return !OSTProgressHUD::isDisplayed(); });

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/support/AppTest.h"
 #include "app/AppDelegate.h"
+#include "app/support/AppTest.h"
 #include "model/OSTReservation.h"
 #include "platform/NotificationCenter.h"
 #include "service/OSTNotificationManager.h"
@@ -123,7 +123,7 @@ TEST_F(RemindersTest, SwitchOffCancelsEveryReminderAndOnRebuildsWithoutFetching)
 
     OSTNotificationManager::shared().setNotificationPreferencesFromDictionary({{"checkInCheckOut", true}});
     EXPECT_EQ(scheduled().size(), 2u);
-    settle(std::chrono::milliseconds(50));
+    settle();
     EXPECT_TRUE(server.requests().empty());
 }
 

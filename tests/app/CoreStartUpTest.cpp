@@ -328,7 +328,7 @@ TEST_F(StartUpTest, AnswerArrivingWhileTheNetworkIsAwayWaitsUnderTheAlert) {
     launch();
 
     reachability().setStatus(ReachabilityStatus::notReachable);
-    settle(std::chrono::milliseconds(600));
+    settle();
     EXPECT_EQ(presentedScreenNames(),
               (std::vector<std::string>{"OSTLoadingViewController", "AlertController"}));
     EXPECT_TRUE(persistedRequestTypes.empty()) << "the answer is held while the network is away";

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/support/AppTest.h"
 #include "app/AppDelegate.h"
+#include "app/support/AppTest.h"
 #include "core/OSTAppConfiguration.h"
 #include "proximity/OSTBeaconManager.h"
 
@@ -59,7 +59,7 @@ class BeaconTest : public AppTest {
         // comes), so whether one went out is known now, however slowly the request travels.
         bool sent = storedDates() != datesBefore || answeredReports() > answeredBefore;
         if (!sent) {
-            settle(std::chrono::milliseconds(100));
+            settle();
             EXPECT_EQ(reports(), before) << "a report went out without its date";
             return false;
         }

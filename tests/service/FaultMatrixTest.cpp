@@ -309,12 +309,10 @@ TEST_P(FaultMatrixTest, EachFaultGivesOneCallbackAndLeavesTheStoreAsTheRulesSay)
     Outcome outcome;
     endpoint.call(OSTWebService::shared(), outcome);
     bool noSuccessCallback = std::string(endpoint.name) == "ItemRequestList";
-    if (fault.expect == Expect::successUnreadable && noSuccessCallback) {
-        settle(std::chrono::milliseconds(400));
-    } else {
+    if (fault.expect != Expect::successUnreadable || !noSuccessCallback) {
         runUntil([&] { return outcome.callbacks > 0; });
     }
-    settle(std::chrono::milliseconds(50));
+    settle();
     EXPECT_LE(outcome.callbacks, 1) << "exactly one callback";
 
     auto after = rowCounts();

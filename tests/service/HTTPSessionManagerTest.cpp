@@ -387,7 +387,7 @@ TEST_F(HTTPSessionManagerTest, HeldRequestsAreNotSentUntilReleased) {
             HTTPMethod::GET, server().root() + path, std::nullopt,
             [&](nlohmann::json answer, int) { order.push_back(answer["n"].get<int>()); }, nullptr);
     }
-    settle(std::chrono::milliseconds(200));
+    runFor(std::chrono::milliseconds(200));
     EXPECT_TRUE(server().requestsTo("GET", "/first").empty());
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(manager().transfersInFlight(), 2u);

@@ -12,7 +12,6 @@
 #include "service/OSTSessionManager.h"
 #include "service/OSTUberWebService.h"
 #include "service/OSTWebService.h"
-#include "service/SampleServiceProcess.h"
 #include "service/ServiceTestFixture.h"
 #include "store/OSTCategoryDatabaseController.h"
 #include "store/OSTItemDatabaseController.h"
@@ -21,6 +20,7 @@
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
 #include "store/OSTRoomDatabaseController.h"
+#include "support/SampleServiceProcess.h"
 
 namespace ost::test {
 namespace {
@@ -46,8 +46,7 @@ class SampleServiceTest : public ServiceTest {
     static void TearDownTestSuite() { sample_.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(SampleServiceProcess::isAvailable()) << "the sample service was not built";
-        ASSERT_TRUE(sample_->isRunning()) << "no port in: " << sample_->firstLine();
+        ASSERT_TRUE(sample_->started()) << sample_->failure();
         OSTServiceSettings::shared().serviceRoot = sample_->root();
         OSTServiceSettings::shared().rideEstimateHost = sample_->root();
     }

@@ -1,4 +1,4 @@
-#include "app/support/SampleServiceProcess.h"
+#include "support/SampleServiceProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -60,14 +60,22 @@ std::string readLine(int fd, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-SampleServiceProcess::SampleServiceProcess(const std::string& timeZoneId, Date now) {
+SampleServiceProcess::SampleServiceProcess() : SampleServiceProcess(std::nullopt) {}
+
+SampleServiceProcess::SampleServiceProcess(const std::string& timeZoneId, Date now)
+    : SampleServiceProcess(StartClock{timeZoneId, now}) {}
+
+SampleServiceProcess::SampleServiceProcess(const std::optional<StartClock>& clock) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         failure_ = "pipe failed";
         return;
     }
-    std::vector<std::string> arguments{OSTREL_SAMPLE_SERVICE_BINARY,  "--port", "0", "--quiet", "--now",
-                                       localTimeText(timeZoneId, now)};
+    std::vector<std::string> arguments{OSTREL_SAMPLE_SERVICE_BINARY, "--port", "0", "--quiet"};
+    if (clock) {
+        arguments.push_back("--now");
+        arguments.push_back(localTimeText(clock->timeZoneId, clock->now));
+    }
     std::vector<char*> argv;
     for (auto& argument : arguments) {
         argv.push_back(argument.data());
@@ -76,11 +84,13 @@ SampleServiceProcess::SampleServiceProcess(const std::string& timeZoneId, Date n
 
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "TZ=", 3) != 0) {
+        if (!clock || std::strncmp(*entry, "TZ=", 3) != 0) {
             environment.emplace_back(*entry);
         }
     }
-    environment.push_back("TZ=" + timeZoneId);
+    if (clock) {
+        environment.push_back("TZ=" + clock->timeZoneId);
+    }
     std::vector<char*> envp;
     for (auto& entry : environment) {
         envp.push_back(entry.data());

@@ -2,14 +2,16 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/Date.h"
 
 namespace ost::test {
 
-// The sample service binary as a child process on a free loopback port, its clock started at the
-// given moment in the given time zone, so its "today" is the test's today. Stopped when destroyed.
+// The sample service binary as a child process on a free loopback port, stopped when destroyed. Given
+// a moment and a time zone, its clock starts there, so its "today" is the test's today; otherwise it
+// keeps the machine's time.
 class SampleServiceProcess {
   public:
     static constexpr const char* memberLogin = "liora.castellan";
@@ -19,6 +21,7 @@ class SampleServiceProcess {
     static constexpr const char* guestLastName = "Whitfield";
     static constexpr const char* guestConfirmationNumber = "44188520";
 
+    SampleServiceProcess();
     SampleServiceProcess(const std::string& timeZoneId, Date now);
     ~SampleServiceProcess();
     SampleServiceProcess(const SampleServiceProcess&) = delete;
@@ -34,6 +37,12 @@ class SampleServiceProcess {
     void stop();
 
   private:
+    struct StartClock {
+        std::string timeZoneId;
+        Date now;
+    };
+    explicit SampleServiceProcess(const std::optional<StartClock>& clock);
+
     pid_t pid_ = -1;
     int output_ = -1;
     int port_ = 0;

@@ -6,7 +6,6 @@
 #include "app/OSTLoadingViewController.h"
 #include "platform/LocalNotifications.h"
 #include "platform/LocationServices.h"
-#include "platform/Reachability.h"
 #include "platform/RemoteNotifications.h"
 #include "platform/UrlOpener.h"
 #include "service/OSTKeychainManager.h"
@@ -18,12 +17,10 @@
 namespace ost::test {
 
 AppTest::AppTest()
-    : reachability_(std::make_shared<SimulatedReachability>()),
-      localNotifications_(std::make_shared<InProcessLocalNotifications>()),
+    : localNotifications_(std::make_shared<InProcessLocalNotifications>()),
       remoteNotifications_(std::make_shared<FixedTokenRemoteNotifications>()),
       locationServices_(std::make_shared<SimulatedLocationServices>()),
       urlOpener_(std::make_shared<RecordingUrlOpener>()) {
-    context().install<Reachability>(reachability_);
     context().install<LocalNotifications>(localNotifications_);
     context().install<RemoteNotifications>(remoteNotifications_);
     context().install<LocationServices>(locationServices_);
@@ -32,14 +29,9 @@ AppTest::AppTest()
     useUnreachableService();
 }
 
-AppTest::~AppTest() = default;
-
-RunLoop& AppTest::mainQueue() {
-    return context().mainQueue();
-}
-
-DebugLog& AppTest::log() {
-    return context().log();
+// The context goes first, closing the client's pooled connections, so the servers stop at once.
+AppTest::~AppTest() {
+    endContext();
 }
 
 SampleServiceProcess& AppTest::useSampleService() {
@@ -66,16 +58,6 @@ void AppTest::useUnreachableService() {
     std::string root = "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort());
     OSTServiceSettings::shared().serviceRoot = root;
     OSTServiceSettings::shared().rideEstimateHost = root;
-}
-
-void AppTest::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    ASSERT_TRUE(mainQueue().runUntil(done, timeout)) << "timed out waiting on the main queue";
-}
-
-void AppTest::settle(std::chrono::milliseconds time) {
-    mainQueue().runUntil([] { return false; }, time);
-    context().backgroundQueue().waitUntilIdle();
-    mainQueue().drain();
 }
 
 void AppTest::waitForService() {

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/support/SampleServiceProcess.h"
 #include "model/OSTReservation.h"
 #include "platform/FixedTokenRemoteNotifications.h"
 #include "platform/InProcessLocalNotifications.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SimulatedLocationServices.h"
-#include "platform/SimulatedReachability.h"
-#include "support/TestContext.h"
+#include "support/ContextTest.h"
+#include "support/SampleServiceProcess.h"
 #include "support/TestHttpServer.h"
 #include "ui/UiEvent.h"
 #include "ui/UiState.h"
@@ -27,21 +26,14 @@ class AppDelegate;
 
 namespace ost::test {
 
-// The app in a fresh context with every platform service simulated (reachability, local and remote
-// notifications, location and Bluetooth, URL opener), talking HTTP over loopback either to the sample
-// service (a child process, started on first use) or to a scripted server. Nothing runs until the
-// test drives the main queue (runUntil, settle), so every step is deterministic.
-class AppTest : public ::testing::Test {
+// The app in a fresh context (ContextTest) with every platform service simulated (reachability, local
+// and remote notifications, location and Bluetooth, URL opener), talking HTTP over loopback either to
+// the sample service (a child process, started on first use) or to a scripted server.
+class AppTest : public ContextTest {
   protected:
     AppTest();
     ~AppTest() override;
 
-    AppContext& context() { return testContext_.context(); }
-    SettableClock& clock() { return testContext_.clock(); }
-    RunLoop& mainQueue();
-    DebugLog& log();
-
-    SimulatedReachability& reachability() { return *reachability_; }
     InProcessLocalNotifications& localNotifications() { return *localNotifications_; }
     FixedTokenRemoteNotifications& remoteNotifications() { return *remoteNotifications_; }
     SimulatedLocationServices& locationServices() { return *locationServices_; }
@@ -55,13 +47,6 @@ class AppTest : public ::testing::Test {
     // Points the service settings at a loopback port that nothing listens on.
     void useUnreachableService();
 
-    // Drains the main queue until `done` holds; fails the test after the timeout.
-    void runUntil(const std::function<bool()>& done,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(15));
-    // Lets the network thread and the queues settle, then drains the main queue.
-    void settle(std::chrono::milliseconds time = std::chrono::milliseconds(200));
-    // Finishes transitions and queued writes (TestContext::drainQueues).
-    void drainQueues() { testContext_.drainQueues(); }
     // Waits until the progress HUD put up for a service call is gone again, then drains the queues.
     void waitForService();
 
@@ -90,11 +75,9 @@ class AppTest : public ::testing::Test {
     std::vector<std::string> presentedScreenNames();
 
   private:
-    // The servers outlive the context, so the client's pooled connections close first.
+    // Stopped after the context has ended (see the destructor).
     std::unique_ptr<SampleServiceProcess> sampleService_;
     std::unique_ptr<TestHttpServer> scriptedServer_;
-    TestContext testContext_;
-    std::shared_ptr<SimulatedReachability> reachability_;
     std::shared_ptr<InProcessLocalNotifications> localNotifications_;
     std::shared_ptr<FixedTokenRemoteNotifications> remoteNotifications_;
     std::shared_ptr<SimulatedLocationServices> locationServices_;
