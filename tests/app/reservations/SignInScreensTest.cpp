@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ReservationsTestSupport.h"
+#include "app/reservations/ReservationsTestSupport.h"
 #include "core/OSTAppStateManager.h"
 #include "platform/NotificationCenter.h"
 #include "reservations/OSTFindReservationTableViewController.h"
@@ -281,8 +281,9 @@ TEST_F(SignInScreensTest, AFailedFetchAfterSignInShowsAFreshSignInScreen) {
             signInAsGuest("Jonah", "Whitfield", "44188520");
         }
         EXPECT_FALSE(OSTProgressHUD::isDisplayed());
-        EXPECT_EQ(alertOnTop(),
-                  "Unable to Load Reservations / Your reservations could not be loaded. Please sign in again.");
+        EXPECT_EQ(
+            alertOnTop(),
+            "Unable to Load Reservations / Your reservations could not be loaded. Please sign in again.");
         closeAlertWithOK();
         auto* fresh = topScreen<OSTLoginTableViewController>();
         ASSERT_NE(fresh, nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StayTestSupport.h"
+#include "app/stay/StayTestSupport.h"
 #include "guestservices/OSTValetServiceSuccessViewController.h"
 #include "guestservices/OSTValetServiceTableViewController.h"
 #include "service/OSTSessionManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "StayTestSupport.h"
 #include "app/AppDelegate.h"
+#include "app/stay/StayTestSupport.h"
 #include "requests/OSTRequestItemViewController.h"
 #include "service/OSTWebService.h"
 #include "stay/OSTMyStayViewController.h"

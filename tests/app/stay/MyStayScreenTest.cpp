@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "StayTestSupport.h"
+#include "app/stay/StayTestSupport.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
 #include "checkin/OSTCheckInViewController.h"

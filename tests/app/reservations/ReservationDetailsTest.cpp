@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ReservationsTestSupport.h"
+#include "app/reservations/ReservationsTestSupport.h"
 #include "hotel/OSTReservationDetailsAddressTableViewCell.h"
 #include "reservations/OSTReservationDetailsViewController.h"
 #include "reservations/OSTReservationsTableViewController.h"

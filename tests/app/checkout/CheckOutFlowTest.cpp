@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CheckOutTestSupport.h"
+#include "app/checkout/CheckOutTestSupport.h"
 #include "checkout/OSTCheckOutConfirmationTableViewController.h"
 #include "checkout/OSTCheckOutConfirmationViewController.h"
 #include "checkout/OSTCheckOutShowMoreTimesViewController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CheckInTestSupport.h"
+#include "app/checkin/CheckInTestSupport.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
 #include "checkin/OSTCheckInUtility.h"

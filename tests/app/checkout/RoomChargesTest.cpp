@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CheckOutTestSupport.h"
+#include "app/checkout/CheckOutTestSupport.h"
 #include "checkout/OSTFolioAmounts.h"
 #include "checkout/OSTRoomChargesTableViewController.h"
 #include "model/OSTStringAdditions.h"
@@ -32,8 +32,8 @@ TEST_F(RoomChargesTest, FolioIsShownByDayWithItsExactTotal) {
     std::string text = screenText();
     for (const char* shown :
          {"\"Tuesday, Mar 03, 2015\"", "\"Wednesday, Mar 04, 2015\"", "\"Thursday, Mar 05, 2015\"",
-          "\"Room Tax\" | \"$24.57\"", "\"Veyra Member Credit\" | \"$-15.00\"", "\"Current Charges\" | \"$484.19\"",
-          "\"Done\""}) {
+          "\"Room Tax\" | \"$24.57\"", "\"Veyra Member Credit\" | \"$-15.00\"",
+          "\"Current Charges\" | \"$484.19\"", "\"Done\""}) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     }
     act(UiEvent::tap("button", IndexPath{3, 1}));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CheckInTestSupport.h"
+#include "app/checkin/CheckInTestSupport.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInRoomResultsViewController.h"
 #include "checkin/OSTCheckInRoomSearchTableViewController.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "StayTestSupport.h"
+#include "app/stay/StayTestSupport.h"
 #include "stay/OSTMyStayOptionsViewController.h"
 #include "stay/OSTMyStayViewController.h"
 

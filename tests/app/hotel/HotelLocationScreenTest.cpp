@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StayTestSupport.h"
+#include "app/stay/StayTestSupport.h"
 #include "hotel/OSTHotelLocationViewController.h"
 #include "ui/NavigationController.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StayTestSupport.h"
+#include "app/stay/StayTestSupport.h"
 #include "guestservices/OSTTransportationViewController.h"
 #include "guestservices/OSTUberTableViewController.h"
 #include "service/OSTServiceSettings.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <set>
 
-#include "CheckInTestSupport.h"
+#include "app/checkin/CheckInTestSupport.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInRoomSearchViewController.h"
 #include "checkin/OSTReadMoreNotification.h"

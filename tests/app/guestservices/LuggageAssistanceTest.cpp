@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CheckOutTestSupport.h"
+#include "app/checkout/CheckOutTestSupport.h"
 #include "guestservices/OSTConfirmationTitleMessageDoneViewController.h"
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
 #include "guestservices/OSTTaxiPickupTimeViewController.h"

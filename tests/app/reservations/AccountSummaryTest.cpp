@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ReservationsTestSupport.h"
+#include "app/reservations/ReservationsTestSupport.h"
 #include "core/OSTAppStateManager.h"
 #include "reservations/OSTMyAccountViewController.h"
 #include "service/OSTHTTPSessionManager.h"

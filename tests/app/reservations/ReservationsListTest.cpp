@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "ReservationsTestSupport.h"
 #include "app/OSTAppSettingsTableViewController.h"
+#include "app/reservations/ReservationsTestSupport.h"
 #include "core/OSTAppStateManager.h"
 #include "reservations/OSTReservationsTableViewController.h"
 #include "stay/OSTMyStayViewController.h"
