@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
 #include "OSTLoginTableViewController.h"
 #include "OSTSessionDescription.h"
 #include "model/OSTStringAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTProgressHUD.h"
 
 namespace ost {

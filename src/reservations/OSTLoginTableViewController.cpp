@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
 #include "OSTFindReservationTableViewController.h"
 #include "OSTSessionDescription.h"
 #include "core/OSTAppConfiguration.h"
@@ -13,6 +12,7 @@
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageAdditions.h"
 #include "ui/OSTProgressHUD.h"
 

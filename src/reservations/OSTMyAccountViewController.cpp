@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
 #include "core/OSTAppStateManager.h"
 #include "core/OSTTopScreens.h"
 #include "model/OSTDateAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTProgressHUD.h"
 
 namespace ost {

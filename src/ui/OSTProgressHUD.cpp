@@ -6,11 +6,11 @@
 namespace ost {
 
 void OSTProgressHUD::display() {
-    Window::shared().setProgressHUDDisplayed(true);
+    Window::shared().holdProgressHUD();
 }
 
 void OSTProgressHUD::dismiss() {
-    Window::shared().setProgressHUDDisplayed(false);
+    Window::shared().releaseProgressHUD();
 }
 
 std::shared_ptr<OSTProgressHUDScope> OSTProgressHUD::shown() {

@@ -7,10 +7,11 @@
 namespace ost {
 
 // The full-screen busy indicator with a dark mask. While it is displayed the window refuses every
-// event. Screens show it around a service call with a scope (shown()), which its callbacks share and
-// dismiss, so no path leaves it up.
+// event. It is shown only through scopes (shown()), which count: it stays up while any scope holds
+// it. Screens get theirs from OSTServiceCall around a service call.
 class OSTProgressHUD {
   public:
+    // A hold taken and let go by hand; on the way out in favour of shown().
     static void display();
     static void dismiss();
     static bool isDisplayed();
