@@ -5,14 +5,6 @@
 
 namespace ost {
 
-void OSTProgressHUD::display() {
-    Window::shared().holdProgressHUD();
-}
-
-void OSTProgressHUD::dismiss() {
-    Window::shared().releaseProgressHUD();
-}
-
 std::shared_ptr<OSTProgressHUDScope> OSTProgressHUD::shown() {
     return std::make_shared<OSTProgressHUDScope>();
 }

@@ -11,9 +11,6 @@ namespace ost {
 // it. Screens get theirs from OSTServiceCall around a service call.
 class OSTProgressHUD {
   public:
-    // A hold taken and let go by hand; on the way out in favour of shown().
-    static void display();
-    static void dismiss();
     static bool isDisplayed();
 
     // Displays the HUD until the returned scope is dismissed or the last copy of it goes.
