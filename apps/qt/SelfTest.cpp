@@ -195,9 +195,9 @@ bool SelfTest::showEveryKind() {
         ok = false;
     }
 
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     ok = frame("the progress HUD") && ok;
-    OSTProgressHUD::dismiss();
+    hud->dismiss();
     ok = frame("the screen after the HUD") && ok;
     return ok;
 }

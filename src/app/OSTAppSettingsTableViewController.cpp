@@ -1,5 +1,7 @@
 #include "OSTAppSettingsTableViewController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -16,10 +18,11 @@
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageLabelAndSeparatorHeaderCell.h"
 #include "ui/OSTLabelAndSeparatorHeaderCell.h"
 #include "ui/OSTLabelAndSeparatorTableViewCell.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -206,20 +209,20 @@ void OSTAppSettingsTableViewController::notificationSwitchToggled(IndexPath row,
 
 void OSTAppSettingsTableViewController::setIsOn(bool isOn, const std::string& notificationType,
                                                 IndexPath switchRow) {
-    OSTProgressHUD::display();
+    OSTServiceCall call(*this);
     OSTWebService::shared().updateNotificationPreferenceFor(
-        notificationType, isOn, [] { OSTProgressHUD::dismiss(); },
-        [screen = weakRef(this), switchRow, isOn, notificationType](const OSTServiceError& error,
-                                                                    bool offline, int statusCode) {
-            OST_LOG("Error: could not change the notification preference {} (offline {}, status {}): {}",
-                    notificationType, offline, statusCode, error);
-            OSTProgressHUD::dismiss();
-            if (auto* settings = screen.get()) {
-                settings->setSwitch(switchRow, OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId,
-                                    !isOn);
-                settings->showPreferenceNotChangedAlert();
-            }
-        });
+        notificationType, isOn, call.onSuccess([](OSTAppSettingsTableViewController&) {}),
+        call.onFailure([call, switchRow, isOn, notificationType](OSTAppSettingsTableViewController& settings,
+                                                                 const OSTServiceError& error, bool offline,
+                                                                 int statusCode) {
+            call.log(fmt::format(
+                "Error: could not change the notification preference {} (offline {}, status {}): {}",
+                notificationType, offline, statusCode, error));
+            // The switch goes back to what the service still holds.
+            settings.setSwitch(switchRow, OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId,
+                               !isOn);
+            ost_presentOKAlert(settings, kPreferenceNotChangedTitle, kPreferenceNotChangedMessage);
+        }));
 }
 
 void OSTAppSettingsTableViewController::showLocationSettingsAlertAndOnCancel(std::function<void()> onCancel) {
@@ -259,13 +262,6 @@ void OSTAppSettingsTableViewController::setSwitch(IndexPath row, const char* swi
             return;
         }
     }
-}
-
-void OSTAppSettingsTableViewController::showPreferenceNotChangedAlert() {
-    auto alert = AlertController::alertControllerWithTitle(
-        kPreferenceNotChangedTitle, kPreferenceNotChangedMessage, AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-    present(std::move(alert), true);
 }
 
 }  // namespace ost

@@ -58,7 +58,6 @@ class OSTAppSettingsTableViewController : public OSTTableViewController<> {
     void notificationSwitchToggled(IndexPath row, bool on);
     // Puts the kept switch of that row into the given position.
     void setSwitch(IndexPath row, const char* switchId, bool on);
-    void showPreferenceNotChangedAlert();
 };
 
 }  // namespace ost

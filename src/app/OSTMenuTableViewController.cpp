@@ -1,11 +1,13 @@
 #include "OSTMenuTableViewController.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "OSTAppSettingsTableViewController.h"
-#include "core/OSTAppStateManager.h"
 #include "OSTMenuCell.h"
 #include "OSTMenuHeaderCell.h"
+#include "core/OSTAppStateManager.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 #include "reservations/OSTLoginTableViewController.h"
@@ -13,9 +15,9 @@
 #include "service/OSTWebService.h"
 #include "stay/OSTMyStayViewController.h"
 #include "store/OSTReservationDatabaseController.h"
-#include "ui/AlertController.h"
 #include "ui/AppDelegateInterface.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTAlertAdditions.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -140,13 +142,12 @@ void OSTMenuTableViewController::myStaySelected() {
 }
 
 void OSTMenuTableViewController::reservationsSelected() {
-    auto hud = OSTProgressHUD::shown();
+    OSTServiceCall call(*this);
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-        OSTRequestType::menuReservations, [hud] { hud->dismiss(); },
-        [hud](const OSTServiceError&, bool) {
-            hud->dismiss();
+        OSTRequestType::menuReservations, call.onSuccess([](OSTMenuTableViewController&) {}),
+        call.onFailure([](OSTMenuTableViewController&, const OSTServiceError&, bool) {
             showTopScreen(std::make_unique<OSTLoginTableViewController>());
-        });
+        }));
 }
 
 void OSTMenuTableViewController::myAccountSelected() {
@@ -158,24 +159,20 @@ void OSTMenuTableViewController::appSettingsSelected() {
 }
 
 void OSTMenuTableViewController::logoutSelected() {
+    // The guest is not held up: the menu closes as the sign-out goes out.
+    OSTServiceCall call(*this, OSTCallIndicator::none);
     OSTWebService::shared().closeSessionOnSuccess(
-        [] { showTopScreen(std::make_unique<OSTLoginTableViewController>()); },
-        [menu = weakRef(this)](const OSTServiceError& error, bool, int statusCode) {
-            OST_LOG("Error: Could not logout. Details: {}", error);
-            if (auto* screen = menu.get()) {
-                screen->showUnableToLogoutAlert(statusCode);
-            }
-        });
-}
-
-void OSTMenuTableViewController::showUnableToLogoutAlert(int statusCode) {
-    auto alert = AlertController::alertControllerWithTitle(
-        "Unable to logout",
-        statusCode == unauthorizedStatusCode ? "Caller is not authenticated."
-                                             : "Unable to authenticate. Please try again later.",
-        AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-    present(std::move(alert), true);
+        call.onSuccess([](OSTMenuTableViewController&) {
+            showTopScreen(std::make_unique<OSTLoginTableViewController>());
+        }),
+        call.onFailure(
+            [call](OSTMenuTableViewController& screen, const OSTServiceError& error, bool, int statusCode) {
+                call.log(fmt::format("Error: Could not logout. Details: {}", error));
+                ost_presentOKAlert(screen, "Unable to logout",
+                                   statusCode == unauthorizedStatusCode
+                                       ? "Caller is not authenticated."
+                                       : "Unable to authenticate. Please try again later.");
+            }));
 }
 
 }  // namespace ost

@@ -48,9 +48,6 @@ class OSTMenuTableViewController : public OSTTableViewController<OSTMenuOption> 
     std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
     double heightForHeaderInSection(int section) override;
     void didSelectRowAtIndexPath(IndexPath path) override;
-
-  private:
-    void showUnableToLogoutAlert(int statusCode);
 };
 
 }  // namespace ost

@@ -6,8 +6,8 @@
 #include "OSTCheckInRoomSearchTableViewController.h"
 #include "OSTCheckInUtility.h"
 #include "store/OSTRoomDatabaseController.h"
-#include "ui/AlertController.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 
 namespace ost {
 
@@ -43,11 +43,8 @@ void OSTCheckInRoomSearchViewController::searchButtonTapped() {
                 }
                 return;
             }
-            auto alert = AlertController::alertControllerWithTitle(
-                "We're sorry, there are no rooms which fit your selected criteria.",
-                "Please change your selections and try again.", AlertControllerStyle::alert);
-            alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-            present(std::move(alert), true);
+            ost_presentOKAlert(*this, "We're sorry, there are no rooms which fit your selected criteria.",
+                               "Please change your selections and try again.");
         });
 }
 

@@ -12,7 +12,7 @@
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -47,40 +47,37 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
         "Would you like to select this room and complete your hotel check-in?", AlertControllerStyle::alert);
     std::optional<OSTReservation> reservation = OSTAppStateManager::shared().currentReservation();
     std::optional<std::string> roomNumber = room ? room->roomNumber : std::nullopt;
-    auto presenter = presentingViewController.weakRef();
-    // The callbacks log under this function's name: inside them __func__ names a lambda.
-    const char* function = __func__;
 
     alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
     alert->addAction(AlertAction::actionWithTitle(
-        "Yes", AlertActionStyle::defaultStyle, [this, reservation, roomNumber, presenter, function] {
-            if (!reservation || !reservation->tesselCode || !reservation->reservationNameId) {
-                debugLog(fmt::format("{} [Line {}] Error: no current reservation to check in", function,
-                                     __LINE__));
-                if (auto* screen = presenter.get()) {
-                    handleCheckInFailureWithPresentingViewController(*screen);
-                }
-                return;
+        "Yes", AlertActionStyle::defaultStyle,
+        [this, reservation, roomNumber, presenter = presentingViewController.weakRef()] {
+            if (auto* screen = presenter.get()) {
+                sendCheckIn(reservation, roomNumber, *screen);
             }
-            auto hud = OSTProgressHUD::shown();
-            OSTWebService::shared().checkInForTesselCode(
-                *reservation->tesselCode, *reservation->reservationNameId, roomNumber,
-                [this, presenter, hud](std::optional<OSTReservation> checkedIn) {
-                    hud->dismiss();
-                    if (auto* screen = presenter.get()) {
-                        handleSuccessfulCheckInWithReservation(checkedIn, *screen);
-                    }
-                },
-                [this, presenter, function, hud](const OSTServiceError& error, bool, int statusCode) {
-                    hud->dismiss();
-                    debugLog(fmt::format("{} [Line {}] Check-in failed ({}): {}", function, __LINE__,
-                                         statusCode, error.localizedDescription));
-                    if (auto* screen = presenter.get()) {
-                        handleCheckInFailureWithPresentingViewController(*screen);
-                    }
-                });
         }));
     presentingViewController.present(std::move(alert), true);
+}
+
+void OSTCheckInUtility::sendCheckIn(const std::optional<OSTReservation>& reservation,
+                                    const std::optional<std::string>& roomNumber,
+                                    ViewController& presentingViewController) {
+    if (!reservation || !reservation->tesselCode || !reservation->reservationNameId) {
+        OST_LOG("Error: no current reservation to check in");
+        handleCheckInFailureWithPresentingViewController(presentingViewController);
+        return;
+    }
+    OSTServiceCall call(presentingViewController);
+    OSTWebService::shared().checkInForTesselCode(
+        *reservation->tesselCode, *reservation->reservationNameId, roomNumber,
+        call.onSuccess([this](ViewController& screen, std::optional<OSTReservation> checkedIn) {
+            handleSuccessfulCheckInWithReservation(checkedIn, screen);
+        }),
+        call.onFailure(
+            [this, call](ViewController& screen, const OSTServiceError& error, bool, int statusCode) {
+                call.log(fmt::format("Check-in failed ({}): {}", statusCode, error.localizedDescription));
+                handleCheckInFailureWithPresentingViewController(screen);
+            }));
 }
 
 void OSTCheckInUtility::handleSuccessfulCheckInWithReservation(

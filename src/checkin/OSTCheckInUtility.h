@@ -28,6 +28,10 @@ class OSTCheckInUtility {
     static std::string confirmationTitleForRoom(const std::optional<OSTRoom>& room);
     // The property code of the current stay, by which the stored rooms get their attributes.
     static std::string currentTesselCode();
+
+  private:
+    void sendCheckIn(const std::optional<OSTReservation>& reservation,
+                     const std::optional<std::string>& roomNumber, ViewController& presentingViewController);
 };
 
 }  // namespace ost

@@ -15,7 +15,7 @@
 #include "store/OSTRoomDatabaseController.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -63,24 +63,14 @@ void OSTCheckInViewController::fetchAvailableRooms() {
         suggestionFinished_ = true;
         return;
     }
-    auto hud = OSTProgressHUD::shown();
+    OSTServiceCall call(*this);
     OSTWebService::shared().fetchAvailableRoomsWithReservation(
         *reservation,
-        [self = weakRef(this), hud] {
-            hud->dismiss();
-            if (auto* screen = self.get()) {
-                screen->configureRandomAvailableRoom();
-            }
-        },
-        [self = weakRef(this), function = __func__, hud](const OSTServiceError& error, bool) {
-            hud->dismiss();
-            // Logged under this function's name: inside the callback __func__ names the lambda.
-            debugLog(fmt::format("{} [Line {}] Unable to fetch room suggestions. Error: {}", function,
-                                 __LINE__, error.localizedDescription));
-            if (auto* screen = self.get()) {
-                screen->suggestionFinished_ = true;
-            }
-        });
+        call.onSuccess([](OSTCheckInViewController& screen) { screen.configureRandomAvailableRoom(); }),
+        call.onFailure([call](OSTCheckInViewController& screen, const OSTServiceError& error, bool) {
+            call.log(fmt::format("Unable to fetch room suggestions. Error: {}", error.localizedDescription));
+            screen.suggestionFinished_ = true;
+        }));
 }
 
 void OSTCheckInViewController::configureRandomAvailableRoom() {

@@ -11,9 +11,17 @@
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTAlertAdditions.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
+
+namespace {
+
+constexpr std::string_view kCheckoutFailureTitle = "Unable to checkout";
+constexpr std::string_view kCheckoutFailureMessage = "Please see the front desk to complete your checkout";
+
+}  // namespace
 
 OSTCheckOutUtility& OSTCheckOutUtility::shared() {
     // The context creates it once, under its lock, however many callers race for it.
@@ -51,7 +59,10 @@ void OSTCheckOutUtility::handleCheckoutWithCheckoutTime(std::optional<Date> chec
 }
 
 void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
-    OSTProgressHUD::display();
+    ViewController* screen = checkoutViewController();
+    if (screen == nullptr) {
+        return;  // the guest left the check-out meanwhile
+    }
     checkoutOptions_.checkoutTime = checkoutTime;
     // Taken now, not when the time was offered: a time that passed meanwhile gives a negative delay.
     int64_t delay = delayMinutesForCheckoutTime(checkoutTime);
@@ -59,35 +70,15 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
     const auto& property = OSTAppStateManager::shared().currentProperty();
     if (!property || !property->tesselCode || !reservation || !reservation->reservationNameId) {
         OST_LOG("Error: no current stay to check out");
-        OSTProgressHUD::dismiss();
-        showCheckoutFailure();
+        ost_presentOKAlert(*screen, std::string(kCheckoutFailureTitle), std::string(kCheckoutFailureMessage));
         return;
     }
-    const char* function = __func__;
+    OSTServiceCall call(*screen);
     OSTWebService::shared().checkOutForTesselCode(
         *property->tesselCode, *reservation->reservationNameId, delay,
-        [this](const nlohmann::json& /*status*/) {
-            OSTProgressHUD::dismiss();
-            displayNextViewController();
-        },
-        [this, function](const OSTServiceError& error, bool /*offline*/, int statusCode) {
-            OSTProgressHUD::dismiss();
-            debugLog(fmt::format("{} [Line {}] Check-out failed ({}): {}", function, __LINE__, statusCode,
-                                 error.localizedDescription));
-            showCheckoutFailure();
-        });
-}
-
-void OSTCheckOutUtility::showCheckoutFailure() {
-    ViewController* screen = checkoutViewController();
-    if (screen == nullptr) {
-        return;  // the guest left the check-out meanwhile
-    }
-    auto alert = AlertController::alertControllerWithTitle(
-        "Unable to checkout", "Please see the front desk to complete your checkout",
-        AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-    screen->present(std::move(alert), true);
+        call.onSuccess(
+            [this](ViewController&, const nlohmann::json& /*status*/) { displayNextViewController(); }),
+        call.failureAlert(std::string(kCheckoutFailureTitle), std::string(kCheckoutFailureMessage)));
 }
 
 void OSTCheckOutUtility::displayNextViewController() {

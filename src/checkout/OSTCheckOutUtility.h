@@ -46,7 +46,6 @@ class OSTCheckOutUtility {
 
   private:
     void sendCheckOut(std::optional<Date> checkoutTime);
-    void showCheckoutFailure();
 
     OSTCheckoutOptions checkoutOptions_;
     WeakRef<ViewController> checkoutViewController_;

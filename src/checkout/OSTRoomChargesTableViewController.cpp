@@ -9,7 +9,7 @@
 #include "service/OSTWebService.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -64,34 +64,21 @@ void OSTRoomChargesTableViewController::fetchRoomCharges() {
         showFailure();
         return;
     }
-    OSTProgressHUD::display();
-    auto self = weakRef(this);
-    const char* function = __func__;
+    OSTServiceCall call(*this);
     OSTWebService::shared().fetchRoomChargesForReservation(
         *reservation,
-        [self, function](nlohmann::json answer) {
-            OSTProgressHUD::dismiss();
-            auto* screen = self.get();
-            if (screen == nullptr) {
-                return;
-            }
+        call.onSuccess([call](OSTRoomChargesTableViewController& screen, nlohmann::json answer) {
             if (!answer.is_array()) {
-                debugLog(fmt::format(
-                    "{} [Line {}] Error: Could not fetch room charges. Details: the folio is not a list",
-                    function, __LINE__));
-                screen->showFailure();
+                call.log("Error: Could not fetch room charges. Details: the folio is not a list");
+                screen.showFailure();
                 return;
             }
-            screen->setFolio(std::move(answer));
-        },
-        [self, function](const OSTServiceError& error, bool /*offline*/) {
-            OSTProgressHUD::dismiss();
-            debugLog(fmt::format("{} [Line {}] Error: Could not fetch room charges. Details: {}", function,
-                                 __LINE__, error));
-            if (auto* screen = self.get()) {
-                screen->showFailure();
-            }
-        });
+            screen.setFolio(std::move(answer));
+        }),
+        call.onFailure([call](OSTRoomChargesTableViewController& screen, const OSTServiceError& error, bool) {
+            call.log(fmt::format("Error: Could not fetch room charges. Details: {}", error));
+            screen.showFailure();
+        }));
 }
 
 void OSTRoomChargesTableViewController::setFolio(nlohmann::json days) {

@@ -14,8 +14,9 @@
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageAdditions.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -151,43 +152,31 @@ void OSTLuggageAssistanceTableViewController::sendRequest(const std::string& typ
         showRequestFailure();
         return;
     }
-    OSTProgressHUD::display();
-    auto self = weakRef(this);
-    const char* function = __func__;
+    OSTServiceCall call(*this);
     OSTWebService::shared().luggageAssitanceWithTesselCode(
         *property->tesselCode, reservation->guestName.value_or(""), reservation->roomNumber.value_or(""),
-        prefixed,
-        [self, typed] {
-            OSTProgressHUD::dismiss();
-            auto* screen = self.get();
-            if (screen == nullptr) {
-                return;
+        prefixed, call.onSuccess([typed](OSTLuggageAssistanceTableViewController& screen) {
+            if (!screen.checkoutStep_) {
+                screen.displayConfirmationScreen(typed);
+            } else if (screen.checkoutStep_->onCompleted) {
+                screen.checkoutStep_->onCompleted(typed);
             }
-            if (screen->checkoutStep_) {
-                if (screen->checkoutStep_->onCompleted) {
-                    screen->checkoutStep_->onCompleted(typed);
-                }
-            } else {
-                screen->displayConfirmationScreen(typed);
-            }
-        },
-        [self, function](const OSTServiceError& error, bool /*offline*/, int statusCode) {
-            OSTProgressHUD::dismiss();
-            debugLog(fmt::format("{} [Line {}] Luggage assistance request failed ({}): {}", function,
-                                 __LINE__, statusCode, error.localizedDescription));
-            if (auto* screen = self.get()) {
-                screen->showRequestFailure();
-            }
-        });
+        }),
+        call.onFailure([call](OSTLuggageAssistanceTableViewController& screen, const OSTServiceError& error,
+                              bool /*offline*/, int statusCode) {
+            call.log(fmt::format("Luggage assistance request failed ({}): {}", statusCode,
+                                 error.localizedDescription));
+            screen.showRequestFailure();
+        }));
 }
 
 void OSTLuggageAssistanceTableViewController::showRequestFailure() {
-    auto alert = AlertController::alertControllerWithTitle(
-        "Unable to request luggage assistance",
-        "Sorry, please try again later or contact the front desk for immediate assistance.",
-        AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::cancel));
-    present(std::move(alert), true);
+    // Its one button is the alert's cancel action, unlike the plain OK alert.
+    std::vector<AlertAction> actions;
+    actions.push_back(AlertAction::actionWithTitle("OK", AlertActionStyle::cancel));
+    ost_presentAlert(*this, "Unable to request luggage assistance",
+                     "Sorry, please try again later or contact the front desk for immediate assistance.",
+                     std::move(actions));
 }
 
 void OSTLuggageAssistanceTableViewController::displayConfirmationScreen(

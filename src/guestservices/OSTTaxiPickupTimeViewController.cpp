@@ -12,18 +12,13 @@ constexpr int kPickupIncrementMinutes = 15;
 
 }  // namespace
 
-OSTTaxiPickupTimeViewController::OSTTaxiPickupTimeViewController() {
-    setTitle("Checkout");
-    setBackgroundColor(ost_systemBackgroundColor());
-}
+OSTTaxiPickupTimeViewController::OSTTaxiPickupTimeViewController()
+    : OSTTimePickerViewController({"Checkout", "When should your taxi pick you up?",
+                                   [](Date time) { return ost_shortTimeDescription(time); }}) {}
 
 void OSTTaxiPickupTimeViewController::viewDidLoad() {
-    availableTimes_ = availableTaxiRequestTimes();
-}
-
-void OSTTaxiPickupTimeViewController::viewWillAppear(bool /*animated*/) {
-    ost_configureNavBarAppearance();
-    ost_hideBackBarButtonText();
+    // Taken when the screen loads: the times left today start from then.
+    setAvailableTimes(availableTaxiRequestTimes());
 }
 
 std::vector<Date> OSTTaxiPickupTimeViewController::availableTaxiRequestTimes() {
@@ -33,32 +28,6 @@ std::vector<Date> OSTTaxiPickupTimeViewController::availableTaxiRequestTimes() {
 
 Date OSTTaxiPickupTimeViewController::lastAvailablePickupTime() {
     return ost_dateWithHour(23, 45);
-}
-
-UiElement OSTTaxiPickupTimeViewController::body() {
-    Picker picker;
-    for (Date time : availableTimes_) {
-        picker.rows.push_back(ost_shortTimeDescription(time));
-    }
-    picker.selectedRow = selectedRow_;
-    return vstack({
-        UiElement(Label{.text = "When should your taxi pick you up?", .alignment = TextAlignment::centre}),
-        UiElement(std::string(kTimePickerId), std::move(picker)),
-        UiElement(std::string(kSelectTimeButtonId),
-                  Button{.title = "Select Time", .style = ButtonStyle::whiteFontAndBlueBackground}),
-    });
-}
-
-void OSTTaxiPickupTimeViewController::pickerRowPicked(const EventTarget& target, int row) {
-    if (target == kTimePickerId && row >= 0 && row < static_cast<int>(availableTimes_.size())) {
-        selectedRow_ = row;
-    }
-}
-
-void OSTTaxiPickupTimeViewController::tap(const EventTarget& target) {
-    if (target == kSelectTimeButtonId) {
-        selectTimeButtonTapped();
-    }
 }
 
 void OSTTaxiPickupTimeViewController::selectTimeButtonTapped() {

@@ -1,11 +1,13 @@
 #include "OSTUberTableViewController.h"
 
+#include <fmt/format.h>
+
 #include "OSTUberHandOff.h"
 #include "OSTUberPriceMerge.h"
 #include "OSTUberTableViewCell.h"
 #include "core/OSTAppStateManager.h"
 #include "service/OSTUberWebService.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -20,19 +22,18 @@ OSTUberTableViewController::OSTUberTableViewController(std::optional<std::string
 
 void OSTUberTableViewController::viewDidLoad() {
     OSTTableViewController::viewDidLoad();
-    OSTProgressHUD::display();
     const auto& property = OSTAppStateManager::shared().currentProperty();
-    auto self = weakRef(this);
+    OSTServiceCall call(*this);
     OSTUberWebService::shared().fetchPriceEstimatesFromLatitude(
         currentLatitude_.value_or(""), currentLongitude_.value_or(""), property.value_or(OSTProperty{}),
-        [self](nlohmann::json prices) {
-            OSTProgressHUD::dismiss();
-            if (auto* screen = self.get()) {
-                OSTUberPriceMerge::mergePriceEstimates(screen->uberEstimates_, prices);
-                screen->setDataSourceItems(screen->uberEstimates_);
-            }
-        },
-        [](const OSTServiceError&, bool) { OSTProgressHUD::dismiss(); });
+        call.onSuccess([](OSTUberTableViewController& screen, nlohmann::json prices) {
+            OSTUberPriceMerge::mergePriceEstimates(screen.uberEstimates_, prices);
+            screen.setDataSourceItems(screen.uberEstimates_);
+        }),
+        // Without prices the products stay listed as they are.
+        call.onFailure([call](OSTUberTableViewController&, const OSTServiceError& error, bool) {
+            call.log(fmt::format("Unable to fetch ride price estimates. Error: {}", error));
+        }));
 }
 
 std::optional<TableHeaderView> OSTUberTableViewController::viewForHeaderInSection(int /*section*/) {

@@ -10,7 +10,7 @@
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -123,36 +123,23 @@ void OSTValetServiceTableViewController::requestMyCar() {
 
 void OSTValetServiceTableViewController::sendValetRequest() {
     const auto& reservation = OSTAppStateManager::shared().currentReservation();
-    OSTProgressHUD::display();
-    auto self = weakRef(this);
+    OSTServiceCall call(*this);
     OSTWebService::shared().requestValetServiceWithTicketNumber(
         ticketNumber_.value_or(""), reservation.value_or(OSTReservation{}),
-        [self] {
-            OSTProgressHUD::dismiss();
-            auto* screen = self.get();
-            NavigationController* stack = screen != nullptr ? screen->navigationController() : nullptr;
-            if (stack == nullptr) {
-                return;
-            }
-            // The success screen replaces the whole stack: the request cannot be taken back.
-            std::vector<std::unique_ptr<ViewController>> screens;
-            screens.push_back(
-                std::make_unique<OSTValetServiceSuccessViewController>(screen->ticketNumber_.value_or("")));
-            stack->setViewControllers(std::move(screens), true);
-        },
-        [self](const OSTServiceError&, bool /*offline*/) {
-            OSTProgressHUD::dismiss();
-            auto* screen = self.get();
-            if (screen == nullptr) {
-                return;
-            }
-            auto alert = AlertController::alertControllerWithTitle(
-                "Unable to request your car",
-                "Please look for the valet out front to help retrieve your vehicle.",
-                AlertControllerStyle::alert);
-            alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-            screen->present(std::move(alert), true);
-        });
+        call.onSuccess([](OSTValetServiceTableViewController& screen) { screen.showRequestSent(); }),
+        call.failureAlert("Unable to request your car",
+                          "Please look for the valet out front to help retrieve your vehicle."));
+}
+
+void OSTValetServiceTableViewController::showRequestSent() {
+    NavigationController* stack = navigationController();
+    if (stack == nullptr) {
+        return;
+    }
+    // The success screen replaces the whole stack: the request cannot be taken back.
+    std::vector<std::unique_ptr<ViewController>> screens;
+    screens.push_back(std::make_unique<OSTValetServiceSuccessViewController>(ticketNumber_.value_or("")));
+    stack->setViewControllers(std::move(screens), true);
 }
 
 void OSTValetServiceTableViewController::dismissValetServiceViewController() {

@@ -37,6 +37,8 @@ class OSTValetServiceTableViewController : public OSTTableViewController<>,
 
   private:
     void sendValetRequest();
+    // The success screen in place of the stack.
+    void showRequestSent();
     std::string typedTicketNumber();
 
     std::optional<std::string> ticketNumber_;

@@ -8,6 +8,7 @@
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
 #include "store/OSTItemRequestDatabaseController.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -131,14 +132,14 @@ void OSTMyRequestsTableViewController::loadItemRequestsFromDatabase() {
 
 void OSTMyRequestsTableViewController::fetchItemRequests() {
     StayKeys stay = currentStayKeys();
+    // A refresh the guest did not ask for: it runs without the HUD.
+    OSTServiceCall call(*this, OSTCallIndicator::none);
     OSTWebService::shared().getItemRequestsForTesselCode(
         stay.tesselCode, stay.reservationNameId,
-        [function = __func__](const OSTServiceError& error, bool, int) {
-            // Logged under this function's name: inside the callback __func__ names the lambda.
-            debugLog(
-                fmt::format("{} [Line {}] Unable to retrieve item requests from the web service. Error: {}",
-                            function, __LINE__, error.localizedDescription));
-        });
+        call.onFailure([call](OSTMyRequestsTableViewController&, const OSTServiceError& error, bool, int) {
+            call.log(fmt::format("Unable to retrieve item requests from the web service. Error: {}",
+                                 error.localizedDescription));
+        }));
 }
 
 int OSTMyRequestsTableViewController::numberOfRowsInSection(int section) {

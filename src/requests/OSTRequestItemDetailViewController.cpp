@@ -12,8 +12,9 @@
 #include "ui/AlertController.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageAdditions.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 #include "ui/SlidingViewController.h"
 
 namespace ost {
@@ -90,50 +91,43 @@ void OSTRequestItemDetailViewController::requestNowTapped() {
 
 void OSTRequestItemDetailViewController::requestItem() {
     const auto& reservation = OSTAppStateManager::shared().currentReservation();
-    OSTProgressHUD::display();
+    OSTServiceCall call(*this);
     OSTWebService::shared().requestItem(
         item(), contentView_.quantity(), contentView_.specialInstructions(),
         reservation ? reservation->reservationNameId.value_or("") : "",
-        [self = weakRef(this)] {
-            OSTProgressHUD::dismiss();
-            auto* screen = self.get();
-            if (screen == nullptr) {
-                return;
-            }
-            auto alert = AlertController::alertControllerWithTitle(
-                "Thank you! Your order has been received.",
-                "We will notify you when this item is on its way to your room", AlertControllerStyle::alert);
-            alert->addAction(
-                AlertAction::actionWithTitle("More requests", AlertActionStyle::defaultStyle, [self] {
-                    if (auto* detail = self.get()) {
-                        detail->handleUserSelectionAfterSuccessfulRequest(true);
-                    }
-                }));
-            alert->addAction(AlertAction::actionWithTitle("Done", AlertActionStyle::defaultStyle, [self] {
-                if (auto* detail = self.get()) {
-                    detail->handleUserSelectionAfterSuccessfulRequest(false);
-                }
-            }));
-            screen->present(std::move(alert), true);
-        },
-        [self = weakRef(this), function = __func__](const OSTServiceError& error, bool offline,
-                                                    int statusCode) {
-            OSTProgressHUD::dismiss();
-            // Logged under this function's name: inside the callback __func__ names the lambda.
-            debugLog(fmt::format("{} [Line {}] Error: Could not request item. Details: {}", function,
-                                 __LINE__, error.localizedDescription));
-            auto* screen = self.get();
-            if (screen == nullptr || offline) {
+        call.onSuccess([](OSTRequestItemDetailViewController& screen) { screen.showOrderReceived(); }),
+        call.onFailure([call](OSTRequestItemDetailViewController& screen, const OSTServiceError& error,
+                              bool offline, int statusCode) {
+            call.log(fmt::format("Error: Could not request item. Details: {}", error.localizedDescription));
+            if (offline) {
                 return;  // the service client announces the lost network itself
             }
             if (statusCode == kForbiddenStatus) {
-                screen->showAlert(kUnableTitle, kUnableMessage);
+                screen.showAlert(kUnableTitle, kUnableMessage);
             } else {
                 // Without a word the guest could not tell whether the order went through.
-                screen->showAlert("Unable to send request",
-                                  "Your request could not be sent. Please try again.");
+                screen.showAlert("Unable to send request",
+                                 "Your request could not be sent. Please try again.");
             }
-        });
+        }));
+}
+
+void OSTRequestItemDetailViewController::showOrderReceived() {
+    auto alert = AlertController::alertControllerWithTitle(
+        "Thank you! Your order has been received.",
+        "We will notify you when this item is on its way to your room", AlertControllerStyle::alert);
+    auto self = weakRef(this);
+    alert->addAction(AlertAction::actionWithTitle("More requests", AlertActionStyle::defaultStyle, [self] {
+        if (auto* detail = self.get()) {
+            detail->handleUserSelectionAfterSuccessfulRequest(true);
+        }
+    }));
+    alert->addAction(AlertAction::actionWithTitle("Done", AlertActionStyle::defaultStyle, [self] {
+        if (auto* detail = self.get()) {
+            detail->handleUserSelectionAfterSuccessfulRequest(false);
+        }
+    }));
+    present(std::move(alert), true);
 }
 
 void OSTRequestItemDetailViewController::handleUserSelectionAfterSuccessfulRequest(bool moreRequests) {
@@ -161,10 +155,7 @@ void OSTRequestItemDetailViewController::handleUserSelectionAfterSuccessfulReque
 }
 
 void OSTRequestItemDetailViewController::showAlert(std::string_view title, std::string_view message) {
-    auto alert = AlertController::alertControllerWithTitle(std::string(title), std::string(message),
-                                                           AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-    present(std::move(alert), true);
+    ost_presentOKAlert(*this, std::string(title), std::string(message));
 }
 
 }  // namespace ost

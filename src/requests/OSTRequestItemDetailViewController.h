@@ -36,6 +36,8 @@ class OSTRequestItemDetailViewController : public ViewController {
     void cancelTapped();
     void requestNowTapped();
     void requestItem();
+    // "More requests" or "Done" once the service has the order.
+    void showOrderReceived();
     void handleUserSelectionAfterSuccessfulRequest(bool moreRequests);
 
   private:

@@ -13,7 +13,7 @@
 #include "service/OSTWebService.h"
 #include "store/OSTCategoryDatabaseController.h"
 #include "ui/NavigationController.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -67,29 +67,21 @@ void OSTRequestItemViewController::populateDatabaseWithCategoryAndItemData() {
 }
 
 void OSTRequestItemViewController::fetchCatalogue() {
-    OSTProgressHUD::display();
+    OSTServiceCall call(*this);
     OSTWebService::shared().fetchCategorizedItemsWithTesselCode(
-        currentTesselCode(),
-        [self = weakRef(this)] {
-            OSTProgressHUD::dismiss();
-            if (auto* screen = self.get()) {
-                screen->catalogueNotLoaded_ = false;
-                screen->reloadSegmentScreens();
-                screen->segmentControllerSelectedIndexChanged();
-            }
-        },
-        [self = weakRef(this), function = __func__](const OSTServiceError& error, bool) {
-            OSTProgressHUD::dismiss();
-            // Logged under this function's name: inside the callback __func__ names the lambda.
-            debugLog(fmt::format("{} [Line {}] Error: Could not fetch categories and items. Details: {}",
-                                 function, __LINE__, error.localizedDescription));
-            if (auto* screen = self.get()) {
-                // Whatever the store still holds is shown at once; with nothing stored for this hotel
-                // the guest gets a way to try again instead of a blank screen.
-                screen->catalogueNotLoaded_ = !screen->storeHoldsCatalogue();
-                screen->segmentControllerSelectedIndexChanged();
-            }
-        });
+        currentTesselCode(), call.onSuccess([](OSTRequestItemViewController& screen) {
+            screen.catalogueNotLoaded_ = false;
+            screen.reloadSegmentScreens();
+            screen.segmentControllerSelectedIndexChanged();
+        }),
+        call.onFailure([call](OSTRequestItemViewController& screen, const OSTServiceError& error, bool) {
+            call.log(fmt::format("Error: Could not fetch categories and items. Details: {}",
+                                 error.localizedDescription));
+            // Whatever the store still holds is shown at once; with nothing stored for this hotel the
+            // guest gets a way to try again instead of a blank screen.
+            screen.catalogueNotLoaded_ = !screen.storeHoldsCatalogue();
+            screen.segmentControllerSelectedIndexChanged();
+        }));
 }
 
 // Segment screens made while an earlier fetch had failed read the store again after a retry.

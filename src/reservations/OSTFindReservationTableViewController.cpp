@@ -2,13 +2,10 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
-#include "OSTLoginTableViewController.h"
-#include "OSTSessionDescription.h"
+#include "OSTSignInSequence.h"
 #include "model/OSTStringAdditions.h"
 #include "service/OSTWebService.h"
-#include "ui/AppDelegateInterface.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTAlertAdditions.h"
 
 namespace ost {
 
@@ -117,33 +114,20 @@ void OSTFindReservationTableViewController::retrieveReservationButtonTapped() {
 }
 
 void OSTFindReservationTableViewController::retrieveReservationWithWebService(OSTWebService& webService) {
-    auto hud = OSTProgressHUD::shown();
-    auto self = weakRef(this);
-    webService.authenticateWithFirstName(
-        firstName_, lastName_, confirmationNumber_,
-        [&webService, hud](std::optional<OSTSession> session) {
-            OST_LOG("Successfully authenticated using name and confirmation number. Details: {}",
-                    ost_redactedSessionDescription(session));
-            webService.fetchReservationsAndPropertiesWithRequestType(
-                OSTRequestType::signIn, [hud] { hud->dismiss(); },
-                [hud](const OSTServiceError& error, bool) {
-                    hud->dismiss();
-                    OST_LOG("Error: Could not fetch reservations after signing in. Details: {}", error);
-                    OSTLoginTableViewController::showAfterFailedReservationsFetch();
-                });
+    OSTSignInSequence::run(
+        OSTServiceCall<ViewController>(*this), webService, "name and confirmation number",
+        [this, &webService](OSTWebService::SessionSuccess onSuccess, OSTWebService::LongFailure onFailure) {
+            webService.authenticateWithFirstName(firstName_, lastName_, confirmationNumber_,
+                                                 std::move(onSuccess), std::move(onFailure));
         },
-        [self, hud](const OSTServiceError& error, bool offline, int statusCode) {
-            hud->dismiss();
-            OST_LOG("Error: Could not authenticate using name and confirmation number. Details: {}", error);
+        [](ViewController& screen, const OSTServiceError&, bool offline, int statusCode) {
             if (offline) {
-                return;
+                return;  // the service client announces the lost network itself
             }
-            if (auto* screen = self.get()) {
-                ost_presentOKAlert(*screen, "Unable to retrieve reservation",
-                                   statusCode == kHTTPUnauthorized
-                                       ? "Invalid name/confirmation number combination"
-                                       : "Unable to authenticate. Please try again later.");
-            }
+            ost_presentOKAlert(screen, "Unable to retrieve reservation",
+                               statusCode == kHTTPUnauthorized
+                                   ? "Invalid name/confirmation number combination"
+                                   : "Unable to authenticate. Please try again later.");
         });
 }
 

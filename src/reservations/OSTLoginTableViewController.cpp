@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
 #include "OSTFindReservationTableViewController.h"
-#include "OSTSessionDescription.h"
+#include "OSTSignInSequence.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTStringAdditions.h"
@@ -12,8 +11,8 @@
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageAdditions.h"
-#include "ui/OSTProgressHUD.h"
 
 namespace ost {
 
@@ -208,30 +207,17 @@ void OSTLoginTableViewController::validateUsernameAndPassword() {
 }
 
 void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService) {
-    auto hud = OSTProgressHUD::shown();
-    auto self = weakRef(this);
-    webService.authenticateWithVeyraNumber(
-        username_, password_,
-        [&webService, hud](std::optional<OSTSession> session) {
-            OST_LOG("Successfully authenticated using vy credentials. Details: {}",
-                    ost_redactedSessionDescription(session));
-            webService.fetchReservationsAndPropertiesWithRequestType(
-                OSTRequestType::signIn, [hud] { hud->dismiss(); },
-                [hud](const OSTServiceError& error, bool) {
-                    hud->dismiss();
-                    OST_LOG("Error: Could not fetch reservations after signing in. Details: {}", error);
-                    showAfterFailedReservationsFetch();
-                });
+    OSTSignInSequence::run(
+        OSTServiceCall<ViewController>(*this), webService, "vy credentials",
+        [this, &webService](OSTWebService::SessionSuccess onSuccess, OSTWebService::LongFailure onFailure) {
+            webService.authenticateWithVeyraNumber(username_, password_, std::move(onSuccess),
+                                                   std::move(onFailure));
         },
-        [self, hud](const OSTServiceError& error, bool /*offline*/, int statusCode) {
-            hud->dismiss();
-            OST_LOG("Error: Could not authenticate using vy credentials. Details: {}", error);
-            if (auto* screen = self.get()) {
-                ost_presentOKAlert(*screen, "Unable to Login",
-                                   statusCode == kHTTPUnauthorized
-                                       ? "Could not validate your VY account or username"
-                                       : "Unable to authenticate. Please try again later.");
-            }
+        [](ViewController& screen, const OSTServiceError&, bool /*offline*/, int statusCode) {
+            ost_presentOKAlert(screen, "Unable to Login",
+                               statusCode == kHTTPUnauthorized
+                                   ? "Could not validate your VY account or username"
+                                   : "Unable to authenticate. Please try again later.");
         });
 }
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
 #include "core/OSTAppStateManager.h"
 #include "core/OSTTopScreens.h"
 #include "model/OSTDateAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTAlertAdditions.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -53,25 +53,20 @@ void OSTMyAccountViewController::configureTableView() {
 }
 
 void OSTMyAccountViewController::fetchAndRenderVYAccount() {
-    auto hud = OSTProgressHUD::shown();
-    auto self = weakRef(this);
+    OSTServiceCall call(*this);
     OSTWebService::shared().fetchVYAccountAndOnSuccess(
-        [self, hud](std::optional<OSTVYAccount> account) {
-            hud->dismiss();
-            if (auto* screen = self.get()) {
-                screen->vyAccount_ = std::move(account);
-                screen->tableView().reloadData();
-            }
-        },
-        [self, hud](const OSTServiceError& error, bool offline) {
-            hud->dismiss();
-            OST_LOG("{}", error);
-            auto* screen = self.get();
-            if (screen != nullptr && !offline) {
-                ost_presentOKAlert(*screen, "Oops!",
-                                   "We're sorry, something is wrong. Please try again later.");
-            }
-        });
+        call.onSuccess([](OSTMyAccountViewController& screen, std::optional<OSTVYAccount> account) {
+            screen.vyAccount_ = std::move(account);
+            screen.tableView().reloadData();
+        }),
+        call.onFailure(
+            [call](OSTMyAccountViewController& screen, const OSTServiceError& error, bool offline) {
+                call.log(fmt::format("{}", error));
+                if (!offline) {  // the service client announces the lost network itself
+                    ost_presentOKAlert(screen, "Oops!",
+                                       "We're sorry, something is wrong. Please try again later.");
+                }
+            }));
 }
 
 int OSTMyAccountViewController::numberOfRowsInSection(int section) {

@@ -7,7 +7,7 @@
 #include "OSTReservationDetailsTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "service/OSTWebService.h"
-#include "ui/OSTProgressHUD.h"
+#include "ui/OSTServiceCall.h"
 
 namespace ost {
 
@@ -45,18 +45,16 @@ void OSTReservationDetailsViewController::addGradientsToView() {
 }
 
 void OSTReservationDetailsViewController::fetchMemberTier() {
-    auto hud = OSTProgressHUD::shown();
+    OSTServiceCall call(*this);
     OSTWebService::shared().fetchVYAccountAndOnSuccess(
-        [self = weakRef(this), hud](std::optional<OSTVYAccount> account) {
-            hud->dismiss();
-            auto* screen = self.get();
-            if (screen == nullptr || !account) {
-                return;
+        call.onSuccess([](OSTReservationDetailsViewController& screen, std::optional<OSTVYAccount> account) {
+            if (account) {
+                screen.detailsText_ =
+                    fmt::format("Ostrel Veyra - {}\n{}", account->tier.value_or(""), screen.detailsText_);
             }
-            screen->detailsText_ =
-                fmt::format("Ostrel Veyra - {}\n{}", account->tier.value_or(""), screen->detailsText_);
-        },
-        [hud](const OSTServiceError&, bool) { hud->dismiss(); });
+        }),
+        // Without the tier the details read as they are.
+        call.onFailure([](OSTReservationDetailsViewController&, const OSTServiceError&, bool) {}));
 }
 
 UiElement OSTReservationDetailsViewController::body() {

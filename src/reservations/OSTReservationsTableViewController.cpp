@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "OSTAlertAdditions.h"
 #include "OSTReservationsTableViewControllerReservationCell.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTTopScreens.h"
@@ -13,6 +12,7 @@
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
 #include "ui/AppDelegateInterface.h"
+#include "ui/OSTAlertAdditions.h"
 
 namespace ost {
 

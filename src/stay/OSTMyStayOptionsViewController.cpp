@@ -11,6 +11,7 @@
 #include "requests/OSTRequestItemViewController.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 
 namespace ost {
 
@@ -72,10 +73,7 @@ void OSTMyStayOptionsViewController::rowSelected(const EventTarget& target, Inde
         runActionForCellKey(key);
         return;
     }
-    auto alert = AlertController::alertControllerWithTitle(
-        "Not available", getFeatureDisabledMessageForCellKey(key), AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-    present(std::move(alert), true);
+    ost_presentOKAlert(*this, "Not available", getFeatureDisabledMessageForCellKey(key));
 }
 
 void OSTMyStayOptionsViewController::runActionForCellKey(int key) {

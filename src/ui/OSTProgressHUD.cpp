@@ -5,14 +5,6 @@
 
 namespace ost {
 
-void OSTProgressHUD::display() {
-    Window::shared().setProgressHUDDisplayed(true);
-}
-
-void OSTProgressHUD::dismiss() {
-    Window::shared().setProgressHUDDisplayed(false);
-}
-
 std::shared_ptr<OSTProgressHUDScope> OSTProgressHUD::shown() {
     return std::make_shared<OSTProgressHUDScope>();
 }

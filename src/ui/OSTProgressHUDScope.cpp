@@ -6,7 +6,7 @@ namespace ost {
 
 OSTProgressHUDScope::OSTProgressHUDScope()
     : window_(&Window::shared()), windowAlive_(window_->lifetimeToken()) {
-    window_->setProgressHUDDisplayed(true);
+    window_->holdProgressHUD();
 }
 
 OSTProgressHUDScope::~OSTProgressHUDScope() {
@@ -19,7 +19,7 @@ void OSTProgressHUDScope::dismiss() {
     }
     shown_ = false;
     if (!windowAlive_.expired()) {
-        window_->setProgressHUDDisplayed(false);
+        window_->releaseProgressHUD();
     }
 }
 

@@ -6,10 +6,11 @@ namespace ost {
 
 class Window;
 
-// The progress HUD shown for as long as this object lives. Made before a service call and captured
-// by both of its callbacks, it is dismissed when a callback says so (dismiss(), where the screen goes
-// on with its work) or at the latest when the last callback is dropped: a request that never answers,
-// or a callback that forgets, cannot leave the guest locked out.
+// One hold on the progress HUD, for as long as this object lives. Made before a service call and
+// captured by both of its callbacks, it lets go when a callback says so (dismiss(), where the screen
+// goes on with its work) or at the latest when the last callback is dropped: a request that never
+// answers, or a callback that forgets, cannot leave the guest locked out. The HUD stays up while any
+// other scope still holds it.
 class OSTProgressHUDScope {
   public:
     OSTProgressHUDScope();
@@ -17,7 +18,7 @@ class OSTProgressHUDScope {
     OSTProgressHUDScope(const OSTProgressHUDScope&) = delete;
     OSTProgressHUDScope& operator=(const OSTProgressHUDScope&) = delete;
 
-    // Dismisses the HUD now; later calls and the destructor do nothing more.
+    // Lets go of the HUD now; later calls and the destructor do nothing more.
     void dismiss();
 
   private:

@@ -260,7 +260,7 @@ UiState Window::snapshot() {
                 screenState(*presentation.screen->visibleViewController()), presentation.animated});
         }
     }
-    state.progressHUD = hud_;
+    state.progressHUD = isProgressHUDDisplayed();
     state.notice = notice_;
     state.handedOffAddresses = handedOff_;
     state.lastTransition = lastTransition_;
@@ -268,7 +268,7 @@ UiState Window::snapshot() {
 }
 
 UiEventResult Window::dispatch(const UiEvent& event) {
-    if (hud_) {
+    if (isProgressHUDDisplayed()) {
         return UiEventResult::refusedBecause(RefusalReason::progressHUD);
     }
     bool alertOnTop = !presented_.empty() && isAlert(presented_.back().screen.get());

@@ -46,8 +46,16 @@ class Window {
     // Presented screens and alerts, bottom to top.
     std::vector<ViewController*> presentedViewControllers() const;
 
-    void setProgressHUDDisplayed(bool displayed) { hud_ = displayed; }
-    bool isProgressHUDDisplayed() const { return hud_; }
+    // The progress HUD is shown while anyone holds it: overlapping users (a service call, the loading
+    // screen on return to the foreground) each hold it, so one letting go cannot unblock input while
+    // another's call is running. OSTProgressHUDScope is the only holder.
+    void holdProgressHUD() { ++hudHolders_; }
+    void releaseProgressHUD() {
+        if (hudHolders_ > 0) {
+            --hudHolders_;
+        }
+    }
+    bool isProgressHUDDisplayed() const { return hudHolders_ > 0; }
     // Expires with the window, for objects that may outlive it (OSTProgressHUDScope).
     std::weak_ptr<char> lifetimeToken() const { return lifetime_; }
 
@@ -88,7 +96,7 @@ class Window {
     std::vector<Presentation> presented_;
     bool visible_ = false;
     bool key_ = false;
-    bool hud_ = false;
+    int hudHolders_ = 0;
     std::optional<std::string> notice_;
     std::vector<std::string> handedOff_;
     std::optional<UiTransition> lastTransition_;

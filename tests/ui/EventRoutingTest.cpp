@@ -156,18 +156,23 @@ TEST_F(EventRoutingTest, TheHudRefusesEverythingUntilItIsDismissed) {
                                                            AlertControllerStyle::alert);
     alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
     rootScreen->present(std::move(alert), true);
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     EXPECT_TRUE(window().snapshot().progressHUD);
     EXPECT_EQ(send(UiEvent::chooseAlertAction("OK")), UiEventResult::refused);
-    OSTProgressHUD::dismiss();
+    hud->dismiss();
     EXPECT_EQ(send(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
-    OSTProgressHUD::display();
+    auto call = OSTProgressHUD::shown();
+    auto loading = OSTProgressHUD::shown();  // a second holder, as the loading screen on return
     for (const auto& event : {UiEvent::tap("okButton"), UiEvent::typeText("usernameTextField", "1"),
                               UiEvent::tapBarButton("backButton"), UiEvent::tap("noSuchButton")}) {
         EXPECT_EQ(send(event), UiEventResult::refused);
     }
+    call->dismiss();
+    call.reset();
+    EXPECT_TRUE(window().snapshot().progressHUD) << "shown while any holder holds it";
+    EXPECT_EQ(send(UiEvent::tap("okButton")), UiEventResult::refused);
     EXPECT_TRUE(journal.take().empty());
-    OSTProgressHUD::dismiss();
+    loading.reset();
     EXPECT_FALSE(OSTProgressHUD::isDisplayed());
     EXPECT_EQ(send(UiEvent::tap("okButton")), UiEventResult::handled);
 }

@@ -138,7 +138,7 @@ TEST(UiStateTextTest, SampleScreenRendersAsItsGoldenFile) {
     alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
     alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
     window.rootViewController()->present(std::move(alert), true);
-    OSTProgressHUD::display();
+    auto hud = OSTProgressHUD::shown();
     window.noteAddressHandedToSystem("telprompt://18005551234");
 
     std::string text = renderUiStateText(window.snapshot());
