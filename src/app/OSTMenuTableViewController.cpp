@@ -2,18 +2,19 @@
 
 #include <map>
 
+#include "OSTAppFlowManager.h"
 #include "OSTAppSettingsTableViewController.h"
-#include "core/OSTAppStateManager.h"
 #include "OSTMenuCell.h"
 #include "OSTMenuHeaderCell.h"
+#include "core/OSTAppStateManager.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "reservations/OSTMyAccountViewController.h"
+#include "service/OSTDataFreshness.h"
 #include "service/OSTWebService.h"
 #include "stay/OSTMyStayViewController.h"
 #include "store/OSTReservationDatabaseController.h"
-#include "ui/AlertController.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/OSTProgressHUD.h"
 
@@ -143,9 +144,19 @@ void OSTMenuTableViewController::reservationsSelected() {
     auto hud = OSTProgressHUD::shown();
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
         OSTRequestType::menuReservations, [hud] { hud->dismiss(); },
-        [hud](const OSTServiceError&, bool) {
+        [hud](const OSTServiceError& error, bool) {
             hud->dismiss();
-            showTopScreen(std::make_unique<OSTLoginTableViewController>());
+            // Only a refused session signs the guest out. Any other failure keeps the session and the
+            // stored stays: the list is shown from the store with the out-of-date notice.
+            if (error.statusCode == unauthorizedStatusCode) {
+                showTopScreen(std::make_unique<OSTLoginTableViewController>());
+                return;
+            }
+            OST_LOG("Showing the stored reservations; the fetch failed: {}", error);
+            OSTDataFreshness::shared().markOutOfDate();
+            OSTAppFlowManager::shared().reservationsAndPropertiesPersisted(Notification{
+                OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, nullptr,
+                nlohmann::json{{"requestType", static_cast<int>(OSTRequestType::menuReservations)}}});
         });
 }
 
@@ -158,24 +169,14 @@ void OSTMenuTableViewController::appSettingsSelected() {
 }
 
 void OSTMenuTableViewController::logoutSelected() {
-    OSTWebService::shared().closeSessionOnSuccess(
-        [] { showTopScreen(std::make_unique<OSTLoginTableViewController>()); },
-        [menu = weakRef(this)](const OSTServiceError& error, bool, int statusCode) {
-            OST_LOG("Error: Could not logout. Details: {}", error);
-            if (auto* screen = menu.get()) {
-                screen->showUnableToLogoutAlert(statusCode);
-            }
-        });
-}
-
-void OSTMenuTableViewController::showUnableToLogoutAlert(int statusCode) {
-    auto alert = AlertController::alertControllerWithTitle(
-        "Unable to logout",
-        statusCode == unauthorizedStatusCode ? "Caller is not authenticated."
-                                             : "Unable to authenticate. Please try again later.",
-        AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
-    present(std::move(alert), true);
+    // The phone forgets the session whatever the service answers. Ending it there is best-effort: the
+    // request takes the credentials as they are now, before the wipe, and is sent once.
+    OSTWebService::shared().closeSessionOnSuccess([] { OST_LOG("The service ended the session"); },
+                                                  [](const OSTServiceError& error, bool, int) {
+                                                      OST_LOG("Error: Could not logout. Details: {}", error);
+                                                  });
+    OSTAppStateManager::shared().clearSessionData();
+    showTopScreen(std::make_unique<OSTLoginTableViewController>());
 }
 
 }  // namespace ost
