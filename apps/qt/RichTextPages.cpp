@@ -110,8 +110,11 @@ bool RichTextPages::navigate(const std::string& elementId, const std::string& cu
         return false;
     }
     QString folder = QFileInfo(path).absolutePath();
-    std::string safe = HtmlSanitizer::sanitized(
-        html.toStdString(), {folder.toStdString(), AppContext::current().resourcesDirectory()});
+    // Sheets and pictures from the app's resources; without an app, only from beside the page.
+    AppContext* context = AppContext::currentOrNull();
+    std::filesystem::path resources =
+        context != nullptr ? context->resourcesDirectory() : std::filesystem::path(folder.toStdString());
+    std::string safe = HtmlSanitizer::sanitized(html.toStdString(), {folder.toStdString(), resources});
     opened_.insert(QString::fromStdString(elementId),
                    Opened{currentHtml,
                           Page{inlineStyleSheets(QString::fromStdString(safe), folder), folderUrl(folder)}});
