@@ -10,6 +10,7 @@
 #include "CompactView.h"
 #include "UiCommands.h"
 #include "platform/AppContext.h"
+#include "platform/TerminalText.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "ui/UiStateText.h"
 #include "ui/Window.h"
@@ -33,7 +34,8 @@ bool isSecureField(const UiState& state, std::string_view id) {
         return true;
     }
     for (const auto& presented : state.presented) {
-        if (auto* screen = std::get_if<ScreenState>(&presented.content); screen && isSecureField(*screen, id)) {
+        if (auto* screen = std::get_if<ScreenState>(&presented.content);
+            screen && isSecureField(*screen, id)) {
             return true;
         }
     }
@@ -126,7 +128,7 @@ bool ConsoleSession::runLine(std::string_view line) {
         out_ << "error: " << result.error << '\n';
         return true;
     }
-    out_ << result.output;
+    out_ << ost_terminalText(result.output);
     if (result.quit) {
         return false;
     }
@@ -150,7 +152,7 @@ void ConsoleSession::run(std::istream& in, bool echo, bool prompt) {
         if (echo) {
             auto parsed = CommandParser::parse(line);
             if (parsed.command || !parsed.error.empty()) {
-                out_ << "> " << echoedLine(line, parsed) << '\n';
+                out_ << "> " << ost_terminalText(echoedLine(line, parsed)) << '\n';
             }
         }
         if (!runLine(line)) {
@@ -229,11 +231,13 @@ void ConsoleSession::printScreen(CommandResult::Screen when) {
         return;
     }
     const UiState state = Window::shared().snapshot();
+    // Texts are quoted and escaped; addresses and the like are not, so the whole screen is made safe.
     if (when == CommandResult::Screen::fullView) {
-        out_ << renderUiStateText(state);
+        out_ << ost_terminalText(renderUiStateText(state));
         return;
     }
-    std::string text = view_ == ConsoleView::compact ? CompactView::render(state) : renderUiStateText(state);
+    std::string text = ost_terminalText(view_ == ConsoleView::compact ? CompactView::render(state)
+                                                                      : renderUiStateText(state));
     if (when == CommandResult::Screen::ifChanged && text == lastPrinted_) {
         out_ << "(screen unchanged)\n";
         return;

@@ -2,6 +2,7 @@
 // commands from the terminal or a script.
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "ConsolePlatform.h"
 #include "ConsoleSession.h"
 #include "SimulatorCommands.h"
+#include "platform/DataFolder.h"
 
 int main(int argc, char** argv) {
     using namespace ost::console;
@@ -36,7 +38,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Whatever the app writes (session, preferences, database) is the guest's alone.
+    ::umask(S_IRWXG | S_IRWXO);
     ConsolePlatform platform(*options);
+    if (auto refusal = ost::DataFolder::prepare(platform.context().dataDirectory())) {
+        fmt::print(stderr, "ostrel-console: {}\n", *refusal);
+        return 1;
+    }
     AppLifecycle lifecycle;
     ConsoleSession session(platform.context(), lifecycle, std::cout);
     bool terminal = !options->script && ::isatty(STDIN_FILENO) != 0;

@@ -13,6 +13,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "DesktopLocalNotifications.h"
@@ -33,6 +35,7 @@
 #include "UiBridge.h"
 #include "app/AppDelegate.h"
 #include "platform/AppContext.h"
+#include "platform/DataFolder.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTServiceSettings.h"
 
@@ -130,7 +133,13 @@ bool QtApp::buildContext() {
         }
         contextOptions.clock = std::make_unique<RunningClock>(*start);
     }
+    // Whatever the app writes (session, preferences, database, picture cache) is the guest's alone.
+    ::umask(S_IRWXG | S_IRWXO);
     context_ = std::make_unique<AppContext>(std::move(contextOptions));
+    if (auto refusal = DataFolder::prepare(context_->dataDirectory())) {
+        std::fprintf(stderr, "ostrel-app: %s\n", refusal->c_str());
+        return false;
+    }
     if (!options_.timeZone.empty()) {
         context_->deviceSettings().setTimeZoneId(options_.timeZone);
     }

@@ -1,10 +1,15 @@
 #include "RichTextPages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <fmt/format.h>
+
+#include "platform/AppContext.h"
+#include "platform/DebugLog.h"
+#include "ui/HtmlSanitizer.h"
 
 namespace ost {
 
@@ -45,14 +50,10 @@ QString RichTextPages::inlineStyleSheets(const QString& html, const QString& bas
         if (!stylesheet.match(tag).hasMatch() || !target.hasMatch()) {
             continue;
         }
-        QUrl address(target.captured(1));
-        QString path;
-        if (address.isLocalFile()) {
-            path = address.toLocalFile();
-        } else if (address.isRelative() && !baseFolder.isEmpty()) {
-            path = QDir(baseFolder).filePath(address.path());
-        }
-        QString css = path.isEmpty() ? QString() : readText(path);
+        // Only a sheet in the page's own folder: the sanitizer has already refused the others.
+        auto file =
+            HtmlSanitizer::localFileInFolder(target.captured(1).toStdString(), baseFolder.toStdString());
+        QString css = file ? readText(QString::fromStdString(file->string())) : QString();
         out += html.mid(last, match.capturedStart() - last);
         out += css.isEmpty() ? tag : QStringLiteral("<style>") + css + QStringLiteral("</style>");
         last = match.capturedEnd();
@@ -91,14 +92,17 @@ RichTextPages::Page RichTextPages::pageFor(const std::string& elementId, const s
 
 bool RichTextPages::navigate(const std::string& elementId, const std::string& currentHtml,
                              const std::string& baseFolder, const QString& address) {
-    QUrl url(address);
-    QString path;
-    if (url.isLocalFile()) {
-        path = url.toLocalFile();
-    } else if (url.isRelative() && !baseFolder.empty() && !url.path().isEmpty()) {
-        path = QDir(QString::fromStdString(baseFolder)).filePath(url.path());
+    // A page beside the shown one, never a file: address or a path out of its folder.
+    auto file = HtmlSanitizer::localFileInFolder(address.toStdString(), baseFolder);
+    if (!file) {
+        if (!HtmlSanitizer::isAllowedLink(address.toStdString(), baseFolder)) {
+            debugLog(fmt::format("Error: a link out of the page's folder was not opened: {}",
+                                 address.toStdString()));
+        }
+        return false;
     }
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    QString path = QString::fromStdString(file->string());
+    if (!QFileInfo(path).isFile()) {
         return false;
     }
     QString html = readText(path);
@@ -106,8 +110,14 @@ bool RichTextPages::navigate(const std::string& elementId, const std::string& cu
         return false;
     }
     QString folder = QFileInfo(path).absolutePath();
+    // Sheets and pictures from the app's resources; without an app, only from beside the page.
+    AppContext* context = AppContext::currentOrNull();
+    std::filesystem::path resources =
+        context != nullptr ? context->resourcesDirectory() : std::filesystem::path(folder.toStdString());
+    std::string safe = HtmlSanitizer::sanitized(html.toStdString(), {folder.toStdString(), resources});
     opened_.insert(QString::fromStdString(elementId),
-                   Opened{currentHtml, Page{inlineStyleSheets(html, folder), folderUrl(folder)}});
+                   Opened{currentHtml,
+                          Page{inlineStyleSheets(QString::fromStdString(safe), folder), folderUrl(folder)}});
     return true;
 }
 

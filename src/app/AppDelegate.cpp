@@ -29,6 +29,8 @@ namespace ost {
 
 namespace {
 
+constexpr int unauthorizedStatusCode = 401;
+
 // Platform callbacks look the application object up when they run instead of holding on to it, so
 // one that arrives while the context is being torn down does nothing.
 AppDelegate* installedAppDelegate() {
@@ -122,6 +124,15 @@ void AppDelegate::applicationDidReceiveLocalNotification(const LocalNotification
         [](const OSTServiceError& error, bool) {
             OST_LOG("Error fetching reservations and properties from didReceiveLocalNotification. Error: {}",
                     error);
+            // Only a refused session signs the guest out; otherwise the stored stays remain, marked
+            // as possibly out of date.
+            if (error.statusCode == unauthorizedStatusCode) {
+                if (auto* appDelegate = installedAppDelegate()) {
+                    appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
+                }
+                return;
+            }
+            OSTDataFreshness::shared().markOutOfDate();
         });
 }
 

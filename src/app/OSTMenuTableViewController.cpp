@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "OSTAppFlowManager.h"
 #include "OSTAppSettingsTableViewController.h"
 #include "OSTMenuCell.h"
 #include "OSTMenuHeaderCell.h"
@@ -12,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "reservations/OSTMyAccountViewController.h"
+#include "service/OSTDataFreshness.h"
 #include "service/OSTWebService.h"
 #include "stay/OSTMyStayViewController.h"
 #include "store/OSTReservationDatabaseController.h"
@@ -145,8 +147,18 @@ void OSTMenuTableViewController::reservationsSelected() {
     OSTServiceCall call(*this);
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
         OSTRequestType::menuReservations, call.onSuccess([](OSTMenuTableViewController&) {}),
-        call.onFailure([](OSTMenuTableViewController&, const OSTServiceError&, bool) {
-            showTopScreen(std::make_unique<OSTLoginTableViewController>());
+        call.onFailure([call](OSTMenuTableViewController&, const OSTServiceError& error, bool) {
+            // Only a refused session signs the guest out. Any other failure keeps the session and the
+            // stored stays: the list is shown from the store with the out-of-date notice.
+            if (error.statusCode == unauthorizedStatusCode) {
+                showTopScreen(std::make_unique<OSTLoginTableViewController>());
+                return;
+            }
+            call.log(fmt::format("Showing the stored reservations; the fetch failed: {}", error));
+            OSTDataFreshness::shared().markOutOfDate();
+            OSTAppFlowManager::shared().reservationsAndPropertiesPersisted(Notification{
+                OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, nullptr,
+                nlohmann::json{{"requestType", static_cast<int>(OSTRequestType::menuReservations)}}});
         }));
 }
 
@@ -159,20 +171,16 @@ void OSTMenuTableViewController::appSettingsSelected() {
 }
 
 void OSTMenuTableViewController::logoutSelected() {
-    // The guest is not held up: the menu closes as the sign-out goes out.
+    // The phone forgets the session whatever the service answers. Ending it there is best-effort: the
+    // request takes the credentials as they are now, before the wipe, and is sent once.
     OSTServiceCall call(*this, OSTCallIndicator::none);
     OSTWebService::shared().closeSessionOnSuccess(
-        call.onSuccess([](OSTMenuTableViewController&) {
-            showTopScreen(std::make_unique<OSTLoginTableViewController>());
-        }),
-        call.onFailure(
-            [call](OSTMenuTableViewController& screen, const OSTServiceError& error, bool, int statusCode) {
-                call.log(fmt::format("Error: Could not logout. Details: {}", error));
-                ost_presentOKAlert(screen, "Unable to logout",
-                                   statusCode == unauthorizedStatusCode
-                                       ? "Caller is not authenticated."
-                                       : "Unable to authenticate. Please try again later.");
-            }));
+        call.onSuccess([call](OSTMenuTableViewController&) { call.log("The service ended the session"); }),
+        call.onFailure([call](OSTMenuTableViewController&, const OSTServiceError& error, bool, int) {
+            call.log(fmt::format("Error: Could not logout. Details: {}", error));
+        }));
+    OSTAppStateManager::shared().clearSessionData();
+    showTopScreen(std::make_unique<OSTLoginTableViewController>());
 }
 
 }  // namespace ost

@@ -18,7 +18,7 @@ struct OSTMenuOption {
 
 // The side menu under the right-hand side of the top screen: My Stay, Reservations, My Account, App
 // Settings and Logout, each shown when the guest's state calls for it. Selecting an option replaces
-// the top screen; Logout first asks the service to end the session.
+// the top screen; Logout ends the session on the phone at once and tells the service on the way.
 class OSTMenuTableViewController : public OSTTableViewController<OSTMenuOption> {
   public:
     static constexpr double kRowHeight = 44;

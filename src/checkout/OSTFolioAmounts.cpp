@@ -9,7 +9,8 @@ namespace ost {
 
 namespace {
 
-constexpr std::size_t kMostIntegerDigits = 15;  // keeps every total far inside int64_t
+constexpr std::size_t kMostIntegerDigits = 15;                  // keeps every amount far inside int64_t
+constexpr int64_t kLargestWholeAmount = 1'000'000'000'000'000;  // whole units, so cents fit too
 
 bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -52,10 +53,19 @@ std::optional<int64_t> centsForDecimalText(std::string_view text) {
 }  // namespace
 
 std::optional<int64_t> OSTFolioAmounts::centsForAmount(const nlohmann::json& amount) {
+    if (amount.is_number_unsigned()) {
+        // Read as unsigned: above INT64_MAX a signed read would wrap to a credit.
+        auto value = amount.get<uint64_t>();
+        return value < static_cast<uint64_t>(kLargestWholeAmount)
+                   ? std::optional<int64_t>(static_cast<int64_t>(value) * 100)
+                   : std::nullopt;
+    }
     if (amount.is_number_integer()) {
+        // Compared both ways rather than through std::abs, which INT64_MIN would overflow.
         auto value = amount.get<int64_t>();
-        return std::abs(value) < 1'000'000'000'000'000 / 1000 ? std::optional<int64_t>(value * 100)
-                                                              : std::nullopt;
+        return value > -kLargestWholeAmount && value < kLargestWholeAmount
+                   ? std::optional<int64_t>(value * 100)
+                   : std::nullopt;
     }
     if (amount.is_number_float()) {
         // The shortest text that reads back as the same number is the amount as the service wrote it.
@@ -81,19 +91,27 @@ std::optional<int64_t> OSTFolioAmounts::centsForAmount(const nlohmann::json& amo
     return std::nullopt;
 }
 
-int64_t OSTFolioAmounts::totalCentsOfFolio(const nlohmann::json& days) {
-    int64_t total = 0;
+OSTFolioAmounts::Total OSTFolioAmounts::totalOfFolio(const nlohmann::json& days) {
+    Total total;
     if (!days.is_array()) {
         return total;
     }
     for (const auto& day : days) {
         if (!day.is_object() || !day.contains("charges") || !day["charges"].is_array()) {
+            ++total.unreadableLines;
             continue;
         }
         for (const auto& charge : day["charges"]) {
+            std::optional<int64_t> cents;
             if (charge.is_object() && charge.contains("amount")) {
-                total += centsForAmount(charge["amount"]).value_or(0);
+                cents = centsForAmount(charge["amount"]);
             }
+            int64_t sum = 0;
+            if (!cents || __builtin_add_overflow(total.cents, *cents, &sum)) {
+                ++total.unreadableLines;
+                continue;
+            }
+            total.cents = sum;
         }
     }
     return total;

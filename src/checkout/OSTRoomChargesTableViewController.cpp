@@ -16,6 +16,8 @@ namespace ost {
 namespace {
 
 constexpr std::string_view kUnavailableText = "Your charges could not be loaded.";
+constexpr std::string_view kIncompleteText =
+    "Incomplete: some charges could not be read and are not in this total.";
 
 std::string textOf(const nlohmann::json& object, const char* key) {
     if (object.is_object() && object.contains(key) && object[key].is_string()) {
@@ -82,13 +84,19 @@ void OSTRoomChargesTableViewController::fetchRoomCharges() {
 }
 
 void OSTRoomChargesTableViewController::setFolio(nlohmann::json days) {
-    totalCost_ = OSTFolioAmounts::totalCentsOfFolio(days);
+    OSTFolioAmounts::Total total = OSTFolioAmounts::totalOfFolio(days);
+    totalCost_ = total.cents;
+    unreadableCharges_ = total.unreadableLines;
+    if (!total.isComplete()) {
+        OST_LOG("Error: {} charges of the folio could not be read", total.unreadableLines);
+    }
     failedToLoad_ = false;
     setDataSourceItems(days.get<std::vector<nlohmann::json>>());
 }
 
 void OSTRoomChargesTableViewController::showFailure() {
     totalCost_.reset();
+    unreadableCharges_ = 0;
     failedToLoad_ = true;
     setDataSourceItems({});
 }
@@ -108,7 +116,9 @@ int OSTRoomChargesTableViewController::numberOfSections() {
 
 int OSTRoomChargesTableViewController::numberOfRowsInSection(int section) {
     if (isTotalSection(section)) {
-        return failedToLoad_ ? 3 : 2;  // after a failure: what happened and a way to try again, then Done
+        // After a failure: what happened and a way to try again, then Done. A total that leaves
+        // charges out says so under it.
+        return failedToLoad_ || unreadableCharges_ > 0 ? 3 : 2;
     }
     return static_cast<int>(chargesOf(dataSourceItems()[static_cast<std::size_t>(section)]).size());
 }
@@ -174,7 +184,12 @@ TableRow OSTRoomChargesTableViewController::totalCostCellForRowAtIndexPath(Index
             });
             return retry;
         }
-    } else if (row == 0) {
+    } else if (unreadableCharges_ > 0 && row == 0) {
+        // Right under the total it qualifies.
+        OSTLabelAndSeparatorTableViewCell incomplete;
+        incomplete.configureWithText(std::string(kIncompleteText), false);
+        return incomplete;
+    } else if (row == (unreadableCharges_ > 0 ? 1 : 0)) {
         return OSTRoomChargesTableViewCell{}.cell();
     }
     OSTSingleButtonTableViewCell done;

@@ -33,6 +33,8 @@ class OSTRoomChargesTableViewController : public OSTTableViewController<nlohmann
     // The total in cents once a folio has arrived; none before that and after a failed fetch.
     std::optional<int64_t> totalCost() const { return totalCost_; }
     bool failedToLoad() const { return failedToLoad_; }
+    // Charges the total leaves out because they could not be read.
+    int unreadableCharges() const { return unreadableCharges_; }
 
   private:
     int numberOfDays() const;
@@ -46,6 +48,7 @@ class OSTRoomChargesTableViewController : public OSTTableViewController<nlohmann
 
     std::optional<int64_t> totalCost_;
     bool failedToLoad_ = false;
+    int unreadableCharges_ = 0;
 };
 
 }  // namespace ost

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DataFolder.h"
 #include "FileKeychain.h"
 #include "SystemClock.h"
 
@@ -25,9 +26,10 @@ AppContext::AppContext(AppContextOptions options)
       resourcesDirectory_(options.resourcesDirectory.empty() ? defaultResourcesDirectory()
                                                              : options.resourcesDirectory) {
     log_.setVerbose(options.verboseLog);
-    std::error_code error;
-    fs::create_directories(documentsDirectory_, error);
-    fs::permissions(dataDirectory_, fs::perms::owner_all, fs::perm_options::replace, error);
+    // A refused folder gets nothing of the app's; the front end asks DataFolder why and stops.
+    if (!DataFolder::prepare(dataDirectory_)) {
+        DataFolder::createPrivateFolder(documentsDirectory_);
+    }
     preferences_ =
         std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".json"));
     keychain_ = std::make_unique<FileKeychain>(dataDirectory_ / "Keychain" / "keychain.json");
@@ -76,7 +78,7 @@ fs::path AppContext::defaultDataDirectory() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return fs::path(home) / ".local" / "share" / "ostrel-my-stay";
     }
-    return fs::temp_directory_path() / ("ostrel-my-stay-" + std::to_string(::getuid()));
+    return DataFolder::sharedFallback();
 }
 
 fs::path AppContext::defaultResourcesDirectory() {

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "DataFolder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,11 +16,10 @@ namespace fs = std::filesystem;
 bool AtomicFile::write(const fs::path& path, const std::string& contents, fs::perms mode) {
     std::error_code error;
     if (path.has_parent_path() && !fs::exists(path.parent_path(), error)) {
-        fs::create_directories(path.parent_path(), error);
-        if (error) {
+        DataFolder::createPrivateFolder(path.parent_path());
+        if (!fs::is_directory(path.parent_path(), error)) {
             return false;
         }
-        fs::permissions(path.parent_path(), fs::perms::owner_all, fs::perm_options::replace, error);
     }
     std::string temporary = path.string() + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());

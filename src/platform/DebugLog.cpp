@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AppContext.h"
+#include "TerminalText.h"
 
 namespace ost {
 
@@ -11,7 +12,10 @@ void DebugLog::write(std::string line) {
     {
         std::lock_guard lock(mutex_);
         if (verbose_) {
-            std::fprintf(stderr, "%s\n", line.c_str());
+            // Lines quote answers; a NUL would end the line early and ESC would reach the terminal.
+            std::string shown = ost_terminalText(line);
+            std::fwrite(shown.data(), 1, shown.size(), stderr);
+            std::fputc('\n', stderr);
         }
         observer = observer_;
         if (lines_.size() == capacity_) {

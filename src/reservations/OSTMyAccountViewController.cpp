@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "OSTLoginTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "core/OSTTopScreens.h"
+#include "model/PlausibleCount.h"
 #include "model/OSTDateAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
@@ -16,8 +18,15 @@ namespace ost {
 
 namespace {
 
-std::string number(const std::optional<int64_t>& value) {
-    return value ? fmt::format("{}", *value) : std::string();
+constexpr int kHTTPUnauthorized = 401;
+
+// Past these a number is taken for a fault and shown as absent.
+constexpr int64_t kMostPoints = 999'999'999'999;
+constexpr int64_t kMostNightsInAYear = 366;
+
+std::string number(const std::optional<int64_t>& value, int64_t largest) {
+    auto plausible = ost_plausibleCount(value, largest);
+    return plausible ? fmt::format("{}", *plausible) : std::string();
 }
 
 }  // namespace
@@ -62,6 +71,14 @@ void OSTMyAccountViewController::fetchAndRenderVYAccount() {
         call.onFailure(
             [call](OSTMyAccountViewController& screen, const OSTServiceError& error, bool offline) {
                 call.log(fmt::format("{}", error));
+                // Only a refused session signs the guest out; any other failure keeps it.
+                if (error.statusCode == kHTTPUnauthorized) {
+                    if (auto* appDelegate = ost_appDelegate()) {
+                        appDelegate->setTopViewController(
+                            std::make_unique<OSTLoginTableViewController>());
+                    }
+                    return;
+                }
                 if (!offline) {  // the service client announces the lost network itself
                     ost_presentOKAlert(screen, "Oops!",
                                        "We're sorry, something is wrong. Please try again later.");
@@ -93,13 +110,13 @@ std::string OSTMyAccountViewController::valueForKey(const std::string& key) cons
         return account.tier.value_or("");
     }
     if (key == "totalPoints") {
-        return number(account.totalPoints);
+        return number(account.totalPoints, kMostPoints);
     }
     if (key == "staysYTDCount") {
-        return number(account.staysYTDCount);
+        return number(account.staysYTDCount, kMostNightsInAYear);
     }
     if (key == "nightsYTDCount") {
-        return number(account.nightsYTDCount);
+        return number(account.nightsYTDCount, kMostNightsInAYear);
     }
     if (key == "lastUpdated") {
         return account.lastUpdated ? ost_dayOfWeekMonthDayYearString(*account.lastUpdated) : std::string();

@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "model/PlausibleCount.h"
 #include "ui/UiElement.h"
 
 namespace ost {
 
 namespace {
 
-std::string count(const std::optional<int64_t>& value) {
-    return value ? fmt::format("{}", *value) : std::string();
+// Past these a number is taken for a fault and shown as absent.
+constexpr int64_t kMostNights = 999;
+constexpr int64_t kMostGuests = 99;
+constexpr int64_t kMostRooms = 99;
+
+std::string count(const std::optional<int64_t>& value, int64_t largest) {
+    auto plausible = ost_plausibleCount(value, largest);
+    return plausible ? fmt::format("{}", *plausible) : std::string();
 }
 
 UiElement column(std::string id, std::string text, std::string buttonId, std::string caption) {
@@ -23,9 +30,9 @@ UiElement column(std::string id, std::string text, std::string buttonId, std::st
 }  // namespace
 
 void OSTReservationDetailsOverviewTableViewCell::configureWithReservation(const OSTReservation& reservation) {
-    nightsText = count(reservation.nightsCount);
-    guestsText = count(reservation.guestsCount);
-    roomsText = count(reservation.roomsCount);
+    nightsText = count(reservation.nightsCount, kMostNights);
+    guestsText = count(reservation.guestsCount, kMostGuests);
+    roomsText = count(reservation.roomsCount, kMostRooms);
 }
 
 TableRow OSTReservationDetailsOverviewTableViewCell::row() const {

@@ -1,5 +1,9 @@
 #include "SqliteConnection.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <initializer_list>
 #include <utility>
 
@@ -8,6 +12,16 @@ namespace ost {
 namespace {
 constexpr int beginAttempts = 5;
 constexpr int commitAttempts = 5;
+
+// SQLite makes a new database file with the process's umask and gives its -wal and -shm files the
+// database file's mode: a file made first for the owner alone keeps all three private. An existing
+// file keeps its mode.
+void createPrivately(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
 }  // namespace
 
 std::optional<SqliteConnection> SqliteConnection::open(const std::filesystem::path& path,
@@ -15,7 +29,8 @@ std::optional<SqliteConnection> SqliteConnection::open(const std::filesystem::pa
     // WAL lets the queue's reads run beside the other connection's writes; NORMAL sync is the usual
     // pairing with WAL (a crash can lose the last commits, never corrupt the file).
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                    {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}, error);
+                    {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"},
+                    error);
 }
 
 std::optional<SqliteConnection> SqliteConnection::openForReading(const std::filesystem::path& path,
@@ -26,6 +41,9 @@ std::optional<SqliteConnection> SqliteConnection::openForReading(const std::file
 std::optional<SqliteConnection> SqliteConnection::openWith(const std::filesystem::path& path, int flags,
                                                            std::initializer_list<const char*> pragmas,
                                                            std::string& error) {
+    if ((flags & SQLITE_OPEN_CREATE) != 0) {
+        createPrivately(path);
+    }
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     SqliteConnection connection(handle);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Overloaded.h"
+#include "platform/TerminalText.h"
 
 namespace ost {
 
@@ -403,10 +404,11 @@ std::string quotedStateText(std::string_view text) {
                 out += "\\t";
                 break;
             default:
-                out += c;
+                out += ost_escapedControlByte(c);
         }
     }
-    return out + "\"";
+    // The C1 controls are two bytes in UTF-8.
+    return ost_terminalText(out + "\"");
 }
 
 std::string renderElementText(const UiElement& element, int indent) {

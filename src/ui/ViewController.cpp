@@ -8,6 +8,7 @@
 
 #include "AppDelegateInterface.h"
 #include "AppearanceTransition.h"
+#include "HtmlSanitizer.h"
 #include "NavigationController.h"
 #include "OSTImageAdditions.h"
 #include "Window.h"
@@ -31,7 +32,11 @@ void fillList(std::vector<UiElement>& elements, ViewController& owner) {
 }
 
 void fillPlaceholders(UiElement& element, ViewController& owner) {
-    if (auto* area = element.as<Placeholder>()) {
+    if (auto* page = element.as<RichText>()) {
+        // No front end sees formatted text that has not passed the sanitizer.
+        page->html = HtmlSanitizer::shared().sanitizedForDrawing(
+            page->html, {page->baseFolder, AppContext::current().resourcesDirectory()});
+    } else if (auto* area = element.as<Placeholder>()) {
         area->content.clear();
         for (ViewController* child : owner.childViewControllersIn(element.id)) {
             area->content.push_back(child->renderedBody());

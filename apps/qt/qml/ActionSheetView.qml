@@ -44,6 +44,7 @@ Item {
                     bottomPadding: 14
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - 32; x: 16
                         visible: text !== ""
                         horizontalAlignment: Text.AlignHCenter
@@ -53,6 +54,7 @@ Item {
                         font.family: Theme.family; font.pixelSize: 13; font.weight: Font.DemiBold
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - 32; x: 16
                         visible: text !== ""
                         horizontalAlignment: Text.AlignHCenter
@@ -108,6 +110,7 @@ Item {
         Rectangle { visible: sheetButton.topLine; width: parent.width; height: 1; color: "#DBDBDF" }
         Rectangle { anchors.fill: parent; color: "#E6E6E6"; visible: tap.pressed }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: sheetButton.action.title !== undefined ? sheetButton.action.title : ""
             color: sheetButton.action.style === "destructive" ? Theme.destructive : Theme.blue

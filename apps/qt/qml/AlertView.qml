@@ -34,6 +34,7 @@ Item {
             bottomPadding: 19
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - 32
                 x: 16
                 visible: text !== ""
@@ -48,6 +49,7 @@ Item {
                 Accessible.name: text
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - 32
                 x: 16
                 visible: text !== ""
@@ -85,6 +87,7 @@ Item {
                     Rectangle { visible: alertView.sideBySide && action.index === 1; width: 1; height: parent.height; color: "#DBDBDF" }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: "#E6E6E6"; visible: tap.pressed }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter

@@ -42,6 +42,7 @@ Item {
             fillMode: Image.PreserveAspectFit
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: barButton.showsTitle
             text: barButton.item ? barButton.item.title : ""

@@ -49,6 +49,7 @@ ElementDelegate {
         }
     }
     Text {
+        textFormat: Text.PlainText
         id: caption
         anchors.top: card.bottom
         anchors.topMargin: 4

@@ -54,6 +54,7 @@ ElementDelegate {
                 fillMode: Image.PreserveAspectFit
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.hasTitle
                 text: button.hasTitle ? button.element.title : ""

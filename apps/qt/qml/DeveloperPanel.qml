@@ -17,6 +17,7 @@ Item {
         color: tap.pressed ? "#5A5A5A" : "#3C3C3C"
         border.color: "#6A6A6A"
         Text {
+            textFormat: Text.PlainText
             id: caption
             anchors.centerIn: parent
             text: panelButton.label

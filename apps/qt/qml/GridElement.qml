@@ -55,6 +55,7 @@ ElementDelegate {
                 fillMode: Image.PreserveAspectFit
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.top: icon.bottom
                 anchors.topMargin: 10
                 anchors.left: parent.left

@@ -2,6 +2,7 @@ import QtQuick
 
 // A section header's text.
 Text {
+    textFormat: Text.PlainText
     color: Theme.text
     font.family: Theme.family
     font.pixelSize: 14

@@ -92,6 +92,7 @@ Window {
         color: "#FFF4D6"
         border.color: "#E0C46C"
         Text {
+            textFormat: Text.PlainText
             id: noticeText
             anchors.fill: parent
             anchors.margins: 8

@@ -70,8 +70,8 @@ ElementDelegate {
                 Column {
                     id: callout
                     padding: 6
-                    Text { text: pin.data_.title; font.family: Theme.family; font.pixelSize: 13; font.weight: Font.Medium; color: Theme.text }
-                    Text { text: pin.data_.subtitle; visible: text !== ""; font.family: Theme.family; font.pixelSize: 11; color: Theme.secondaryText }
+                    Text { textFormat: Text.PlainText; text: pin.data_.title; font.family: Theme.family; font.pixelSize: 13; font.weight: Font.Medium; color: Theme.text }
+                    Text { textFormat: Text.PlainText; text: pin.data_.subtitle; visible: text !== ""; font.family: Theme.family; font.pixelSize: 11; color: Theme.secondaryText }
                 }
             }
             Accessible.role: Accessible.Graphic
@@ -95,6 +95,7 @@ ElementDelegate {
         radius: 4
         color: Qt.rgba(1, 1, 1, 0.85)
         Text {
+            textFormat: Text.PlainText
             id: coordinates
             anchors.centerIn: parent
             text: map.coordinateText(map.element.latitude, map.element.longitude)

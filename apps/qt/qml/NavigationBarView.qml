@@ -34,6 +34,7 @@ Item {
         height: Theme.barHeight
 
         Text {
+            textFormat: Text.PlainText
             id: titleText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * Math.max(leftItems.width, rightItems.width) - 16)

@@ -2,6 +2,7 @@ import QtQuick
 
 // A row's text in the body colour.
 Text {
+    textFormat: Text.PlainText
     color: Theme.text
     font.family: Theme.family
     font.pixelSize: Theme.bodySize

@@ -58,6 +58,7 @@ ElementDelegate {
             Accessible.name: Theme.accessibleName({ placeholder: search.element.placeholder, id: search.element.id })
         }
         Text {
+            textFormat: Text.PlainText
             anchors.fill: input
             visible: input.text.length === 0
             verticalAlignment: Text.AlignVCenter
@@ -69,6 +70,7 @@ ElementDelegate {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: cancel
         visible: search.active
         anchors.right: parent.right

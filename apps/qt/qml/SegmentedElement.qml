@@ -43,6 +43,7 @@ ElementDelegate {
                     color: Theme.blue
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter

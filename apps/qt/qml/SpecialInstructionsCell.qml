@@ -21,6 +21,7 @@ Item {
     }
     // The editor covers the whole row, its text inside the frame: a tap anywhere on the row edits.
     TextEdit {
+        textFormat: TextEdit.PlainText
         id: instructions
         anchors.fill: parent
         leftPadding: frame.anchors.leftMargin + 10

@@ -55,6 +55,7 @@ ElementDelegate {
                 opacity: enabled_ ? 1 : 0.35
                 Rectangle { anchors.fill: parent; anchors.margins: 1; radius: 3; color: Theme.blue; opacity: tap.pressed ? 0.15 : 0 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: half.index === 0 ? "\u2212" : "+"
                     color: Theme.blue

@@ -56,6 +56,7 @@ ElementDelegate {
         }
 
         Text {
+            textFormat: Text.PlainText
             anchors.fill: input
             leftPadding: input.leftPadding
             rightPadding: input.rightPadding

@@ -23,6 +23,7 @@ ElementDelegate {
         clip: true
 
         TextEdit {
+            textFormat: TextEdit.PlainText
             id: edit
             width: flick.width
             // At least the visible box, so that a tap anywhere in it edits.

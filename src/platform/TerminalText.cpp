@@ -1,0 +1,43 @@
+#include "TerminalText.h"
+
+#include <fmt/format.h>
+
+namespace ost {
+
+namespace {
+
+bool isControlByte(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7f;
+}
+
+// U+0080 to U+009F are encoded as C2 80 to C2 9F.
+bool isC1At(std::string_view text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]) == 0xc2 && i + 1 < text.size() &&
+           static_cast<unsigned char>(text[i + 1]) >= 0x80 && static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+}
+
+}  // namespace
+
+std::string ost_escapedControlByte(char byte) {
+    auto value = static_cast<unsigned char>(byte);
+    return isControlByte(value) ? fmt::format("\\x{:02x}", value) : std::string(1, byte);
+}
+
+std::string ost_terminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n' || c == '\t') {
+            out += c;
+        } else if (isC1At(text, i)) {
+            out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[i + 1]));
+            ++i;
+        } else {
+            out += ost_escapedControlByte(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace ost

@@ -1,0 +1,132 @@
+// The one gate for formatted text: what a description or page may keep, and what a link may open.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "support/TestContext.h"
+#include "ui/HtmlSanitizer.h"
+#include "ui/UiElement.h"
+#include "ui/ViewController.h"
+
+namespace ost {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SanitizeCase {
+    const char* name;
+    std::string html;
+    std::string expected;
+};
+
+void PrintTo(const SanitizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HtmlSanitizerTest : public ::testing::TestWithParam<SanitizeCase> {
+  protected:
+    test::TestContext context;
+    HtmlSanitizer::Folders folders{context.context().resourcePath("css"),
+                                   context.context().resourcesDirectory()};
+};
+
+TEST_P(HtmlSanitizerTest, KeepsOnlyWhatIsAllowed) {
+    EXPECT_EQ(HtmlSanitizer::sanitized(GetParam().html, folders), GetParam().expected);
+}
+
+const SanitizeCase sanitizeCases[] = {
+    {"OwnDescriptionAsWritten",
+     "<link rel='stylesheet' type='text/css' href='check-in.css'><body><p class=\"x\">A <b>king</b> "
+     "room.</p></body>",
+     "<link rel='stylesheet' type='text/css' href='check-in.css'><body><p class=\"x\">A <b>king</b> "
+     "room.</p></body>"},
+    {"DoctypeAndMetaKeptCommentDropped", "<!DOCTYPE html><meta charset=\"utf-8\"><!-- note --><p>Hi</p>",
+     "<!DOCTYPE html><meta charset=\"utf-8\"><p>Hi</p>"},
+    {"RemoteImageDropped", "<p>Pool<img src=http://127.0.0.1:9/x.png></p>", "<p>Pool</p>"},
+    {"RemoteImageThroughReferencesDropped", "<img src=\"&#104;ttp://evil.example/x\">", ""},
+    {"PictureOutsideThePageFolderDropped", "<img src=\"../images/CloseButton.svg\">", ""},
+    {"RemoteStyleSheetDropped", "<link rel=stylesheet href=\"https://evil.example/a.css\"><p>x</p>",
+     "<p>x</p>"},
+    {"StyleSheetOutsideResourcesDropped", "<link rel=stylesheet href=\"../../../etc/passwd\">", ""},
+    {"LocalFileStyleSheetDropped", "<link rel=stylesheet href=\"file:///etc/passwd\">", ""},
+    {"LinkThatIsNoStyleSheetDropped", "<link rel=import href=\"base.css\">", ""},
+    {"ScriptAndStyleDroppedWithContent",
+     "<p>a</p><script>alert('<p>')</script><STYLE>p{background:url(http://x)}</STYLE><p>b</p>",
+     "<p>a</p><p>b</p>"},
+    {"FramesAndFormsGoTheirTextStays", "<iframe src=x></iframe><form action=x>Name</form>", "Name"},
+    {"EventHandlersAndStylesDropped", "<p onclick=\"steal()\" style=\"color:red\" class=c>t</p>",
+     "<p class=\"c\">t</p>"},
+    {"HttpsMailtoTelAndOwnPagesKept",
+     "<a href=\"https://ostrel.example\">w</a><a href=\"mailto:a@b.example\">m</a><a href=\"tel:+1555\">t</a>"
+     "<a href=\"filename:taxi\">p</a><a href=\"maps-and-directions:\">d</a>",
+     "<a href=\"https://ostrel.example\">w</a><a href=\"mailto:a@b.example\">m</a><a href=\"tel:+1555\">t</a>"
+     "<a href=\"filename:taxi\">p</a><a href=\"maps-and-directions:\">d</a>"},
+    {"FileLinkLosesItsAddress", "<a class=more href=\"file:///etc/passwd\">x</a>", "<a class=\"more\">x</a>"},
+    {"ScriptLinkLosesItsAddress", "<a href=\" java&#x09;script:alert(1)\">x</a>", "<a>x</a>"},
+    {"SchemeHiddenByReferenceLosesItsAddress", "<a href=\"javascript&colon;alert(1)\">x</a>", "<a>x</a>"},
+    {"ParentFolderLinkLosesItsAddress", "<a href=\"../pages/privacy-policy.html\">x</a>", "<a>x</a>"},
+    {"PageBesideKept", "<a href=\"base.css#top\">x</a>", "<a href=\"base.css#top\">x</a>"},
+    {"UnknownTagsGoTheirTextStays", "<blink>Now</blink> <marquee>open</marquee>", "Now open"},
+    {"StrayAngleEscaped", "1 < 2 and <3", "1 &lt; 2 and &lt;3"},
+    {"UnfinishedTagEscaped", "<p>x</p><img src=\"http://e", "<p>x</p>&lt;img src=\"http://e"},
+    {"QuotesInKeptValueStayQuoted", "<p title='say \"hi\"' onload=x>t</p>",
+     "<p title=\"say &quot;hi&quot;\">t</p>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, HtmlSanitizerTest, ::testing::ValuesIn(sanitizeCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The image case above names a picture outside the page folder ("../images"): pictures, like
+// style sheets, must also lie beside the page.
+TEST(HtmlSanitizerFolders, APictureBesideThePageInTheResourcesIsKept) {
+    test::TestContext context;
+    HtmlSanitizer::Folders folders{context.context().resourcePath("images"),
+                                   context.context().resourcesDirectory()};
+    EXPECT_EQ(HtmlSanitizer::sanitized("<img src=\"CloseButton.svg\" alt=\"Close\">", folders),
+              "<img src=\"CloseButton.svg\" alt=\"Close\">");
+}
+
+TEST(HtmlSanitizerFolders, ALinkOutThroughASymbolicLinkIsRefused) {
+    test::TestContext context;
+    fs::path page = context.dataDirectory() / "page";
+    fs::create_directories(page);
+    std::ofstream(context.dataDirectory() / "secret.html") << "<p>secret</p>";
+    fs::create_symlink(context.dataDirectory() / "secret.html", page / "escape.html");
+    std::ofstream(page / "beside.html") << "<p>beside</p>";
+
+    EXPECT_EQ(HtmlSanitizer::localFileInFolder("beside.html", page), page / "beside.html");
+    EXPECT_EQ(HtmlSanitizer::localFileInFolder("escape.html", page), std::nullopt);
+    for (const char* address :
+         {"file:///etc/passwd", "/etc/passwd", "../secret.html", "sub/../../secret.html",
+          "%2e%2e/secret.html", "FILE:beside.html", "", "C:\\secret"}) {
+        EXPECT_EQ(HtmlSanitizer::localFileInFolder(address, page), std::nullopt) << address;
+    }
+}
+
+// Screens hand the kit raw HTML; the state a front end draws holds only what passed the sanitizer.
+TEST(HtmlSanitizerInTheKit, TheDrawnStateHoldsTheSanitizedPage) {
+    class DescriptionScreen : public ViewController {
+      public:
+        UiElement body() override {
+            return vstack({UiElement(
+                "description", RichText{.html = "<p>Suite<img src=\"http://127.0.0.1:9/pixel\"></p>",
+                                        .baseFolder = AppContext::current().resourcePath("css").string()})});
+        }
+    };
+    test::TestContext context;
+    DescriptionScreen screen;
+
+    UiElement drawn = screen.renderedBody();
+    const UiElement* description = findElement(drawn, "description");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->as<RichText>()->html, "<p>Suite</p>");
+    EXPECT_TRUE(context.context().log().contains("was refused: http://127.0.0.1:9/pixel"));
+}
+
+}  // namespace
+}  // namespace ost

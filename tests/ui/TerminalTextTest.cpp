@@ -1,0 +1,51 @@
+// Text from answers on its way to a terminal: control characters come out escaped, never raw.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/TerminalText.h"
+#include "ui/UiStateText.h"
+
+namespace ost {
+namespace {
+
+using namespace std::string_literals;
+
+struct EscapeCase {
+    const char* name;
+    std::string text;
+    std::string onTerminal;  // ost_terminalText: the screen as printed, line breaks kept
+    std::string quoted;      // quotedStateText: one text of the screen
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TerminalTextTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(TerminalTextTest, ControlCharactersAreShownEscaped) {
+    EXPECT_EQ(ost_terminalText(GetParam().text), GetParam().onTerminal);
+    EXPECT_EQ(quotedStateText(GetParam().text), GetParam().quoted);
+}
+
+const EscapeCase escapeCases[] = {
+    {"PlainTextUnchanged", "Room 214 \u2013 caf\u00e9", "Room 214 \u2013 caf\u00e9",
+     "\"Room 214 \u2013 caf\u00e9\""},
+    {"EscapeSequence", "\x1b[2J\x1b]0;owned\x07Hi", "\\x1b[2J\\x1b]0;owned\\x07Hi",
+     "\"\\x1b[2J\\x1b]0;owned\\x07Hi\""},
+    {"Nul", "Ma\0ra"s, "Ma\\x00ra", "\"Ma\\x00ra\""},
+    {"CarriageReturnAndBackspace", "paid\r\bunpaid", "paid\\x0d\\x08unpaid", "\"paid\\x0d\\x08unpaid\""},
+    {"Delete", "a\x7f", "a\\x7f", "\"a\\x7f\""},
+    {"C1ControlSequenceIntroducer", "a\u009b2Jb", "a\\u009b2Jb", "\"a\\u009b2Jb\""},
+    {"LineBreakAndTab", "a\nb\tc", "a\nb\tc", "\"a\\nb\\tc\""},
+    {"QuotesAndBackslash", "say \"\\\"", "say \"\\\"", "\"say \\\"\\\\\\\"\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TerminalTextTest, ::testing::ValuesIn(escapeCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
+}  // namespace ost
