@@ -30,7 +30,7 @@ if(TARGET ostrel-app)
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps)
   endforeach()
   install(FILES ${OSTREL_PACKAGING_DIR}/screenshots/my-stay.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/${OSTREL_APP_ID}/screenshots)
+    DESTINATION ${OSTREL_INSTALL_DATADIR}/screenshots)
 endif()
 
 # Manual pages written by help2man from each program's --help. Without help2man the build goes on
@@ -72,7 +72,7 @@ add_custom_command(OUTPUT ${changelog}
   VERBATIM)
 add_custom_target(ostrel_package_changelog ALL DEPENDS ${changelog})
 install(FILES ${OSTREL_PACKAGING_DIR}/debian/copyright ${changelog}
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ostrel)
 
 # One Debian package with all three programs. The shared libraries' packages come from dpkg-shlibdeps;
 # the QML modules the window imports, the SVG image plugin and the font it is laid out for are

@@ -64,12 +64,16 @@ for session in member-sign-in transportation-pages; do
         "$e2e/$session.script" "$e2e/$session.expected" "$now" "$zone" en_US >"$scratch/$session.log" 2>&1; then
         cat "$scratch/$session.log" >&2
         fail "the console session $session differs when run from the package"
+    else
+        echo "check-package: console session $session from the package matches its transcript"
     fi
 done
 
 if ! QT_QPA_PLATFORM=offscreen "$usr/bin/ostrel-app" --self-test >"$scratch/self-test.log" 2>&1; then
     cat "$scratch/self-test.log" >&2
     fail "the packaged ostrel-app --self-test"
+else
+    echo "check-package: ostrel-app --self-test from the package: $(tail -n 1 "$scratch/self-test.log")"
 fi
 
 desktop-file-validate "$usr/share/applications/com.ostrel.MyStay.desktop" ||
@@ -84,7 +88,7 @@ appstreamcli validate --no-net "$usr/share/metainfo/com.ostrel.MyStay.metainfo.x
 }
 # The version the package states is the one its changelog and its metainfo's latest release name.
 version=$(dpkg-deb -f "$package" Version)
-changelog_version=$(zcat "$usr/share/doc/ostrel/changelog.Debian.gz" | sed -n '1s/^ostrel (\([^)]*\)).*/\1/p')
+changelog_version=$(zcat "$usr/share/doc/ostrel/changelog.Debian.gz" 2>/dev/null | sed -n '1s/^ostrel (\([^)]*\)).*/\1/p' || true)
 [[ $changelog_version == "$version" ]] || fail "the changelog's version $changelog_version is not the package's $version"
 grep -q "<release version=\"${version%-*}\"" "$usr/share/metainfo/com.ostrel.MyStay.metainfo.xml" ||
     fail "the metainfo has no release ${version%-*}"
