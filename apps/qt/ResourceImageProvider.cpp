@@ -45,7 +45,11 @@ std::optional<QString> ResourceImageProvider::pathFor(const QString& name) const
         return std::nullopt;
     }
     static const QStringList extensions{".svg", ".png", ".jpg", ".jpeg"};
-    const QStringList folders{resources_, QDir(resources_).filePath("images")};
+    const QString embedded = QString::fromLatin1(kEmbeddedRoot);
+    QStringList folders{embedded, QDir(embedded).filePath("images")};
+    if (!resources_.isEmpty()) {
+        folders = QStringList{resources_, QDir(resources_).filePath("images")} + folders;
+    }
     for (const QString& folder : folders) {
         for (const QString& extension : extensions) {
             QString path = QDir(folder).filePath(name + extension);

@@ -13,12 +13,16 @@ namespace ost {
 
 // Serves the app's images to QML as "image://ostrel/<name>": `name` is the resource name the screens
 // use ("CloseButton", "ResourceBundles/BrandLogos.bundle/abc"), looked up in the resources folder
-// and its images folder as SVG, PNG or JPEG. "image://ostrel/tint/RRGGBB/<name>" paints the image's
-// shape in one colour (bar items are white). A missing image is drawn as a grey crossed box and
+// and its images folder as SVG, PNG or JPEG, then in the copies built into the app (kEmbeddedRoot),
+// so an installed app draws without an images folder on disk. "image://ostrel/tint/RRGGBB/<name>" paints the
+// image's shape in one colour (bar items are white). A missing image is drawn as a grey crossed box and
 // logged, so it shows in screenshots rather than vanishing.
 class ResourceImageProvider : public QQuickImageProvider {
   public:
     explicit ResourceImageProvider(QString resourcesFolder);
+
+    // Where the app's own images sit among its Qt resources, laid out like the resources folder.
+    static constexpr const char* kEmbeddedRoot = ":/ostrel-resources";
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 

@@ -20,24 +20,35 @@
 #include "ServiceClock.h"
 #include "ServiceOptions.h"
 
-#ifndef OSTREL_SAMPLE_SOURCE_DATA
-#define OSTREL_SAMPLE_SOURCE_DATA ""
+#ifndef OSTREL_INSTALLED_DATA_FROM_BINARY
+#define OSTREL_INSTALLED_DATA_FROM_BINARY "../share/ostrel"
 #endif
 
 namespace {
 
 using namespace ost::sample;
 
+// The demo data beside the binary in a build folder, else in the installed data folder; the source
+// checkout's copy only in a build tree that was configured to know it.
 std::filesystem::path defaultDataFile() {
     std::error_code error;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path installed;
     if (!error) {
-        auto besideBinary = executable.parent_path() / "data" / "demo.json";
-        if (std::filesystem::exists(besideBinary)) {
-            return besideBinary;
+        installed =
+            (executable.parent_path() / OSTREL_INSTALLED_DATA_FROM_BINARY / "sample-service" / "demo.json")
+                .lexically_normal();
+        for (const auto& candidate : {executable.parent_path() / "data" / "demo.json", installed}) {
+            if (std::filesystem::exists(candidate, error)) {
+                return candidate;
+            }
         }
     }
+#ifdef OSTREL_SAMPLE_SOURCE_DATA
     return OSTREL_SAMPLE_SOURCE_DATA;
+#else
+    return installed;
+#endif
 }
 
 int hashPassword(const ServiceOptions& options) {

@@ -10,6 +10,10 @@
 #include "FileKeychain.h"
 #include "SystemClock.h"
 
+#ifndef OSTREL_INSTALLED_RESOURCES_FROM_BINARY
+#define OSTREL_INSTALLED_RESOURCES_FROM_BINARY "../share/ostrel"
+#endif
+
 namespace ost {
 
 namespace fs = std::filesystem;
@@ -81,6 +85,9 @@ fs::path AppContext::defaultDataDirectory() {
     return DataFolder::sharedFallback();
 }
 
+// OSTREL_RESOURCES_DIR when set, else the installed data folder found from the binary's folder
+// ("../share/ostrel"), else a "resources" folder beside the binary, else (build trees only) the source
+// checkout's.
 fs::path AppContext::defaultResourcesDirectory() {
     if (const char* configured = std::getenv("OSTREL_RESOURCES_DIR");
         configured != nullptr && *configured != '\0') {
@@ -88,13 +95,22 @@ fs::path AppContext::defaultResourcesDirectory() {
     }
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        fs::path besideBinary = executable.parent_path() / "resources";
-        if (fs::exists(besideBinary / "sql" / "create.sql", error)) {
-            return besideBinary;
+    if (error) {
+        executable.clear();
+    }
+    // Found from where the binary is, so an installed tree can be moved or unpacked anywhere.
+    fs::path installed = executable.parent_path() / OSTREL_INSTALLED_RESOURCES_FROM_BINARY;
+    for (const fs::path& candidate : {installed, executable.parent_path() / "resources"}) {
+        if (!executable.empty() && fs::exists(candidate / "sql" / "create.sql", error)) {
+            return candidate.lexically_normal();
         }
     }
+#ifdef OSTREL_SOURCE_RESOURCES_DIR
+    // Only a build tree knows the source checkout; packaged builds leave this out.
     return OSTREL_SOURCE_RESOURCES_DIR;
+#else
+    return installed.lexically_normal();
+#endif
 }
 
 }  // namespace ost

@@ -63,7 +63,8 @@ fi
 run_console() {
     local script_file=$1 output=$2
     shift 2
-    OSTREL_RESOURCES_DIR=$resources "$console" --script "$script_file" \
+    # An empty RESOURCES leaves the console to find its own (as an installed one does).
+    env ${resources:+"OSTREL_RESOURCES_DIR=$resources"} "$console" --script "$script_file" \
         --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
         --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --view "$view" --verbose "$@" \
         >"$output" 2>"$work/console.err"
