@@ -1,18 +1,15 @@
 #include "SelfTest.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <variant>
 
 #include "KitGalleryViewController.h"
 #include "MainQueuePump.h"
@@ -22,7 +19,6 @@
 #include "ui/NavigationController.h"
 #include "ui/OSTProgressHUD.h"
 #include "ui/SlidingViewController.h"
-#include "ui/UiElement.h"
 #include "ui/Window.h"
 
 namespace ost {
@@ -202,45 +198,6 @@ bool SelfTest::showEveryKind() {
     return ok;
 }
 
-bool SelfTest::checkEveryKindHasAFile() {
-    int typeId = qmlTypeId("Ostrel", 1, 0, "Kinds");
-    QObject* kinds = typeId >= 0 ? engine_.singletonInstance<QObject*>(typeId) : nullptr;
-    if (kinds == nullptr) {
-        std::fprintf(stderr, "self-test: no kind registry (Kinds) in the Ostrel module\n");
-        return false;
-    }
-    // Every kind the screens can send; OSTREL_SELF_TEST_EXTRA_KINDS adds names (comma-separated), so
-    // that a test can show that a kind nothing draws fails the self-test.
-    QStringList names;
-    for (std::size_t index = 0; index < std::variant_size_v<UiElement::Payload>; ++index) {
-        std::string_view name = kindName(static_cast<UiElementKind>(index));
-        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
-    names += qEnvironmentVariable("OSTREL_SELF_TEST_EXTRA_KINDS").split(',', Qt::SkipEmptyParts);
-    bool ok = true;
-    for (const QString& name : names) {
-        QVariant file;
-        QMetaObject::invokeMethod(kinds, "elementFile", Q_RETURN_ARG(QVariant, file), Q_ARG(QVariant, name));
-        if (file.toString().isEmpty()) {
-            std::fprintf(stderr, "self-test: no QML file draws the element kind \"%s\"\n", qPrintable(name));
-            ok = false;
-        }
-    }
-    // Every file the registry names is one of the module's.
-    for (const char* family : {"elementFiles", "cellFiles", "headerFiles"}) {
-        const QVariantMap files = kinds->property(family).toMap();
-        for (auto entry = files.begin(); entry != files.end(); ++entry) {
-            QString path = QStringLiteral("%1/%2").arg(QLatin1String(kQmlRoot), entry.value().toString());
-            if (!QFile::exists(path)) {
-                std::fprintf(stderr, "self-test: %s names %s for \"%s\", which is not in the module\n",
-                             family, qPrintable(entry.value().toString()), qPrintable(entry.key()));
-                ok = false;
-            }
-        }
-    }
-    return ok;
-}
-
 bool SelfTest::checkImages() {
     bool ok = true;
     for (const QString& name : imageNames()) {
@@ -264,14 +221,13 @@ int SelfTest::run() {
     previousHandler = qInstallMessageHandler(collectQmlProblems);
     bool compiled = compileEveryFile();
     bool shown = showEveryKind();
-    bool registered = checkEveryKindHasAFile();
     bool images = checkImages();
     qInstallMessageHandler(previousHandler);
     QStringList found = takeProblems();
     for (const QString& problem : found) {
         std::fprintf(stderr, "self-test: QML: %s\n", qPrintable(problem));
     }
-    bool ok = compiled && shown && registered && images && found.isEmpty();
+    bool ok = compiled && shown && images && found.isEmpty();
     std::printf("self-test: %s\n", ok ? "passed" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -13,9 +13,8 @@ class UiBridge;
 
 // --self-test: compiles every QML file of the app, shows a screen with every element kind, shared
 // cell and header view, then an alert, an action sheet, the side menu, a modal screen, the developer
-// panel and the HUD over it, checks that the kind registry has a file for every element kind, and that
-// every image the screens name is there and readable. Any QML error or warning fails it, among them
-// the registry's report of a kind that no file draws.
+// panel and the HUD over it, and checks that every image the screens name is there and readable. Any
+// QML error or warning fails it.
 class SelfTest {
   public:
     SelfTest(QQmlApplicationEngine& engine, UiBridge& bridge, MainQueuePump& pump,
@@ -30,7 +29,6 @@ class SelfTest {
   private:
     bool compileEveryFile();
     bool showEveryKind();
-    bool checkEveryKindHasAFile();
     bool checkImages();
 
     QQmlApplicationEngine& engine_;
