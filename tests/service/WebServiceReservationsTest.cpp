@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/NotificationCenter.h"
+#include "service/OSTAnswerStore.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
 #include "service/OSTNotificationManager.h"
@@ -104,8 +105,8 @@ TEST_F(WebServiceReservationsTest, StoresReservationsThenPropertiesAndAnnouncesB
 
 TEST_F(WebServiceReservationsTest, NestedListsAreFlattenedWithTheirPropertyCode) {
     json properties = json::parse(propertiesAnswer);
-    json attributes = OSTWebService::getRoomAttributesFromProperties(properties);
-    json points = OSTWebService::getPointsOfInterestFromProperties(properties);
+    json attributes = OSTAnswerStore::getRoomAttributesFromProperties(properties);
+    json points = OSTAnswerStore::getPointsOfInterestFromProperties(properties);
     ASSERT_EQ(attributes.size(), 2u);
     EXPECT_EQ(attributes[0]["id"], "A1");
     EXPECT_EQ(attributes[1]["id"], "A2");
