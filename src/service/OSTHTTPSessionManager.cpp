@@ -177,7 +177,9 @@ std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryP
 }  // namespace
 
 OSTHTTPSessionManager::OSTHTTPSessionManager()
-    : logger_(OSTHTTPRequestLogger::shared()), mainQueue_(AppContext::current().mainQueue()) {
+    : logger_(OSTHTTPRequestLogger::shared()),
+      mainQueue_(AppContext::current().mainQueue()),
+      callbacks_(mainQueue_) {
     headers_[OSTLanguageHeader] = retrieveLanguageCode();
     reachability_ = AppContext::current().installed<Reachability>();
     if (reachability_ != nullptr) {
@@ -348,7 +350,7 @@ void OSTHTTPSessionManager::runNetworkThread() {
                 finishTransfer(*transfer, result);
             }
         }
-        releaseOverdueCompletions();
+        callbacks_.releaseOverdue();
         curl_->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
 }
@@ -454,7 +456,7 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     if (error) {
         deliverFailure(std::move(transfer.failure), *error);
     } else {
-        deliver(
+        callbacks_.deliver(
             [success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
                 if (success) {
                     success(std::move(answer), static_cast<int>(status));
@@ -506,14 +508,14 @@ bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
 
 void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
     if (isReachable(status)) {
-        resumeCallbackQueue();
+        callbacks_.resume();
         return;
     }
-    suspendCallbackQueue();
+    callbacks_.suspend();
     OST_LOG("Error: Network unavailable.");
     std::function<void()> handler;
     {
-        std::lock_guard lock(callbackMutex_);
+        std::lock_guard lock(handlerMutex_);
         handler = networkUnavailableHandler_;
     }
     if (handler) {
@@ -522,53 +524,12 @@ void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
 }
 
 void OSTHTTPSessionManager::setNetworkUnavailableHandler(std::function<void()> handler) {
-    std::lock_guard lock(callbackMutex_);
+    std::lock_guard lock(handlerMutex_);
     networkUnavailableHandler_ = std::move(handler);
 }
 
 bool OSTHTTPSessionManager::isCallbackQueueSuspended() const {
-    std::lock_guard lock(callbackMutex_);
-    return suspended_;
-}
-
-void OSTHTTPSessionManager::suspendCallbackQueue() {
-    std::lock_guard lock(callbackMutex_);
-    suspended_ = true;
-}
-
-void OSTHTTPSessionManager::resumeCallbackQueue() {
-    size_t waiting = 0;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (!suspended_) {
-            return;
-        }
-        suspended_ = false;
-        waiting = held_ ? 0 : pendingCompletions_.size();
-    }
-    for (size_t i = 0; i < waiting; ++i) {
-        mainQueue_.async([this] { pump(); });
-    }
-}
-
-void OSTHTTPSessionManager::releaseOverdueCompletions() {
-    size_t overdue = 0;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (!suspended_ || held_) {
-            return;
-        }
-        auto now = std::chrono::steady_clock::now();
-        for (auto& pending : pendingCompletions_) {
-            if (!pending.pumpPosted && pending.releaseBy <= now) {
-                pending.pumpPosted = true;
-                ++overdue;
-            }
-        }
-    }
-    for (size_t i = 0; i < overdue; ++i) {
-        mainQueue_.async([this] { pump(); });
-    }
+    return callbacks_.isSuspended();
 }
 
 void OSTHTTPSessionManager::setTransfersHeld(bool held) {
@@ -582,68 +543,16 @@ void OSTHTTPSessionManager::setTransfersHeld(bool held) {
 }
 
 void OSTHTTPSessionManager::setCallbacksHeld(bool held) {
-    size_t waiting = 0;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (held_ == held) {
-            return;
-        }
-        held_ = held;
-        // Extra pumps find nothing to run; while suspended, some completions may still be due.
-        waiting = held ? 0 : pendingCompletions_.size();
-    }
-    for (size_t i = 0; i < waiting; ++i) {
-        mainQueue_.async([this] { pump(); });
-    }
+    callbacks_.setHeld(held);
 }
 
 // A failure carries no answer to apply, so it is delivered at once even while the queue is suspended.
 void OSTHTTPSessionManager::deliverFailure(Failure failure, const OSTServiceError& error) {
-    deliver(
-        [failure = std::move(failure), error] {
-            if (failure) {
-                failure(error);
-            }
-        },
-        std::chrono::steady_clock::time_point::min());
-}
-
-void OSTHTTPSessionManager::deliver(std::function<void()> completion, Deadline releaseBy) {
-    bool postPump = false;
-    {
-        std::lock_guard lock(callbackMutex_);
-        bool due = !suspended_ || releaseBy <= std::chrono::steady_clock::now();
-        pendingCompletions_.push_back(PendingCompletion{std::move(completion), releaseBy, suspended_ && due});
-        postPump = due && !held_;
-    }
-    if (postPump) {
-        mainQueue_.async([this] { pump(); });
-    }
-}
-
-// Runs at most one completion: the oldest while the queue runs; while it is suspended, the oldest
-// one that is due (a failure, or an answer past its request's time-out). Every completion has at
-// least one pump posted for it once it may run, so none is left behind.
-void OSTHTTPSessionManager::pump() {
-    std::function<void()> completion;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (held_ || pendingCompletions_.empty()) {
-            return;
+    callbacks_.deliverAtOnce([failure = std::move(failure), error] {
+        if (failure) {
+            failure(error);
         }
-        auto next = pendingCompletions_.begin();
-        if (suspended_) {
-            auto now = std::chrono::steady_clock::now();
-            next = std::find_if(pendingCompletions_.begin(), pendingCompletions_.end(),
-                                [now](const PendingCompletion& pending) { return pending.releaseBy <= now; });
-            if (next == pendingCompletions_.end()) {
-                return;
-            }
-        }
-        completion = std::move(next->run);
-        pendingCompletions_.erase(next);
-    }
-    completion();
+    });
 }
 
 }  // namespace ost
