@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "CurlLibrary.h"
+#include "HTTPTransferRules.h"
 #include "OSTHTTPRequestLogger.h"
 #include "OSTServiceSettings.h"
 #include "PercentEscaping.h"
@@ -55,104 +56,6 @@ bool isBlank(const std::string& text) {
         }
     }
     return true;
-}
-
-OSTServiceError errorForCurlCode(const CurlLibrary& curl, CURLcode code) {
-    const char* description = curl.easyStrerror(code);
-    switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            return OSTServiceError::make(OSTServiceError::timedOut, "The request timed out.");
-        case CURLE_COULDNT_CONNECT:
-            return OSTServiceError::make(OSTServiceError::cannotConnectToHost,
-                                         "Could not connect to the server.");
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return OSTServiceError::make(OSTServiceError::cannotFindHost,
-                                         "A server with the specified hostname could not be found.");
-        case CURLE_URL_MALFORMAT:
-            return OSTServiceError::make(OSTServiceError::badURL, "bad URL");
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return OSTServiceError::make(OSTServiceError::unsupportedURL, "unsupported URL");
-        case CURLE_GOT_NOTHING:
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-        case CURLE_PARTIAL_FILE:
-            return OSTServiceError::make(OSTServiceError::networkConnectionLost,
-                                         "The network connection was lost.");
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-            return OSTServiceError::make(
-                OSTServiceError::secureConnectionFailed,
-                "An SSL error has occurred and a secure connection to the server cannot be made.");
-        case CURLE_BAD_CONTENT_ENCODING:
-            return OSTServiceError::make(OSTServiceError::cannotDecodeContentData, description);
-        default:
-            return OSTServiceError::make(OSTServiceError::unknown, description);
-    }
-}
-
-std::string reasonPhrase(int status) {
-    switch (status) {
-        case 400:
-            return "bad request";
-        case 401:
-            return "unauthorized";
-        case 403:
-            return "forbidden";
-        case 404:
-            return "not found";
-        case 405:
-            return "method not allowed";
-        case 409:
-            return "conflict";
-        case 422:
-            return "unprocessable entity";
-        case 500:
-            return "internal server error";
-        case 502:
-            return "bad gateway";
-        case 503:
-            return "service unavailable";
-        case 504:
-            return "gateway timeout";
-        default:
-            return "unexpected status";
-    }
-}
-
-constexpr int maximumRedirects = 3;
-
-bool isRedirect(long status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-// "scheme://host[:port]" of an address, lower-cased; empty when it has no scheme.
-std::string originOf(const std::string& url) {
-    auto schemeEnd = url.find("://");
-    if (schemeEnd == std::string::npos) {
-        return {};
-    }
-    auto hostEnd = url.find_first_of("/?#", schemeEnd + 3);
-    std::string origin = url.substr(0, hostEnd);
-    for (char& c : origin) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return origin;
-}
-
-std::string schemeOf(const std::string& url) {
-    return originOf(url).substr(0, originOf(url).find("://"));
-}
-
-// A redirect is followed to the same scheme, or from http to https; never from https to http.
-bool redirectAllowed(const std::string& from, const std::string& to) {
-    std::string fromScheme = schemeOf(from);
-    std::string toScheme = schemeOf(to);
-    return (toScheme == "https" && (fromScheme == "http" || fromScheme == "https")) ||
-           (toScheme == "http" && fromScheme == "http");
 }
 
 std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryParameters& query) {
@@ -432,9 +335,10 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     std::optional<OSTServiceError> error;
     nlohmann::json answer;
     if (curlCode != CURLE_OK) {
-        error = networkIsDown() ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
-                                                        "The Internet connection appears to be offline.")
-                                : errorForCurlCode(*curl_, static_cast<CURLcode>(curlCode));
+        error = networkIsDown()
+                    ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
+                                            "The Internet connection appears to be offline.")
+                    : errorForCurlCode(curlCode, curl_->easyStrerror(static_cast<CURLcode>(curlCode)));
         status = 0;
     } else if (status < 200 || status > 299) {
         error = OSTServiceError::make(
