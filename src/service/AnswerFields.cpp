@@ -1,6 +1,7 @@
 #include "AnswerFields.h"
 
 #include "model/NumberText.h"
+#include "model/OSTJSONAdditions.h"
 
 namespace ost {
 
@@ -20,7 +21,7 @@ std::optional<std::string> answerText(const nlohmann::json& value) {
     if (value.is_null()) {
         return std::nullopt;
     }
-    return value.dump();
+    return ost_JSONText(value);
 }
 
 std::optional<int64_t> answerInteger(const nlohmann::json& value) {
