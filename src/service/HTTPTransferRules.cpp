@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace ost {
@@ -94,13 +95,46 @@ std::string schemeOf(const std::string& url) {
     return originOf(url).substr(0, originOf(url).find("://"));
 }
 
-}  // namespace
-
-bool redirectAllowed(const std::string& from, const std::string& to) {
+// The same scheme, or from http to https.
+bool schemeMayFollow(const std::string& from, const std::string& to) {
     std::string fromScheme = schemeOf(from);
     std::string toScheme = schemeOf(to);
     return (toScheme == "https" && (fromScheme == "http" || fromScheme == "https")) ||
            (toScheme == "http" && fromScheme == "http");
+}
+
+}  // namespace
+
+RedirectStep redirectStep(const std::string& from, const std::string& to, long status, bool isGet,
+                          bool hasBody, bool hasCredentials, int redirectsSoFar) {
+    RedirectStep step;
+    if (redirectsSoFar >= maximumRedirects) {
+        step.refusal = "too many redirects";
+    } else if (!schemeMayFollow(from, to)) {
+        step.refusal = "it leaves https";
+    } else if ((hasBody || hasCredentials) && originOf(to) != originOf(from)) {
+        step.refusal = hasBody ? "the request has a body and it leads to another server"
+                               : "the request carries credentials and it leads to another server";
+    } else {
+        step.follow = true;
+        step.asGet = status == 303 && !isGet;
+    }
+    return step;
+}
+
+bool isHeaderToken(std::string_view value) {
+    if (value.size() > maximumHeaderTokenLength) {
+        return false;
+    }
+    constexpr std::string_view punctuation = "!#$%&'*+-./=^_`|~";
+    return std::all_of(value.begin(), value.end(), [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+               punctuation.find(c) != std::string_view::npos;
+    });
+}
+
+bool breaksHeaderLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 }  // namespace ost

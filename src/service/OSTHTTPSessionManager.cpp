@@ -11,9 +11,33 @@
 #include "OSTHTTPRequestLogger.h"
 #include "OSTServiceSettings.h"
 #include "PercentEscaping.h"
+#include "model/OSTJSONAdditions.h"
 #include "platform/AppContext.h"
 
 namespace ost {
+
+namespace {
+
+// The answer's bytes as libcurl hands them over, already decoded, up to a bound: past it the
+// transfer stops, so neither a large answer nor a small one that inflates can take the memory.
+struct AnswerBody {
+    std::string bytes;
+    std::size_t limit = 0;
+    bool overflowed = false;
+};
+
+size_t appendToBody(char* data, size_t size, size_t count, void* target) {
+    auto& body = *static_cast<AnswerBody*>(target);
+    size_t length = size * count;
+    if (length > body.limit - body.bytes.size()) {
+        body.overflowed = true;
+        return 0;  // anything but `length` makes libcurl stop with a write error
+    }
+    body.bytes.append(data, length);
+    return length;
+}
+
+}  // namespace
 
 struct OSTHTTPSessionManager::Transfer {
     HTTPMethod method = HTTPMethod::GET;
@@ -27,7 +51,7 @@ struct OSTHTTPSessionManager::Transfer {
     const CurlLibrary* curl = nullptr;  // set with the handles below, on the network thread
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
-    std::string responseBody;
+    AnswerBody answer;
     std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point started;
     int redirects = 0;
@@ -43,11 +67,6 @@ struct OSTHTTPSessionManager::Transfer {
 };
 
 namespace {
-
-size_t appendToBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 
 bool isBlank(const std::string& text) {
     for (unsigned char c : text) {
@@ -184,13 +203,28 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
     // A request not answered within the configured time fails with -1001.
     transfer->timeoutMilliseconds =
         static_cast<long>(OSTServiceSettings::shared().requestTimeoutSeconds * 1000);
+    transfer->answer.limit = OSTServiceSettings::shared().maximumAnswerBytes;
     transfer->headers["Accept"] = "application/json";
     if (body) {
-        transfer->requestBody = body->dump();
+        // Text the guest typed may hold bytes that are not UTF-8: they go as U+FFFD, never as a throw.
+        transfer->requestBody = ost_JSONText(*body);
         transfer->headers["Content-Type"] = "application/json";
     }
     logger_.requestDidStart(methodName(method), transfer->url, transfer->headers, transfer->requestBody);
 
+    // A line break in a header would end it and start another, or a second request.
+    bool headersBreak =
+        breaksHeaderLine(transfer->url) ||
+        std::any_of(transfer->headers.begin(), transfer->headers.end(), [](const auto& header) {
+            return breaksHeaderLine(header.first) || breaksHeaderLine(header.second);
+        });
+    if (headersBreak) {
+        auto error = OSTServiceError::make(OSTServiceError::badURL,
+                                           "The request was not sent: a header holds a line break.");
+        logger_.requestDidFinish(methodName(method), transfer->url, 0, 0, "", error);
+        deliverFailure(std::move(transfer->failure), error);
+        return;
+    }
     if (networkIsDown()) {
         // Like the platform's client: with no network there is nothing to send.
         auto error = OSTServiceError::make(OSTServiceError::notConnectedToInternet,
@@ -290,7 +324,7 @@ void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
     curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_->easySetopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_->easySetopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
+    curl_->easySetopt(easy, CURLOPT_WRITEDATA, &transfer->answer);
     switch (transfer->method) {
         case HTTPMethod::GET:
             curl_->easySetopt(easy, CURLOPT_HTTPGET, 1L);
@@ -334,7 +368,13 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
 
     std::optional<OSTServiceError> error;
     nlohmann::json answer;
-    if (curlCode != CURLE_OK) {
+    const std::string& body = transfer.answer.bytes;
+    if (transfer.answer.overflowed) {
+        error = OSTServiceError::make(
+            OSTServiceError::dataLengthExceedsMaximum,
+            fmt::format("The answer is larger than the {} bytes allowed.", transfer.answer.limit),
+            static_cast<int>(status));
+    } else if (curlCode != CURLE_OK) {
         error = networkIsDown()
                     ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
                                             "The Internet connection appears to be offline.")
@@ -345,17 +385,22 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
             OSTServiceError::badServerResponse,
             fmt::format("Request failed: {} ({})", reasonPhrase(static_cast<int>(status)), status),
             static_cast<int>(status));
-    } else if (!isBlank(transfer.responseBody)) {
-        answer = nlohmann::json::parse(transfer.responseBody, nullptr, false);
-        if (answer.is_discarded()) {
-            answer = nullptr;
-            error = OSTServiceError::make(OSTServiceError::cannotParseResponse,
-                                          "The data couldn't be read because it isn't in the correct format.",
-                                          static_cast<int>(status));
+    } else if (!isBlank(body)) {
+        OSTJSONReadFailure why{};
+        if (auto parsed = ost_parseBoundedJSON(body, &why)) {
+            answer = std::move(*parsed);
+        } else {
+            error = OSTServiceError::make(
+                OSTServiceError::cannotParseResponse,
+                why == OSTJSONReadFailure::tooDeep
+                    ? "The data couldn't be read because it is nested too deeply."
+                    : "The data couldn't be read because it isn't in the correct format.",
+                static_cast<int>(status));
         }
     }
-    logger_.requestDidFinish(method, transfer.url, static_cast<int>(status), seconds, transfer.responseBody,
-                             error);
+    // What was cut off at the bound is not logged: it is not the answer.
+    logger_.requestDidFinish(method, transfer.url, static_cast<int>(status), seconds,
+                             transfer.answer.overflowed ? std::string() : body, error);
 
     if (error) {
         deliverFailure(std::move(transfer.failure), *error);
@@ -371,18 +416,22 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     --transfersInFlight_;
 }
 
-// Follows a redirect of the service by starting the request again at the new address, a few times
-// at most. The session's headers go only to the same origin. False when it is not followed, and the
-// redirect is then delivered as the failure it is.
+// Follows a redirect of the service by starting the request again at the new address, as the
+// redirect rules allow. False when it is not followed, and the redirect is then delivered as the
+// failure it is.
 bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
     char* location = nullptr;
     curl_->easyGetinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
-    if (location == nullptr || transfer.redirects >= maximumRedirects) {
+    if (location == nullptr) {
         return false;
     }
     std::string target = location;
-    if (!redirectAllowed(transfer.url, target)) {
-        OST_LOG("Error: Not following a redirect from {} to {}", transfer.url, target);
+    bool hasCredentials = transfer.headers.count("Authorization") > 0 || transfer.headers.count("User") > 0;
+    RedirectStep step = redirectStep(transfer.url, target, status, transfer.method == HTTPMethod::GET,
+                                     !transfer.requestBody.empty(), hasCredentials, transfer.redirects);
+    if (!step.follow) {
+        OST_LOG("Error: Not following a redirect from {} to {}: {}", logger_.redactedURL(transfer.url),
+                logger_.redactedURL(target), step.refusal);
         return false;
     }
     auto next = std::make_unique<Transfer>();
@@ -391,18 +440,15 @@ bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
     next->requestBody = transfer.requestBody;
     next->headers = transfer.headers;
     next->timeoutMilliseconds = transfer.timeoutMilliseconds;
+    next->answer.limit = transfer.answer.limit;
     next->success = std::move(transfer.success);
     next->failure = std::move(transfer.failure);
     next->made = transfer.made;
     next->redirects = transfer.redirects + 1;
-    if (status == 303 && next->method != HTTPMethod::GET) {
+    if (step.asGet) {
         next->method = HTTPMethod::GET;
         next->requestBody.clear();
         next->headers.erase("Content-Type");
-    }
-    if (originOf(target) != originOf(transfer.url)) {
-        next->headers.erase("Authorization");
-        next->headers.erase("User");
     }
     logger_.requestDidFinish(methodName(transfer.method), transfer.url, static_cast<int>(status), 0, "",
                              std::nullopt);

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "AnswerFields.h"
+#include "HTTPTransferRules.h"
 #include "OSTAnswerStore.h"
 #include "OSTNotificationManager.h"
 #include "OSTServiceSettings.h"
 #include "OSTSessionManager.h"
 #include "PercentEscaping.h"
+#include "model/OSTJSONAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 
@@ -38,9 +40,6 @@ using OrderedJson = nlohmann::ordered_json;
 
 RunLoop& mainQueue() {
     return AppContext::current().mainQueue();
-}
-SerialQueue& backgroundQueue() {
-    return AppContext::current().backgroundQueue();
 }
 
 }  // namespace
@@ -141,11 +140,19 @@ void OSTWebService::fetchReservationsAndPropertiesWithRequestType(OSTRequestType
     send(
         HTTPMethod::GET, "reservations", std::nullopt,
         [this, requestType, onSuccess, onFailure](Json answer) {
-            auto reservations = convertArray<OSTReservation>(answer).value_or(std::vector<OSTReservation>{});
+            auto reservations = convertArray<OSTReservation>(answer);
+            if (!reservations) {
+                shortFailure(onFailure)(OSTAnswerStore::wrongShape("the reservations are not a list"));
+                return;
+            }
             mainQueue().async(
-                [this, requestType, onSuccess, onFailure, reservations = std::move(reservations)] {
-                    auto tesselCodes = OSTAnswerStore::storeReservations(reservations);
-                    fetchPropertiesWithTesselCodes(tesselCodes, requestType, onSuccess, onFailure);
+                [this, requestType, onSuccess, onFailure, reservations = std::move(*reservations)] {
+                    if (!OSTAnswerStore::storeReservations(reservations)) {
+                        shortFailure(onFailure)(OSTAnswerStore::storageProblem("the reservations"));
+                        return;
+                    }
+                    fetchPropertiesWithTesselCodes(OSTAnswerStore::propertyCodesOf(reservations), requestType,
+                                                   onSuccess, onFailure);
                 });
         },
         shortFailure(onFailure));
@@ -160,19 +167,24 @@ void OSTWebService::fetchPropertiesWithTesselCodes(const std::vector<std::string
     body["criteria"]["tessel_codes"] = tesselCodes;
     send(
         HTTPMethod::POST, "properties/search", std::move(body),
-        [this, requestType, onSuccess](Json answer) { storeProperties(answer, requestType, onSuccess); },
+        [this, requestType, onSuccess, onFailure](Json answer) {
+            storeProperties(answer, requestType, onSuccess, onFailure);
+        },
         shortFailure(onFailure));
 }
 
 void OSTWebService::storeProperties(const nlohmann::json& answer, OSTRequestType requestType,
-                                    Success onSuccess) {
-    OSTAnswerStore::storeProperties(answer, [this, requestType, onSuccess] {
-        NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
-                                          Json{{"requestType", static_cast<int>(requestType)}});
-        if (onSuccess) {
-            onSuccess();
-        }
-    });
+                                    Success onSuccess, ShortFailure onFailure) {
+    OSTAnswerStore::storeProperties(
+        answer,
+        [this, requestType, onSuccess] {
+            NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
+                                              Json{{"requestType", static_cast<int>(requestType)}});
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        shortFailure(onFailure));
 }
 
 // --- Session
@@ -207,10 +219,24 @@ void OSTWebService::authenticate(nlohmann::ordered_json body, const std::string&
                                  SessionSuccess onSuccess, LongFailure onFailure) {
     send(
         HTTPMethod::POST, "session", std::move(body),
-        [this, authorizationType, onSuccess](Json answer) {
-            auto& sessions = OSTSessionManager::shared();
-            sessions.setupNodeMocksSessionDataWithUser(answerText(answerMember(answer, "user")));
+        [this, authorizationType, onSuccess, onFailure](Json answer) {
+            auto user = answerText(answerMember(answer, "user"));
             auto session = convertJSONDictionary<OSTSession>(answer);
+            // Both go back to the service in request headers: anything but a token is refused before
+            // it is stored.
+            for (const auto& [name, value] :
+                 {std::pair{"user", user},
+                  std::pair{"session_id", session ? session->sessionId : std::nullopt}}) {
+                if (value && !isHeaderToken(*value)) {
+                    OST_LOG("Error: The sign-in answer's {} is not a token ({} bytes); no session is opened.",
+                            name, value->size());
+                    longFailure(onFailure)(
+                        OSTAnswerStore::wrongShape(fmt::format("the {} is not a token", name)));
+                    return;
+                }
+            }
+            auto& sessions = OSTSessionManager::shared();
+            sessions.setupNodeMocksSessionDataWithUser(user);
             // An answer without a session identifier opens no session: there is nothing to authorize with.
             if (session && session->sessionId) {
                 sessions.setupDataForSession(*session, authorizationType);
@@ -276,8 +302,8 @@ void OSTWebService::fetchCategorizedItemsWithTesselCode(const std::string& tesse
                                                         ShortFailure onFailure) {
     send(
         HTTPMethod::GET, fmt::format("properties/{}/items", escapedPathSegment(tesselCode)), std::nullopt,
-        [tesselCode, onSuccess](Json answer) {
-            OSTAnswerStore::storeCatalogue(tesselCode, std::move(answer), onSuccess);
+        [tesselCode, onSuccess, onFailure](Json answer) {
+            OSTAnswerStore::storeCatalogue(tesselCode, std::move(answer), onSuccess, shortFailure(onFailure));
         },
         shortFailure(onFailure));
 }
@@ -319,11 +345,12 @@ void OSTWebService::startFetchingItemRequests(const std::string& tesselCode,
         fmt::format("properties/{}/stays/{}/items", escapedPathSegment(tesselCode),
                     escapedPathSegment(reservationNameId)),
         std::nullopt,
-        [this, tesselCode, reservationNameId](Json answer) {
+        [this, tesselCode, reservationNameId, onFailure](Json answer) {
             currentlyFetchingItemRequests_ = false;
-            OSTAnswerStore::storeItemRequests(tesselCode, reservationNameId, answer, [] {
-                NotificationCenter::shared().post(OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION);
-            });
+            OSTAnswerStore::storeItemRequests(
+                tesselCode, reservationNameId, answer,
+                [] { NotificationCenter::shared().post(OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION); },
+                longFailure(onFailure));
         },
         [this, failure = longFailure(onFailure)](const OSTServiceError& error) {
             currentlyFetchingItemRequests_ = false;
@@ -345,7 +372,10 @@ void OSTWebService::fetchAvailableRoomsWithReservation(const OSTReservation& res
         HTTPMethod::GET,
         fmt::format("properties/{}/reservations/{}/rooms", escapedPathSegment(*reservation.tesselCode),
                     escapedPathSegment(*reservation.reservationNameId)),
-        std::nullopt, [onSuccess](Json answer) { OSTAnswerStore::storeRooms(answer, onSuccess); },
+        std::nullopt,
+        [onSuccess, onFailure](Json answer) {
+            OSTAnswerStore::storeRooms(answer, onSuccess, shortFailure(onFailure));
+        },
         shortFailure(onFailure));
 }
 
@@ -400,7 +430,7 @@ void OSTWebService::notifyDetectionOfBeaconWithUUID(const std::string& uuid, con
     body["UUID"] = uuid;
     body["major"] = major;
     body["minor"] = minor;
-    OST_LOG("Notifying of beacon detection. Params: {}", body.dump());
+    OST_LOG("Notifying of beacon detection. Params: {}", ost_JSONText(body));
     send(HTTPMethod::POST, "ibeacons/detect", std::move(body), ignoringAnswer(onSuccess),
          longFailure(onFailure));
 }
@@ -433,7 +463,12 @@ void OSTWebService::fetchRoomChargesForReservation(const OSTReservation& reserva
     send(
         HTTPMethod::GET, fmt::format("stays/{}/folio", escapedPathSegment(*reservation.reservationNameId)),
         std::nullopt,
-        [onSuccess](Json answer) {
+        [onSuccess, onFailure](Json answer) {
+            // The folio is a list of days; anything else is a failed fetch, not an empty folio.
+            if (!answer.is_array()) {
+                shortFailure(onFailure)(OSTAnswerStore::wrongShape("the folio is not a list"));
+                return;
+            }
             if (onSuccess) {
                 onSuccess(std::move(answer));
             }

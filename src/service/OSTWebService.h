@@ -168,7 +168,8 @@ class OSTWebService {
 
     void authenticate(nlohmann::ordered_json body, const std::string& authorizationType,
                       SessionSuccess onSuccess, LongFailure onFailure);
-    void storeProperties(const nlohmann::json& answer, OSTRequestType requestType, Success onSuccess);
+    void storeProperties(const nlohmann::json& answer, OSTRequestType requestType, Success onSuccess,
+                         ShortFailure onFailure);
     void startFetchingItemRequests(const std::string& tesselCode, const std::string& reservationNameId,
                                    LongFailure onFailure);
 
