@@ -28,6 +28,7 @@
 #include "platform/AppContext.h"
 #include "platform/SettableClock.h"
 #include "service/OSTSession.h"
+#include "service/OSTAnswerStore.h"
 #include "service/OSTWebService.h"
 
 namespace {
@@ -109,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     mapEverything(value);
     // The answer shapes the service reads: properties with nested lists, catalogue objects.
-    mapAs<ost::OSTRoomAttribute>(ost::OSTWebService::getRoomAttributesFromProperties(value));
-    mapAs<ost::OSTPointOfInterest>(ost::OSTWebService::getPointsOfInterestFromProperties(value));
+    mapAs<ost::OSTRoomAttribute>(ost::OSTAnswerStore::getRoomAttributesFromProperties(value));
+    mapAs<ost::OSTPointOfInterest>(ost::OSTAnswerStore::getPointsOfInterestFromProperties(value));
     if (value.is_object()) {
         for (const char* key : {"categories", "items", "times", "prices"}) {
             if (auto found = value.find(key); found != value.end()) {

@@ -69,7 +69,7 @@ std::optional<int64_t> OSTFolioAmounts::centsForAmount(const nlohmann::json& amo
     }
     if (amount.is_number_float()) {
         // The shortest text that reads back as the same number is the amount as the service wrote it.
-        std::string text = amount.dump();
+        std::string text = amount.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (text.find_first_of("eE") != std::string::npos) {
             double value = amount.get<double>();
             return std::isfinite(value) && std::abs(value) < 1e15

@@ -54,7 +54,8 @@ bool FileKeychain::deletePassword(const std::string& service, const std::string&
 }
 
 bool FileKeychain::writeLocked() {
-    bool written = AtomicFile::write(file_, items_.dump());
+    bool written =
+        AtomicFile::write(file_, items_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!written) {
         debugLog("Error: The keychain file could not be written.");
     }

@@ -70,7 +70,8 @@ bool Preferences::synchronize() {
 }
 
 bool Preferences::writeLocked() {
-    bool written = AtomicFile::write(file_, values_.dump(2));
+    bool written =
+        AtomicFile::write(file_, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!written) {
         debugLog("Error: The preferences file could not be written.");
     }

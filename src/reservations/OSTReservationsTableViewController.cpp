@@ -37,7 +37,12 @@ void OSTReservationsTableViewController::loadReservationsAndPropertiesFromDataba
     sectionNames_ = {kCurrentStaySection, kUpcomingStaysSection};
     std::vector<OSTReservation> reservations = OSTReservationDatabaseController::shared().fetchReservations();
     if (reservations.empty()) {
-        showNoReservationAlert();
+        // An empty list the store failed to replace says nothing about the guest's reservations.
+        if (OSTReservationDatabaseController::shared().lastReplacementFailed()) {
+            showStorageProblemAlert();
+        } else {
+            showNoReservationAlert();
+        }
         tableView().reloadData();
         return;
     }
@@ -158,6 +163,12 @@ void OSTReservationsTableViewController::showNoReservationAlert() {
                                  "from within the U.S., Canada and the Caribbean.",
                                  OSTAppConfiguration::reservationsPhoneNumber),
                      std::move(actions));
+}
+
+void OSTReservationsTableViewController::showStorageProblemAlert() {
+    ost_presentOKAlert(*this, "Unable to Save Reservations",
+                       "Your reservations could not be saved on this phone because its storage is full or "
+                       "cannot be written. Free some space and try again.");
 }
 
 void OSTReservationsTableViewController::callOstrelGlobalPhoneNumber() {

@@ -39,6 +39,7 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
         const std::vector<OSTReservation>& reservations) const;
     void showStayForReservationWithIndexPath(IndexPath path);
     void showNoReservationAlert();
+    void showStorageProblemAlert();
     void callOstrelGlobalPhoneNumber();
 
     const std::vector<std::string>& sectionNames() const { return sectionNames_; }

@@ -7,14 +7,17 @@
 #include <cctype>
 #include <string_view>
 
+#include "model/OSTJSONAdditions.h"
 #include "platform/AppContext.h"
 
 namespace ost {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> secretKeys{
-    "password", "confirmation_number", "confirmationnumber", "session_id", "sessionid", "server_token",
+// A reservation's identifier holds its confirmation number in some of the chain's systems.
+constexpr std::array<std::string_view, 9> secretKeys{
+    "password",      "confirmation_number", "confirmationnumber", "confirmation", "reservation_id",
+    "reservationid", "session_id",          "sessionid",          "server_token",
 };
 
 constexpr size_t maximumLoggedBody = 4000;
@@ -37,33 +40,45 @@ bool OSTHTTPRequestLogger::isSecretKey(const std::string& key) {
 }
 
 nlohmann::ordered_json OSTHTTPRequestLogger::redacted(const nlohmann::ordered_json& value) {
+    return redactedToDepth(value, ost_maximumJSONDepth);
+}
+
+// Each level spends one of `levels`: a value nested deeper than a parsed answer may be is not walked.
+nlohmann::ordered_json OSTHTTPRequestLogger::redactedToDepth(const nlohmann::ordered_json& value,
+                                                             int levels) {
+    if (!value.is_structured()) {
+        return value;
+    }
+    if (levels <= 0) {
+        return nestedTooDeepMarker;
+    }
     if (value.is_object()) {
         nlohmann::ordered_json copy = nlohmann::ordered_json::object();
         for (const auto& [key, element] : value.items()) {
-            copy[key] = isSecretKey(key) ? nlohmann::ordered_json(redactedMarker) : redacted(element);
+            copy[key] = isSecretKey(key) ? nlohmann::ordered_json(redactedMarker)
+                                         : redactedToDepth(element, levels - 1);
         }
         return copy;
     }
-    if (value.is_array()) {
-        nlohmann::ordered_json copy = nlohmann::ordered_json::array();
-        for (const auto& element : value) {
-            copy.push_back(redacted(element));
-        }
-        return copy;
+    nlohmann::ordered_json copy = nlohmann::ordered_json::array();
+    for (const auto& element : value) {
+        copy.push_back(redactedToDepth(element, levels - 1));
     }
-    return value;
+    return copy;
 }
 
 std::string OSTHTTPRequestLogger::redactedBody(const std::string& body) {
     if (body.empty()) {
         return body;
     }
-    auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (parsed.is_discarded()) {
-        // Not JSON: nothing can be found by key, so only its length is written.
-        return fmt::format("<{} bytes that are not JSON>", body.size());
+    OSTJSONReadFailure why{};
+    auto parsed = ost_parseBoundedJSON<nlohmann::ordered_json>(body, &why);
+    if (!parsed) {
+        // Nothing can be found by key, so only its length is written.
+        return why == OSTJSONReadFailure::tooDeep ? fmt::format("<{} bytes nested too deeply>", body.size())
+                                                  : fmt::format("<{} bytes that are not JSON>", body.size());
     }
-    std::string text = redacted(parsed).dump();
+    std::string text = ost_JSONText(redacted(*parsed));
     if (text.size() > maximumLoggedBody) {
         text = fmt::format("{}... ({} bytes)", text.substr(0, maximumLoggedBody), text.size());
     }
@@ -111,8 +126,8 @@ void OSTHTTPRequestLogger::requestDidStart(const std::string& method, const std:
     for (const auto& [name, value] : headers) {
         headerObject[name] = isSecretKey(name) ? std::string(redactedMarker) : value;
     }
-    debugLog(
-        fmt::format("{} '{}': {} {}", method, redactedURL(url), headerObject.dump(), redactedBody(body)));
+    debugLog(fmt::format("{} '{}': {} {}", method, redactedURL(url), ost_JSONText(headerObject),
+                         redactedBody(body)));
 }
 
 void OSTHTTPRequestLogger::requestDidFinish(const std::string& method, const std::string& url, int statusCode,

@@ -13,8 +13,8 @@ namespace ost {
 
 // Writes every request of the shared HTTP client and its answer to the debug log once started.
 // Secrets never reach the log: the "Authorization" header, and every value under a key such as
-// "password", "confirmation_number", "session_id" or "server_token" (in bodies, answers and query
-// strings) is replaced by a marker.
+// "password", "confirmation_number", "reservation_id", "session_id" or "server_token" (in bodies,
+// answers and query strings) is replaced by a marker.
 class OSTHTTPRequestLogger {
   public:
     static OSTHTTPRequestLogger& shared();
@@ -29,14 +29,18 @@ class OSTHTTPRequestLogger {
                           const std::string& body, const std::optional<OSTServiceError>& error);
 
     static constexpr const char* redactedMarker = "<redacted>";
+    static constexpr const char* nestedTooDeepMarker = "<nested too deeply>";
 
     static bool isSecretKey(const std::string& key);
-    // A copy of the value with every secret value, at any depth, replaced by the marker.
+    // A copy of the value with every secret value replaced by the marker. Past the depth a parsed
+    // answer may have, what is nested further is replaced too, so the walk is bounded.
     static nlohmann::ordered_json redacted(const nlohmann::ordered_json& value);
     static std::string redactedBody(const std::string& body);
     static std::string redactedURL(const std::string& url);
 
   private:
+    static nlohmann::ordered_json redactedToDepth(const nlohmann::ordered_json& value, int levels);
+
     std::atomic<bool> logging_{false};
 };
 

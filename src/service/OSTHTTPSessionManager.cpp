@@ -7,12 +7,37 @@
 #include <chrono>
 
 #include "CurlLibrary.h"
+#include "HTTPTransferRules.h"
 #include "OSTHTTPRequestLogger.h"
 #include "OSTServiceSettings.h"
 #include "PercentEscaping.h"
+#include "model/OSTJSONAdditions.h"
 #include "platform/AppContext.h"
 
 namespace ost {
+
+namespace {
+
+// The answer's bytes as libcurl hands them over, already decoded, up to a bound: past it the
+// transfer stops, so neither a large answer nor a small one that inflates can take the memory.
+struct AnswerBody {
+    std::string bytes;
+    std::size_t limit = 0;
+    bool overflowed = false;
+};
+
+size_t appendToBody(char* data, size_t size, size_t count, void* target) {
+    auto& body = *static_cast<AnswerBody*>(target);
+    size_t length = size * count;
+    if (length > body.limit - body.bytes.size()) {
+        body.overflowed = true;
+        return 0;  // anything but `length` makes libcurl stop with a write error
+    }
+    body.bytes.append(data, length);
+    return length;
+}
+
+}  // namespace
 
 struct OSTHTTPSessionManager::Transfer {
     HTTPMethod method = HTTPMethod::GET;
@@ -26,7 +51,7 @@ struct OSTHTTPSessionManager::Transfer {
     const CurlLibrary* curl = nullptr;  // set with the handles below, on the network thread
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
-    std::string responseBody;
+    AnswerBody answer;
     std::chrono::steady_clock::time_point made = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point started;
     int redirects = 0;
@@ -43,11 +68,6 @@ struct OSTHTTPSessionManager::Transfer {
 
 namespace {
 
-size_t appendToBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 bool isBlank(const std::string& text) {
     for (unsigned char c : text) {
         if (!std::isspace(c)) {
@@ -55,104 +75,6 @@ bool isBlank(const std::string& text) {
         }
     }
     return true;
-}
-
-OSTServiceError errorForCurlCode(const CurlLibrary& curl, CURLcode code) {
-    const char* description = curl.easyStrerror(code);
-    switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            return OSTServiceError::make(OSTServiceError::timedOut, "The request timed out.");
-        case CURLE_COULDNT_CONNECT:
-            return OSTServiceError::make(OSTServiceError::cannotConnectToHost,
-                                         "Could not connect to the server.");
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return OSTServiceError::make(OSTServiceError::cannotFindHost,
-                                         "A server with the specified hostname could not be found.");
-        case CURLE_URL_MALFORMAT:
-            return OSTServiceError::make(OSTServiceError::badURL, "bad URL");
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return OSTServiceError::make(OSTServiceError::unsupportedURL, "unsupported URL");
-        case CURLE_GOT_NOTHING:
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-        case CURLE_PARTIAL_FILE:
-            return OSTServiceError::make(OSTServiceError::networkConnectionLost,
-                                         "The network connection was lost.");
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-            return OSTServiceError::make(
-                OSTServiceError::secureConnectionFailed,
-                "An SSL error has occurred and a secure connection to the server cannot be made.");
-        case CURLE_BAD_CONTENT_ENCODING:
-            return OSTServiceError::make(OSTServiceError::cannotDecodeContentData, description);
-        default:
-            return OSTServiceError::make(OSTServiceError::unknown, description);
-    }
-}
-
-std::string reasonPhrase(int status) {
-    switch (status) {
-        case 400:
-            return "bad request";
-        case 401:
-            return "unauthorized";
-        case 403:
-            return "forbidden";
-        case 404:
-            return "not found";
-        case 405:
-            return "method not allowed";
-        case 409:
-            return "conflict";
-        case 422:
-            return "unprocessable entity";
-        case 500:
-            return "internal server error";
-        case 502:
-            return "bad gateway";
-        case 503:
-            return "service unavailable";
-        case 504:
-            return "gateway timeout";
-        default:
-            return "unexpected status";
-    }
-}
-
-constexpr int maximumRedirects = 3;
-
-bool isRedirect(long status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-// "scheme://host[:port]" of an address, lower-cased; empty when it has no scheme.
-std::string originOf(const std::string& url) {
-    auto schemeEnd = url.find("://");
-    if (schemeEnd == std::string::npos) {
-        return {};
-    }
-    auto hostEnd = url.find_first_of("/?#", schemeEnd + 3);
-    std::string origin = url.substr(0, hostEnd);
-    for (char& c : origin) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return origin;
-}
-
-std::string schemeOf(const std::string& url) {
-    return originOf(url).substr(0, originOf(url).find("://"));
-}
-
-// A redirect is followed to the same scheme, or from http to https; never from https to http.
-bool redirectAllowed(const std::string& from, const std::string& to) {
-    std::string fromScheme = schemeOf(from);
-    std::string toScheme = schemeOf(to);
-    return (toScheme == "https" && (fromScheme == "http" || fromScheme == "https")) ||
-           (toScheme == "http" && fromScheme == "http");
 }
 
 std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryParameters& query) {
@@ -177,7 +99,9 @@ std::string buildURL(const std::string& url, const OSTHTTPSessionManager::QueryP
 }  // namespace
 
 OSTHTTPSessionManager::OSTHTTPSessionManager()
-    : logger_(OSTHTTPRequestLogger::shared()), mainQueue_(AppContext::current().mainQueue()) {
+    : logger_(OSTHTTPRequestLogger::shared()),
+      mainQueue_(AppContext::current().mainQueue()),
+      callbacks_(mainQueue_) {
     headers_[OSTLanguageHeader] = retrieveLanguageCode();
     reachability_ = AppContext::current().installed<Reachability>();
     if (reachability_ != nullptr) {
@@ -279,13 +203,28 @@ void OSTHTTPSessionManager::request(HTTPMethod method, const std::string& url,
     // A request not answered within the configured time fails with -1001.
     transfer->timeoutMilliseconds =
         static_cast<long>(OSTServiceSettings::shared().requestTimeoutSeconds * 1000);
+    transfer->answer.limit = OSTServiceSettings::shared().maximumAnswerBytes;
     transfer->headers["Accept"] = "application/json";
     if (body) {
-        transfer->requestBody = body->dump();
+        // Text the guest typed may hold bytes that are not UTF-8: they go as U+FFFD, never as a throw.
+        transfer->requestBody = ost_JSONText(*body);
         transfer->headers["Content-Type"] = "application/json";
     }
     logger_.requestDidStart(methodName(method), transfer->url, transfer->headers, transfer->requestBody);
 
+    // A line break in a header would end it and start another, or a second request.
+    bool headersBreak =
+        breaksHeaderLine(transfer->url) ||
+        std::any_of(transfer->headers.begin(), transfer->headers.end(), [](const auto& header) {
+            return breaksHeaderLine(header.first) || breaksHeaderLine(header.second);
+        });
+    if (headersBreak) {
+        auto error = OSTServiceError::make(OSTServiceError::badURL,
+                                           "The request was not sent: a header holds a line break.");
+        logger_.requestDidFinish(methodName(method), transfer->url, 0, 0, "", error);
+        deliverFailure(std::move(transfer->failure), error);
+        return;
+    }
     if (networkIsDown()) {
         // Like the platform's client: with no network there is nothing to send.
         auto error = OSTServiceError::make(OSTServiceError::notConnectedToInternet,
@@ -348,7 +287,7 @@ void OSTHTTPSessionManager::runNetworkThread() {
                 finishTransfer(*transfer, result);
             }
         }
-        releaseOverdueCompletions();
+        callbacks_.releaseOverdue();
         curl_->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
 }
@@ -385,7 +324,7 @@ void OSTHTTPSessionManager::startTransfer(std::unique_ptr<Transfer> transfer) {
     curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_->easySetopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_->easySetopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
+    curl_->easySetopt(easy, CURLOPT_WRITEDATA, &transfer->answer);
     switch (transfer->method) {
         case HTTPMethod::GET:
             curl_->easySetopt(easy, CURLOPT_HTTPGET, 1L);
@@ -429,32 +368,44 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
 
     std::optional<OSTServiceError> error;
     nlohmann::json answer;
-    if (curlCode != CURLE_OK) {
-        error = networkIsDown() ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
-                                                        "The Internet connection appears to be offline.")
-                                : errorForCurlCode(*curl_, static_cast<CURLcode>(curlCode));
+    const std::string& body = transfer.answer.bytes;
+    if (transfer.answer.overflowed) {
+        error = OSTServiceError::make(
+            OSTServiceError::dataLengthExceedsMaximum,
+            fmt::format("The answer is larger than the {} bytes allowed.", transfer.answer.limit),
+            static_cast<int>(status));
+    } else if (curlCode != CURLE_OK) {
+        error = networkIsDown()
+                    ? OSTServiceError::make(OSTServiceError::notConnectedToInternet,
+                                            "The Internet connection appears to be offline.")
+                    : errorForCurlCode(curlCode, curl_->easyStrerror(static_cast<CURLcode>(curlCode)));
         status = 0;
     } else if (status < 200 || status > 299) {
         error = OSTServiceError::make(
             OSTServiceError::badServerResponse,
             fmt::format("Request failed: {} ({})", reasonPhrase(static_cast<int>(status)), status),
             static_cast<int>(status));
-    } else if (!isBlank(transfer.responseBody)) {
-        answer = nlohmann::json::parse(transfer.responseBody, nullptr, false);
-        if (answer.is_discarded()) {
-            answer = nullptr;
-            error = OSTServiceError::make(OSTServiceError::cannotParseResponse,
-                                          "The data couldn't be read because it isn't in the correct format.",
-                                          static_cast<int>(status));
+    } else if (!isBlank(body)) {
+        OSTJSONReadFailure why{};
+        if (auto parsed = ost_parseBoundedJSON(body, &why)) {
+            answer = std::move(*parsed);
+        } else {
+            error = OSTServiceError::make(
+                OSTServiceError::cannotParseResponse,
+                why == OSTJSONReadFailure::tooDeep
+                    ? "The data couldn't be read because it is nested too deeply."
+                    : "The data couldn't be read because it isn't in the correct format.",
+                static_cast<int>(status));
         }
     }
-    logger_.requestDidFinish(method, transfer.url, static_cast<int>(status), seconds, transfer.responseBody,
-                             error);
+    // What was cut off at the bound is not logged: it is not the answer.
+    logger_.requestDidFinish(method, transfer.url, static_cast<int>(status), seconds,
+                             transfer.answer.overflowed ? std::string() : body, error);
 
     if (error) {
         deliverFailure(std::move(transfer.failure), *error);
     } else {
-        deliver(
+        callbacks_.deliver(
             [success = std::move(transfer.success), answer = std::move(answer), status]() mutable {
                 if (success) {
                     success(std::move(answer), static_cast<int>(status));
@@ -465,18 +416,22 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
     --transfersInFlight_;
 }
 
-// Follows a redirect of the service by starting the request again at the new address, a few times
-// at most. The session's headers go only to the same origin. False when it is not followed, and the
-// redirect is then delivered as the failure it is.
+// Follows a redirect of the service by starting the request again at the new address, as the
+// redirect rules allow. False when it is not followed, and the redirect is then delivered as the
+// failure it is.
 bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
     char* location = nullptr;
     curl_->easyGetinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
-    if (location == nullptr || transfer.redirects >= maximumRedirects) {
+    if (location == nullptr) {
         return false;
     }
     std::string target = location;
-    if (!redirectAllowed(transfer.url, target)) {
-        OST_LOG("Error: Not following a redirect from {} to {}", transfer.url, target);
+    bool hasCredentials = transfer.headers.count("Authorization") > 0 || transfer.headers.count("User") > 0;
+    RedirectStep step = redirectStep(transfer.url, target, status, transfer.method == HTTPMethod::GET,
+                                     !transfer.requestBody.empty(), hasCredentials, transfer.redirects);
+    if (!step.follow) {
+        OST_LOG("Error: Not following a redirect from {} to {}: {}", logger_.redactedURL(transfer.url),
+                logger_.redactedURL(target), step.refusal);
         return false;
     }
     auto next = std::make_unique<Transfer>();
@@ -485,18 +440,15 @@ bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
     next->requestBody = transfer.requestBody;
     next->headers = transfer.headers;
     next->timeoutMilliseconds = transfer.timeoutMilliseconds;
+    next->answer.limit = transfer.answer.limit;
     next->success = std::move(transfer.success);
     next->failure = std::move(transfer.failure);
     next->made = transfer.made;
     next->redirects = transfer.redirects + 1;
-    if (status == 303 && next->method != HTTPMethod::GET) {
+    if (step.asGet) {
         next->method = HTTPMethod::GET;
         next->requestBody.clear();
         next->headers.erase("Content-Type");
-    }
-    if (originOf(target) != originOf(transfer.url)) {
-        next->headers.erase("Authorization");
-        next->headers.erase("User");
     }
     logger_.requestDidFinish(methodName(transfer.method), transfer.url, static_cast<int>(status), 0, "",
                              std::nullopt);
@@ -506,14 +458,14 @@ bool OSTHTTPSessionManager::followRedirect(Transfer& transfer, long status) {
 
 void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
     if (isReachable(status)) {
-        resumeCallbackQueue();
+        callbacks_.resume();
         return;
     }
-    suspendCallbackQueue();
+    callbacks_.suspend();
     OST_LOG("Error: Network unavailable.");
     std::function<void()> handler;
     {
-        std::lock_guard lock(callbackMutex_);
+        std::lock_guard lock(handlerMutex_);
         handler = networkUnavailableHandler_;
     }
     if (handler) {
@@ -522,53 +474,12 @@ void OSTHTTPSessionManager::reachabilityChanged(ReachabilityStatus status) {
 }
 
 void OSTHTTPSessionManager::setNetworkUnavailableHandler(std::function<void()> handler) {
-    std::lock_guard lock(callbackMutex_);
+    std::lock_guard lock(handlerMutex_);
     networkUnavailableHandler_ = std::move(handler);
 }
 
 bool OSTHTTPSessionManager::isCallbackQueueSuspended() const {
-    std::lock_guard lock(callbackMutex_);
-    return suspended_;
-}
-
-void OSTHTTPSessionManager::suspendCallbackQueue() {
-    std::lock_guard lock(callbackMutex_);
-    suspended_ = true;
-}
-
-void OSTHTTPSessionManager::resumeCallbackQueue() {
-    size_t waiting = 0;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (!suspended_) {
-            return;
-        }
-        suspended_ = false;
-        waiting = held_ ? 0 : pendingCompletions_.size();
-    }
-    for (size_t i = 0; i < waiting; ++i) {
-        mainQueue_.async([this] { pump(); });
-    }
-}
-
-void OSTHTTPSessionManager::releaseOverdueCompletions() {
-    size_t overdue = 0;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (!suspended_ || held_) {
-            return;
-        }
-        auto now = std::chrono::steady_clock::now();
-        for (auto& pending : pendingCompletions_) {
-            if (!pending.pumpPosted && pending.releaseBy <= now) {
-                pending.pumpPosted = true;
-                ++overdue;
-            }
-        }
-    }
-    for (size_t i = 0; i < overdue; ++i) {
-        mainQueue_.async([this] { pump(); });
-    }
+    return callbacks_.isSuspended();
 }
 
 void OSTHTTPSessionManager::setTransfersHeld(bool held) {
@@ -582,68 +493,16 @@ void OSTHTTPSessionManager::setTransfersHeld(bool held) {
 }
 
 void OSTHTTPSessionManager::setCallbacksHeld(bool held) {
-    size_t waiting = 0;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (held_ == held) {
-            return;
-        }
-        held_ = held;
-        // Extra pumps find nothing to run; while suspended, some completions may still be due.
-        waiting = held ? 0 : pendingCompletions_.size();
-    }
-    for (size_t i = 0; i < waiting; ++i) {
-        mainQueue_.async([this] { pump(); });
-    }
+    callbacks_.setHeld(held);
 }
 
 // A failure carries no answer to apply, so it is delivered at once even while the queue is suspended.
 void OSTHTTPSessionManager::deliverFailure(Failure failure, const OSTServiceError& error) {
-    deliver(
-        [failure = std::move(failure), error] {
-            if (failure) {
-                failure(error);
-            }
-        },
-        std::chrono::steady_clock::time_point::min());
-}
-
-void OSTHTTPSessionManager::deliver(std::function<void()> completion, Deadline releaseBy) {
-    bool postPump = false;
-    {
-        std::lock_guard lock(callbackMutex_);
-        bool due = !suspended_ || releaseBy <= std::chrono::steady_clock::now();
-        pendingCompletions_.push_back(PendingCompletion{std::move(completion), releaseBy, suspended_ && due});
-        postPump = due && !held_;
-    }
-    if (postPump) {
-        mainQueue_.async([this] { pump(); });
-    }
-}
-
-// Runs at most one completion: the oldest while the queue runs; while it is suspended, the oldest
-// one that is due (a failure, or an answer past its request's time-out). Every completion has at
-// least one pump posted for it once it may run, so none is left behind.
-void OSTHTTPSessionManager::pump() {
-    std::function<void()> completion;
-    {
-        std::lock_guard lock(callbackMutex_);
-        if (held_ || pendingCompletions_.empty()) {
-            return;
+    callbacks_.deliverAtOnce([failure = std::move(failure), error] {
+        if (failure) {
+            failure(error);
         }
-        auto next = pendingCompletions_.begin();
-        if (suspended_) {
-            auto now = std::chrono::steady_clock::now();
-            next = std::find_if(pendingCompletions_.begin(), pendingCompletions_.end(),
-                                [now](const PendingCompletion& pending) { return pending.releaseBy <= now; });
-            if (next == pendingCompletions_.end()) {
-                return;
-            }
-        }
-        completion = std::move(next->run);
-        pendingCompletions_.erase(next);
-    }
-    completion();
+    });
 }
 
 }  // namespace ost

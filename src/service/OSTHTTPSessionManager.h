@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "OSTCallbackQueue.h"
 #include "OSTServiceError.h"
 #include "platform/Reachability.h"
 
@@ -81,20 +82,7 @@ class OSTHTTPSessionManager {
     struct Transfer;
 
     void reachabilityChanged(ReachabilityStatus status);
-    void suspendCallbackQueue();
-    void resumeCallbackQueue();
-    using Deadline = std::chrono::steady_clock::time_point;
-    struct PendingCompletion {
-        std::function<void()> run;
-        Deadline releaseBy;       // delivered by then even while the queue is suspended
-        bool pumpPosted = false;  // a pump was posted for it while the queue was suspended
-    };
-
-    void deliver(std::function<void()> completion, Deadline releaseBy);
     void deliverFailure(Failure failure, const OSTServiceError& error);
-    void pump();
-    // Posts a pump for each held answer whose time-out has passed; the network thread calls it.
-    void releaseOverdueCompletions();
 
     void runNetworkThread();
     void wakeNetworkThread();
@@ -113,11 +101,8 @@ class OSTHTTPSessionManager {
     mutable std::mutex headersMutex_;
     std::map<std::string, std::string> headers_;
 
-    // Callback queue: completions wait here, in order, and go to the main queue one at a time.
-    mutable std::mutex callbackMutex_;
-    std::deque<PendingCompletion> pendingCompletions_;
-    bool suspended_ = false;
-    bool held_ = false;
+    OSTCallbackQueue callbacks_;
+    mutable std::mutex handlerMutex_;
     std::function<void()> networkUnavailableHandler_;
     std::atomic<std::size_t> transfersInFlight_{0};
 
@@ -127,7 +112,7 @@ class OSTHTTPSessionManager {
     std::condition_variable incomingArrived_;  // only while there is no multi handle
     bool transfersHeld_ = false;
     std::atomic<bool> stopping_{false};
-    const CurlLibrary* curl_ = nullptr;   // set by the network thread before multi_
+    const CurlLibrary* curl_ = nullptr;  // set by the network thread before multi_
     std::atomic<void*> multi_{nullptr};  // CURLM*, made on the network thread
     std::map<void*, std::unique_ptr<Transfer>> running_;
     std::thread networkThread_;

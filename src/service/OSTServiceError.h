@@ -22,9 +22,12 @@ struct OSTServiceError {
         badServerResponse = -1011,
         cannotDecodeContentData = -1016,
         cannotParseResponse = -1017,
+        dataLengthExceedsMaximum = -1103,
         secureConnectionFailed = -1200,
         // Not the platform's: the request could not be built because a value it must carry is missing.
         missingRequestValue = -3000,
+        // Not the platform's: the answer arrived but could not be written to the store on the phone.
+        storageFailed = -3001,
     };
 
     int code = unknown;

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -22,13 +24,14 @@ struct SettingName {
     const char* flag;
 };
 
-constexpr std::array<SettingName, 6> settingNames{{
+constexpr std::array<SettingName, 7> settingNames{{
     {"service_root", "OSTREL_SERVICE_ROOT", "--service-root"},
     {"ride_estimate_host", "OSTREL_RIDE_ESTIMATE_HOST", "--ride-estimate-host"},
     {"ride_client_id", "OSTREL_RIDE_CLIENT_ID", "--ride-client-id"},
     {"ride_server_token", "OSTREL_RIDE_SERVER_TOKEN", "--ride-server-token"},
     {"ride_sign_up_root", "OSTREL_RIDE_SIGN_UP_ROOT", "--ride-sign-up-root"},
     {"request_timeout", "OSTREL_REQUEST_TIMEOUT", "--request-timeout"},
+    {"max_answer_bytes", "OSTREL_MAX_ANSWER_BYTES", "--max-answer-bytes"},
 }};
 
 bool setError(std::string* error, std::string message) {
@@ -46,6 +49,27 @@ std::optional<std::string> normalizedRoot(std::string root) {
         root.pop_back();
     }
     return root;
+}
+
+// The host of an http(s) root, without brackets around an IPv6 address or the port.
+std::string hostOf(const std::string& root) {
+    std::string rest = root.substr(root.find("://") + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (auto at = rest.rfind('@'); at != std::string::npos) {
+        rest.erase(0, at + 1);
+    }
+    if (!rest.empty() && rest.front() == '[') {
+        return rest.substr(1, rest.find(']') - 1);
+    }
+    return rest.substr(0, rest.find(':'));
+}
+
+bool isLoopbackHost(std::string host) {
+    for (char& c : host) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    bool numeric = std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || std::isdigit(c); });
+    return host == "localhost" || host == "::1" || (numeric && host.rfind("127.", 0) == 0);
 }
 
 // Splits "--flag=value" or "--flag value" at `index`; none when the argument is not `flag`.
@@ -81,6 +105,13 @@ bool OSTServiceSettings::set(const std::string& name, const std::string& value, 
             return setError(
                 error, fmt::format("{} must be an http:// or https:// address, not \"{}\"", name, value));
         }
+        bool carriesSecrets = name == "service_root" || name == "ride_estimate_host";
+        if (carriesSecrets && root->rfind("https://", 0) != 0 && !isLoopbackHost(hostOf(*root))) {
+            return setError(error,
+                            fmt::format("{} must be an https:// address; plain http:// is allowed only "
+                                        "for this machine (127.0.0.1, localhost), not \"{}\"",
+                                        name, value));
+        }
         (name == "service_root"         ? serviceRoot
          : name == "ride_estimate_host" ? rideEstimateHost
                                         : rideSignUpRoot) = *root;
@@ -102,6 +133,15 @@ bool OSTServiceSettings::set(const std::string& name, const std::string& value, 
                 fmt::format("request_timeout must be a positive number of seconds, not \"{}\"", value));
         }
         requestTimeoutSeconds = seconds;
+        return true;
+    }
+    if (name == "max_answer_bytes") {
+        double bytes = ost_numberFromText(value).value_or(0);
+        if (!(bytes >= 1) || bytes > 1e15) {
+            return setError(
+                error, fmt::format("max_answer_bytes must be a positive number of bytes, not \"{}\"", value));
+        }
+        maximumAnswerBytes = static_cast<std::size_t>(bytes);
         return true;
     }
     return setError(error, fmt::format("unknown setting \"{}\"", name));

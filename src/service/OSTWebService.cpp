@@ -5,33 +5,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "OSTCatalogueFetchTimes.h"
-#include "OSTDataFreshness.h"
+#include "AnswerFields.h"
+#include "HTTPTransferRules.h"
+#include "OSTAnswerStore.h"
 #include "OSTNotificationManager.h"
 #include "OSTServiceSettings.h"
 #include "OSTSessionManager.h"
 #include "PercentEscaping.h"
-#include "model/OSTCategory.h"
-#include "model/OSTItemRequest.h"
-#include "model/NumberText.h"
-#include "model/OSTItemToCategory.h"
-#include "model/OSTPointOfInterest.h"
-#include "model/OSTProperty.h"
-#include "model/OSTRoom.h"
-#include "model/OSTRoomAttribute.h"
-#include "model/OSTRoomToRoomAttribute.h"
+#include "model/OSTJSONAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
-#include "store/OSTCategoryDatabaseController.h"
-#include "store/OSTItemDatabaseController.h"
-#include "store/OSTItemRequestDatabaseController.h"
-#include "store/OSTItemToCategoryDatabaseController.h"
-#include "store/OSTPointOfInterestDatabaseController.h"
-#include "store/OSTPropertyDatabaseController.h"
-#include "store/OSTReservationDatabaseController.h"
-#include "store/OSTRoomAttributeDatabaseController.h"
-#include "store/OSTRoomDatabaseController.h"
-#include "store/OSTRoomToRoomAttributeDatabaseController.h"
 
 namespace ost {
 
@@ -57,64 +40,6 @@ using OrderedJson = nlohmann::ordered_json;
 
 RunLoop& mainQueue() {
     return AppContext::current().mainQueue();
-}
-SerialQueue& backgroundQueue() {
-    return AppContext::current().backgroundQueue();
-}
-
-// The list of `key` under each property object, each element carrying its property's code.
-Json flattenNestedLists(const Json& properties, const char* key) {
-    Json flattened = Json::array();
-    if (!properties.is_array()) {
-        return flattened;
-    }
-    for (const auto& property : properties) {
-        if (!property.is_object()) {
-            continue;
-        }
-        auto nested = property.find(key);
-        if (nested == property.end() || !nested->is_array()) {
-            continue;
-        }
-        auto code = property.find("tessel_code");
-        for (const auto& element : *nested) {
-            Json copy = element;
-            if (copy.is_object() && code != property.end()) {
-                copy["tessel_code"] = *code;
-            }
-            flattened.push_back(std::move(copy));
-        }
-    }
-    return flattened;
-}
-
-std::optional<std::string> textOf(const Json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_null()) {
-        return std::nullopt;
-    }
-    return value.dump();
-}
-
-std::optional<int64_t> integerOf(const Json& value) {
-    if (value.is_number_integer() || value.is_number_unsigned()) {
-        return value.get<int64_t>();
-    }
-    if (value.is_number_float()) {
-        return ost_integerFromDouble(value.get<double>());
-    }
-    return std::nullopt;
-}
-
-const Json& member(const Json& object, const char* key) {
-    static const Json null;
-    if (!object.is_object()) {
-        return null;
-    }
-    auto found = object.find(key);
-    return found == object.end() ? null : *found;
 }
 
 }  // namespace
@@ -148,6 +73,14 @@ bool OSTWebService::handleError(const OSTServiceError& error) {
     }
     OST_LOG("Error: Could not make call or received error from call. Details: {}", error);
     return false;
+}
+
+OSTWebService::AnswerHandler OSTWebService::ignoringAnswer(Success onSuccess) {
+    return [onSuccess = std::move(onSuccess)](Json) {
+        if (onSuccess) {
+            onSuccess();
+        }
+    };
 }
 
 OSTWebService::ErrorHandler OSTWebService::shortFailure(ShortFailure onFailure) {
@@ -200,14 +133,6 @@ nlohmann::ordered_json OSTWebService::currentNotificationSettings() {
     return settings;
 }
 
-nlohmann::json OSTWebService::getRoomAttributesFromProperties(const nlohmann::json& properties) {
-    return flattenNestedLists(properties, "room_attributes");
-}
-
-nlohmann::json OSTWebService::getPointsOfInterestFromProperties(const nlohmann::json& properties) {
-    return flattenNestedLists(properties, "points_of_interest");
-}
-
 // --- Reservations and properties
 
 void OSTWebService::fetchReservationsAndPropertiesWithRequestType(OSTRequestType requestType,
@@ -215,25 +140,20 @@ void OSTWebService::fetchReservationsAndPropertiesWithRequestType(OSTRequestType
     send(
         HTTPMethod::GET, "reservations", std::nullopt,
         [this, requestType, onSuccess, onFailure](Json answer) {
-            auto reservations = convertArray<OSTReservation>(answer).value_or(std::vector<OSTReservation>{});
-            mainQueue().async([this, requestType, onSuccess, onFailure,
-                               reservations = std::move(reservations)] {
-                OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations(
-                    reservations);
-                std::vector<std::string> tesselCodes;
-                for (const auto& reservation : reservations) {
-                    if (reservation.tesselCode && std::find(tesselCodes.begin(), tesselCodes.end(),
-                                                            *reservation.tesselCode) == tesselCodes.end()) {
-                        tesselCodes.push_back(*reservation.tesselCode);
+            auto reservations = convertArray<OSTReservation>(answer);
+            if (!reservations) {
+                shortFailure(onFailure)(OSTAnswerStore::wrongShape("the reservations are not a list"));
+                return;
+            }
+            mainQueue().async(
+                [this, requestType, onSuccess, onFailure, reservations = std::move(*reservations)] {
+                    if (!OSTAnswerStore::storeReservations(reservations)) {
+                        shortFailure(onFailure)(OSTAnswerStore::storageProblem("the reservations"));
+                        return;
                     }
-                }
-                fetchPropertiesWithTesselCodes(tesselCodes, requestType, onSuccess,
-                                               [onFailure](const OSTServiceError& error, bool offline) {
-                                                   if (onFailure) {
-                                                       onFailure(error, offline);
-                                                   }
-                                               });
-            });
+                    fetchPropertiesWithTesselCodes(OSTAnswerStore::propertyCodesOf(reservations), requestType,
+                                                   onSuccess, onFailure);
+                });
         },
         shortFailure(onFailure));
 }
@@ -247,38 +167,24 @@ void OSTWebService::fetchPropertiesWithTesselCodes(const std::vector<std::string
     body["criteria"]["tessel_codes"] = tesselCodes;
     send(
         HTTPMethod::POST, "properties/search", std::move(body),
-        [this, requestType, onSuccess](Json answer) { storeProperties(answer, requestType, onSuccess); },
+        [this, requestType, onSuccess, onFailure](Json answer) {
+            storeProperties(answer, requestType, onSuccess, onFailure);
+        },
         shortFailure(onFailure));
 }
 
 void OSTWebService::storeProperties(const nlohmann::json& answer, OSTRequestType requestType,
-                                    Success onSuccess) {
-    auto properties = convertArray<OSTProperty>(answer).value_or(std::vector<OSTProperty>{});
-    auto roomAttributes = convertArray<OSTRoomAttribute>(getRoomAttributesFromProperties(answer))
-                              .value_or(std::vector<OSTRoomAttribute>{});
-    auto pointsOfInterest = convertArray<OSTPointOfInterest>(getPointsOfInterestFromProperties(answer))
-                                .value_or(std::vector<OSTPointOfInterest>{});
-    mainQueue().async([this, requestType, onSuccess, properties = std::move(properties),
-                       roomAttributes = std::move(roomAttributes),
-                       pointsOfInterest = std::move(pointsOfInterest)] {
-        OSTPropertyDatabaseController::shared().replaceAllPropertiesWithProperties(properties);
-        OSTRoomAttributeDatabaseController::shared().replaceAllRoomAttributesWithRoomAttributes(
-            roomAttributes);
-        OSTPointOfInterestDatabaseController::shared().replaceAllPointsOfInterestWithPointsOfInterest(
-            pointsOfInterest);
-        // Only an app that shows freshness has the instance; the time is kept either way.
-        AppContext& context = AppContext::current();
-        context.preferences().setObject(OST_LAST_SUCCESSFUL_UPDATE, context.clock().now().secondsSince1970);
-        context.preferences().synchronize();
-        if (auto* freshness = context.installed<OSTDataFreshness>()) {
-            freshness->markUpdated();
-        }
-        NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
-                                          Json{{"requestType", static_cast<int>(requestType)}});
-        if (onSuccess) {
-            onSuccess();
-        }
-    });
+                                    Success onSuccess, ShortFailure onFailure) {
+    OSTAnswerStore::storeProperties(
+        answer,
+        [this, requestType, onSuccess] {
+            NotificationCenter::shared().post(OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, this,
+                                              Json{{"requestType", static_cast<int>(requestType)}});
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        shortFailure(onFailure));
 }
 
 // --- Session
@@ -313,10 +219,24 @@ void OSTWebService::authenticate(nlohmann::ordered_json body, const std::string&
                                  SessionSuccess onSuccess, LongFailure onFailure) {
     send(
         HTTPMethod::POST, "session", std::move(body),
-        [this, authorizationType, onSuccess](Json answer) {
-            auto& sessions = OSTSessionManager::shared();
-            sessions.setupNodeMocksSessionDataWithUser(textOf(member(answer, "user")));
+        [this, authorizationType, onSuccess, onFailure](Json answer) {
+            auto user = answerText(answerMember(answer, "user"));
             auto session = convertJSONDictionary<OSTSession>(answer);
+            // Both go back to the service in request headers: anything but a token is refused before
+            // it is stored.
+            for (const auto& [name, value] :
+                 {std::pair{"user", user},
+                  std::pair{"session_id", session ? session->sessionId : std::nullopt}}) {
+                if (value && !isHeaderToken(*value)) {
+                    OST_LOG("Error: The sign-in answer's {} is not a token ({} bytes); no session is opened.",
+                            name, value->size());
+                    longFailure(onFailure)(
+                        OSTAnswerStore::wrongShape(fmt::format("the {} is not a token", name)));
+                    return;
+                }
+            }
+            auto& sessions = OSTSessionManager::shared();
+            sessions.setupNodeMocksSessionDataWithUser(user);
             // An answer without a session identifier opens no session: there is nothing to authorize with.
             if (session && session->sessionId) {
                 sessions.setupDataForSession(*session, authorizationType);
@@ -333,14 +253,7 @@ void OSTWebService::authenticate(nlohmann::ordered_json body, const std::string&
 }
 
 void OSTWebService::closeSessionOnSuccess(Success onSuccess, LongFailure onFailure) {
-    send(
-        HTTPMethod::DELETE, "session", std::nullopt,
-        [onSuccess](Json) {
-            if (onSuccess) {
-                onSuccess();
-            }
-        },
-        longFailure(onFailure));
+    send(HTTPMethod::DELETE, "session", std::nullopt, ignoringAnswer(onSuccess), longFailure(onFailure));
 }
 
 // --- Account and notifications
@@ -389,51 +302,8 @@ void OSTWebService::fetchCategorizedItemsWithTesselCode(const std::string& tesse
                                                         ShortFailure onFailure) {
     send(
         HTTPMethod::GET, fmt::format("properties/{}/items", escapedPathSegment(tesselCode)), std::nullopt,
-        [tesselCode, onSuccess](Json answer) {
-            std::vector<OSTItemToCategory> associations;
-            Json categories = member(answer, "categories");
-            if (categories.is_array()) {
-                for (auto& category : categories) {
-                    if (!category.is_object()) {
-                        continue;
-                    }
-                    category["tessel_code"] = tesselCode;
-                    const Json& itemCodes = member(category, "item_codes");
-                    if (itemCodes.is_array()) {
-                        for (const auto& itemCode : itemCodes) {
-                            associations.push_back(OSTItemToCategory{
-                                tesselCode, integerOf(member(category, "display_order")), textOf(itemCode)});
-                        }
-                    }
-                    category.erase("item_codes");
-                }
-            }
-            auto categoryRecords = convertArray<OSTCategory>(categories).value_or(std::vector<OSTCategory>{});
-            Json items = member(answer, "items");
-            if (items.is_array()) {
-                for (auto& item : items) {
-                    if (item.is_object()) {
-                        item["tessel_code"] = tesselCode;
-                    }
-                }
-            }
-            auto itemRecords = convertArray<OSTItem>(items).value_or(std::vector<OSTItem>{});
-            backgroundQueue().async([tesselCode, onSuccess, categoryRecords = std::move(categoryRecords),
-                                     itemRecords = std::move(itemRecords),
-                                     associations = std::move(associations)] {
-                OSTCategoryDatabaseController::shared().replaceAllCategoriesForTesselCode(tesselCode,
-                                                                                          categoryRecords);
-                OSTItemDatabaseController::shared().replaceAllItemsForTesselCode(tesselCode, itemRecords);
-                OSTItemToCategoryDatabaseController::shared().replaceAllAssociationsForTesselCode(
-                    tesselCode, associations);
-                AppContext& context = AppContext::current();
-                OSTCatalogueFetchTimes::recordFetchForTesselCode(tesselCode, context.clock().now());
-                context.mainQueue().async([onSuccess] {
-                    if (onSuccess) {
-                        onSuccess();
-                    }
-                });
-            });
+        [tesselCode, onSuccess, onFailure](Json answer) {
+            OSTAnswerStore::storeCatalogue(tesselCode, std::move(answer), onSuccess, shortFailure(onFailure));
         },
         shortFailure(onFailure));
 }
@@ -449,17 +319,10 @@ void OSTWebService::requestItem(const OSTItem& item, int64_t quantity, const std
     body["item_code"] = *item.code;
     body["order_quantity"] = quantity;
     body["comments"] = specialInstructions;
-    send(
-        HTTPMethod::POST,
-        fmt::format("properties/{}/stays/{}/items", escapedPathSegment(*item.tesselCode),
-                    escapedPathSegment(reservationNameId)),
-        std::move(body),
-        [onSuccess](Json) {
-            if (onSuccess) {
-                onSuccess();
-            }
-        },
-        longFailure(onFailure));
+    send(HTTPMethod::POST,
+         fmt::format("properties/{}/stays/{}/items", escapedPathSegment(*item.tesselCode),
+                     escapedPathSegment(reservationNameId)),
+         std::move(body), ignoringAnswer(onSuccess), longFailure(onFailure));
 }
 
 void OSTWebService::getItemRequestsForTesselCode(const std::string& tesselCode,
@@ -482,19 +345,12 @@ void OSTWebService::startFetchingItemRequests(const std::string& tesselCode,
         fmt::format("properties/{}/stays/{}/items", escapedPathSegment(tesselCode),
                     escapedPathSegment(reservationNameId)),
         std::nullopt,
-        [this, tesselCode, reservationNameId](Json answer) {
+        [this, tesselCode, reservationNameId, onFailure](Json answer) {
             currentlyFetchingItemRequests_ = false;
-            auto itemRequests = convertArray<OSTItemRequest>(answer).value_or(std::vector<OSTItemRequest>{});
-            for (auto& itemRequest : itemRequests) {
-                itemRequest.reservationNameId = reservationNameId;
-                itemRequest.tesselCode = tesselCode;
-            }
-            backgroundQueue().async([reservationNameId, itemRequests = std::move(itemRequests)] {
-                OSTItemRequestDatabaseController::shared().replaceAllItemRequestsForReservationNameId(
-                    reservationNameId, itemRequests);
-                AppContext::current().mainQueue().async(
-                    [] { NotificationCenter::shared().post(OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION); });
-            });
+            OSTAnswerStore::storeItemRequests(
+                tesselCode, reservationNameId, answer,
+                [] { NotificationCenter::shared().post(OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION); },
+                longFailure(onFailure));
         },
         [this, failure = longFailure(onFailure)](const OSTServiceError& error) {
             currentlyFetchingItemRequests_ = false;
@@ -517,25 +373,8 @@ void OSTWebService::fetchAvailableRoomsWithReservation(const OSTReservation& res
         fmt::format("properties/{}/reservations/{}/rooms", escapedPathSegment(*reservation.tesselCode),
                     escapedPathSegment(*reservation.reservationNameId)),
         std::nullopt,
-        [onSuccess](Json answer) {
-            auto rooms = convertArray<OSTRoom>(answer).value_or(std::vector<OSTRoom>{});
-            std::vector<OSTRoomToRoomAttribute> associations;
-            for (const auto& room : rooms) {
-                for (const auto& roomAttributeId : room.roomAttributeIds) {
-                    associations.push_back(OSTRoomToRoomAttribute{room.roomNumber, roomAttributeId});
-                }
-            }
-            backgroundQueue().async(
-                [onSuccess, rooms = std::move(rooms), associations = std::move(associations)] {
-                    OSTRoomDatabaseController::shared().replaceAllRoomsWithRooms(rooms);
-                    OSTRoomToRoomAttributeDatabaseController::shared().replaceAllAssociationsWithAssociations(
-                        associations);
-                    AppContext::current().mainQueue().async([onSuccess] {
-                        if (onSuccess) {
-                            onSuccess();
-                        }
-                    });
-                });
+        [onSuccess, onFailure](Json answer) {
+            OSTAnswerStore::storeRooms(answer, onSuccess, shortFailure(onFailure));
         },
         shortFailure(onFailure));
 }
@@ -576,7 +415,7 @@ void OSTWebService::checkOutForTesselCode(const std::string& tesselCode, const s
         std::move(body),
         [onSuccess](Json answer) {
             if (onSuccess) {
-                onSuccess(member(answer, "status"));
+                onSuccess(answerMember(answer, "status"));
             }
         },
         longFailure(onFailure));
@@ -591,15 +430,9 @@ void OSTWebService::notifyDetectionOfBeaconWithUUID(const std::string& uuid, con
     body["UUID"] = uuid;
     body["major"] = major;
     body["minor"] = minor;
-    OST_LOG("Notifying of beacon detection. Params: {}", body.dump());
-    send(
-        HTTPMethod::POST, "ibeacons/detect", std::move(body),
-        [onSuccess](Json) {
-            if (onSuccess) {
-                onSuccess();
-            }
-        },
-        longFailure(onFailure));
+    OST_LOG("Notifying of beacon detection. Params: {}", ost_JSONText(body));
+    send(HTTPMethod::POST, "ibeacons/detect", std::move(body), ignoringAnswer(onSuccess),
+         longFailure(onFailure));
 }
 
 void OSTWebService::requestValetServiceWithTicketNumber(const std::string& ticketNumber,
@@ -616,16 +449,9 @@ void OSTWebService::requestValetServiceWithTicketNumber(const std::string& ticke
     if (reservation.roomNumber) {
         body["guest_room_num"] = *reservation.roomNumber;
     }
-    send(
-        HTTPMethod::POST,
-        fmt::format("properties/{}/valet_requests", escapedPathSegment(*reservation.tesselCode)),
-        std::move(body),
-        [onSuccess](Json) {
-            if (onSuccess) {
-                onSuccess();
-            }
-        },
-        shortFailure(onFailure));
+    send(HTTPMethod::POST,
+         fmt::format("properties/{}/valet_requests", escapedPathSegment(*reservation.tesselCode)),
+         std::move(body), ignoringAnswer(onSuccess), shortFailure(onFailure));
 }
 
 void OSTWebService::fetchRoomChargesForReservation(const OSTReservation& reservation, JsonSuccess onSuccess,
@@ -637,7 +463,12 @@ void OSTWebService::fetchRoomChargesForReservation(const OSTReservation& reserva
     send(
         HTTPMethod::GET, fmt::format("stays/{}/folio", escapedPathSegment(*reservation.reservationNameId)),
         std::nullopt,
-        [onSuccess](Json answer) {
+        [onSuccess, onFailure](Json answer) {
+            // The folio is a list of days; anything else is a failed fetch, not an empty folio.
+            if (!answer.is_array()) {
+                shortFailure(onFailure)(OSTAnswerStore::wrongShape("the folio is not a list"));
+                return;
+            }
             if (onSuccess) {
                 onSuccess(std::move(answer));
             }
@@ -654,15 +485,8 @@ void OSTWebService::luggageAssitanceWithTesselCode(const std::string& tesselCode
     body["guest_name"] = guestName;
     body["guest_room_num"] = roomNumber;
     body["instructions"] = instructions;
-    send(
-        HTTPMethod::POST, fmt::format("properties/{}/luggage_requests", escapedPathSegment(tesselCode)),
-        std::move(body),
-        [onSuccess](Json) {
-            if (onSuccess) {
-                onSuccess();
-            }
-        },
-        longFailure(onFailure));
+    send(HTTPMethod::POST, fmt::format("properties/{}/luggage_requests", escapedPathSegment(tesselCode)),
+         std::move(body), ignoringAnswer(onSuccess), longFailure(onFailure));
 }
 
 }  // namespace ost

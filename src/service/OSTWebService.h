@@ -106,8 +106,6 @@ class OSTWebService {
 
     // The three switches as the reminder manager reads them, in the order the service expects.
     static nlohmann::ordered_json currentNotificationSettings();
-    static nlohmann::json getRoomAttributesFromProperties(const nlohmann::json& properties);
-    static nlohmann::json getPointsOfInterestFromProperties(const nlohmann::json& properties);
 
     // True exactly for "not connected" (-1009); any other error is logged and gives false.
     static bool handleError(const OSTServiceError& error);
@@ -163,12 +161,15 @@ class OSTWebService {
     void send(HTTPMethod method, const std::string& path, std::optional<nlohmann::ordered_json> body,
               AnswerHandler onAnswer, ErrorHandler onError);
     void refuse(const std::string& missing, ErrorHandler onError);
+    // The one success adaptor of the calls whose answer carries nothing the app keeps.
+    static AnswerHandler ignoringAnswer(Success onSuccess);
     static ErrorHandler shortFailure(ShortFailure onFailure);
     static ErrorHandler longFailure(LongFailure onFailure);
 
     void authenticate(nlohmann::ordered_json body, const std::string& authorizationType,
                       SessionSuccess onSuccess, LongFailure onFailure);
-    void storeProperties(const nlohmann::json& answer, OSTRequestType requestType, Success onSuccess);
+    void storeProperties(const nlohmann::json& answer, OSTRequestType requestType, Success onSuccess,
+                         ShortFailure onFailure);
     void startFetchingItemRequests(const std::string& tesselCode, const std::string& reservationNameId,
                                    LongFailure onFailure);
 

@@ -20,11 +20,11 @@ void OSTCategoryDatabaseController::fetchCategoriesWithTesselCode(const std::str
             .allFetchedObjects());
 }
 
-void OSTCategoryDatabaseController::replaceAllCategoriesForTesselCode(
+bool OSTCategoryDatabaseController::replaceAllCategoriesForTesselCode(
     const std::string& tesselCode, const std::vector<OSTCategory>& categories) {
     static const std::vector<std::string> columns = storedFieldNames<OSTCategory>();
     const FieldValue scope[] = {FieldValue(tesselCode)};
-    OSTDatabaseController::shared().replaceAllRows(
+    return OSTDatabaseController::shared().replaceAllRows(
         "category", columns, "DELETE FROM category WHERE tesselCode = ?", scope, categories);
 }
 

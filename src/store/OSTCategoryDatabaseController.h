@@ -20,7 +20,7 @@ class OSTCategoryDatabaseController {
     // The property's categories in display order.
     void fetchCategoriesWithTesselCode(const std::string& tesselCode, const CategoriesCallback& onSuccess,
                                        const FailureCallback& onFailure);
-    void replaceAllCategoriesForTesselCode(const std::string& tesselCode,
+    bool replaceAllCategoriesForTesselCode(const std::string& tesselCode,
                                            const std::vector<OSTCategory>& categories);
 };
 

@@ -80,9 +80,9 @@ SqliteConnection* OSTDatabaseController::readConnection() {
     return &*readDb_;
 }
 
-void OSTDatabaseController::runDatabaseBlockInTransaction(
+bool OSTDatabaseController::runDatabaseBlockInTransaction(
     const std::function<void(SqliteConnection& db, bool& rollback)>& block) {
-    dbQueue_.inTransaction(block);
+    return dbQueue_.inTransaction(block);
 }
 
 std::string OSTDatabaseController::toSqlArgumentHoldersWithNumHolders(int numHolders) {
@@ -162,6 +162,10 @@ OSTDatabaseController::RowWriteLog::~RowWriteLog() {
 
 void OSTDatabaseController::RowWriteLog::note(const SqliteStatus& status) {
     if (!status.ok()) {
+        // A row the schema refuses is that row's fault; anything else is the store's.
+        if ((status.code & 0xff) != SQLITE_CONSTRAINT) {
+            storageFailed_ = true;
+        }
         if (failures_++ == 0) {
             firstFailure_ = status.message;
         }

@@ -37,8 +37,9 @@ class OSTDatabaseController {
     // Opens the plain connection (once) and runs the create script; failures are logged.
     void setupDatabase();
 
-    // Runs `block` on the queue inside one transaction and returns when it has ended.
-    void runDatabaseBlockInTransaction(
+    // Runs `block` on the queue inside one transaction and returns when it has ended; false when it
+    // could not begin or commit.
+    bool runDatabaseBlockInTransaction(
         const std::function<void(SqliteConnection& db, bool& rollback)>& block);
 
     // One record per row of the query, with `values` bound to its parameters: on the caller's thread
@@ -75,34 +76,36 @@ class OSTDatabaseController {
 
     // Replaces one scope of a table with `records`, in one transaction on the queue: the scope's
     // DELETE, then one INSERT per record in order, through one prepared statement bound afresh for
-    // each. A failing row does not stop the others; failures are logged.
+    // each. A row the schema refuses does not stop the others; failures are logged. Any other failure
+    // (a full disk, a read-only file) rolls the whole replacement back, so the scope keeps its old
+    // rows, and gives false, as does a transaction that cannot begin or commit.
     template <BindableRecord Record>
-    void replaceAllRows(std::string_view table, std::span<const std::string> columns,
+    bool replaceAllRows(std::string_view table, std::span<const std::string> columns,
                         std::string_view scopeDeleteSql, std::span<const FieldValue> scopeValues,
                         const std::vector<Record>& records) {
         std::string insertSql = insertStatement(table, columns);
         SqliteRecordBinder<Record> binder(columns);
-        runDatabaseBlockInTransaction([&](SqliteConnection& db, bool&) {
-            RowWriteLog writeLog(table, records.size());
+        bool storageFailed = false;
+        bool ended = runDatabaseBlockInTransaction([&](SqliteConnection& db, bool& rollback) {
+            RowWriteLog writeLog(table, records.size(), storageFailed);
             writeLog.note(db.execute(scopeDeleteSql, scopeValues));
-            if (records.empty()) {
-                return;
-            }
-            SqliteStatus status;
-            auto insert = db.prepare(insertSql, status);
-            if (!insert) {
+            if (!records.empty() && !storageFailed) {
+                SqliteStatus status;
+                auto insert = db.prepare(insertSql, status);
                 writeLog.note(status);
-                return;
-            }
-            for (const auto& record : records) {
-                status = binder.bind(*insert, record);
-                if (status.ok()) {
-                    status = insert->step();
+                for (auto record = records.begin(); insert && record != records.end() && !storageFailed;
+                     ++record) {
+                    status = binder.bind(*insert, *record);
+                    if (status.ok()) {
+                        status = insert->step();
+                    }
+                    writeLog.note(status);
+                    (void)insert->reset();
                 }
-                writeLog.note(status);
-                (void)insert->reset();
             }
+            rollback = storageFailed;
         });
+        return ended && !storageFailed;
     }
 
     // Removes every row of every table; tables and indexes stay. Safe beside writes on the queue:
@@ -113,7 +116,8 @@ class OSTDatabaseController {
     // Collects the failures of one replacement so they are logged once, not once per row.
     class RowWriteLog {
       public:
-        RowWriteLog(std::string_view table, size_t rowCount) : table_(table), rowCount_(rowCount) {}
+        RowWriteLog(std::string_view table, size_t rowCount, bool& storageFailed)
+            : table_(table), rowCount_(rowCount), storageFailed_(storageFailed) {}
         ~RowWriteLog();
         void note(const SqliteStatus& status);
 
@@ -122,6 +126,7 @@ class OSTDatabaseController {
         size_t rowCount_;
         size_t failures_ = 0;
         std::string firstFailure_;
+        bool& storageFailed_;
     };
 
     static std::string insertStatement(std::string_view table, std::span<const std::string> columns);

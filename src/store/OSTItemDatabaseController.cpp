@@ -117,12 +117,12 @@ OSTItemDatabaseController::SearchQuery OSTItemDatabaseController::generateSearch
     return query;
 }
 
-void OSTItemDatabaseController::replaceAllItemsForTesselCode(const std::string& tesselCode,
+bool OSTItemDatabaseController::replaceAllItemsForTesselCode(const std::string& tesselCode,
                                                              const std::vector<OSTItem>& items) {
     static const std::vector<std::string> columns = storedFieldNames<OSTItem>();
     const FieldValue scope[] = {FieldValue(tesselCode)};
-    OSTDatabaseController::shared().replaceAllRows("item", columns, "DELETE FROM item WHERE tesselCode = ?",
-                                                   scope, items);
+    return OSTDatabaseController::shared().replaceAllRows(
+        "item", columns, "DELETE FROM item WHERE tesselCode = ?", scope, items);
 }
 
 }  // namespace ost

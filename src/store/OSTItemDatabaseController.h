@@ -42,7 +42,7 @@ class OSTItemDatabaseController {
     static SearchQuery generateSearchSqlWithTesselCode(const std::string& tesselCode,
                                                        std::string_view searchText);
 
-    void replaceAllItemsForTesselCode(const std::string& tesselCode, const std::vector<OSTItem>& items);
+    bool replaceAllItemsForTesselCode(const std::string& tesselCode, const std::vector<OSTItem>& items);
 };
 
 }  // namespace ost

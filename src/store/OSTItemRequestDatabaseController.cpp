@@ -22,12 +22,12 @@ void OSTItemRequestDatabaseController::fetchItemRequestsWithTesselCode(const std
                   .allFetchedObjects());
 }
 
-void OSTItemRequestDatabaseController::replaceAllItemRequestsForReservationNameId(
+bool OSTItemRequestDatabaseController::replaceAllItemRequestsForReservationNameId(
     const std::string& reservationNameId, const std::vector<OSTItemRequest>& itemRequests) {
     static const std::vector<std::string> columns{"tesselCode", "reservationNameId", "itemCode", "quantity",
                                                   "status",     "displayOrder"};
     const FieldValue scope[] = {FieldValue(reservationNameId)};
-    OSTDatabaseController::shared().replaceAllRows(
+    return OSTDatabaseController::shared().replaceAllRows(
         "itemRequest", columns, "DELETE FROM itemRequest WHERE reservationNameId = ?", scope, itemRequests);
 }
 

@@ -22,7 +22,7 @@ class OSTItemRequestDatabaseController {
     void fetchItemRequestsWithTesselCode(const std::string& tesselCode, const std::string& reservationNameId,
                                          const ItemRequestsCallback& onSuccess,
                                          const FailureCallback& onFailure);
-    void replaceAllItemRequestsForReservationNameId(const std::string& reservationNameId,
+    bool replaceAllItemRequestsForReservationNameId(const std::string& reservationNameId,
                                                     const std::vector<OSTItemRequest>& itemRequests);
 };
 

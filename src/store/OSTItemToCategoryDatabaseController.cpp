@@ -9,11 +9,11 @@ OSTItemToCategoryDatabaseController& OSTItemToCategoryDatabaseController::shared
     return AppContext::current().shared<OSTItemToCategoryDatabaseController>();
 }
 
-void OSTItemToCategoryDatabaseController::replaceAllAssociationsForTesselCode(
+bool OSTItemToCategoryDatabaseController::replaceAllAssociationsForTesselCode(
     const std::string& tesselCode, const std::vector<OSTItemToCategory>& associations) {
     static const std::vector<std::string> columns{"tesselCode", "categoryDisplayOrder", "itemCode"};
     const FieldValue scope[] = {FieldValue(tesselCode)};
-    OSTDatabaseController::shared().replaceAllRows(
+    return OSTDatabaseController::shared().replaceAllRows(
         "itemToCategory", columns, "DELETE FROM itemToCategory WHERE tesselCode = ?", scope, associations);
 }
 

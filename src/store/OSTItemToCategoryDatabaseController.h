@@ -13,7 +13,7 @@ class OSTItemToCategoryDatabaseController {
   public:
     static OSTItemToCategoryDatabaseController& shared();
 
-    void replaceAllAssociationsForTesselCode(const std::string& tesselCode,
+    bool replaceAllAssociationsForTesselCode(const std::string& tesselCode,
                                              const std::vector<OSTItemToCategory>& associations);
 };
 

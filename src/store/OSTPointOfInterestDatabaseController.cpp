@@ -26,11 +26,11 @@ std::vector<OSTPointOfInterest> OSTPointOfInterestDatabaseController::fetchPoint
         .allFetchedObjects();
 }
 
-void OSTPointOfInterestDatabaseController::replaceAllPointsOfInterestWithPointsOfInterest(
+bool OSTPointOfInterestDatabaseController::replaceAllPointsOfInterestWithPointsOfInterest(
     const std::vector<OSTPointOfInterest>& pointsOfInterest) {
     static const std::vector<std::string> columns = storedFieldNames<OSTPointOfInterest>();
-    OSTDatabaseController::shared().replaceAllRows("pointOfInterest", columns, "DELETE FROM pointOfInterest",
-                                                   {}, pointsOfInterest);
+    return OSTDatabaseController::shared().replaceAllRows(
+        "pointOfInterest", columns, "DELETE FROM pointOfInterest", {}, pointsOfInterest);
 }
 
 }  // namespace ost

@@ -15,7 +15,7 @@ class OSTPointOfInterestDatabaseController {
     // The points of interest of those properties, in stored order.
     std::vector<OSTPointOfInterest> fetchPointsOfInterestForTesselCodes(
         const std::vector<std::string>& tesselCodes);
-    void replaceAllPointsOfInterestWithPointsOfInterest(
+    bool replaceAllPointsOfInterestWithPointsOfInterest(
         const std::vector<OSTPointOfInterest>& pointsOfInterest);
 };
 

@@ -31,11 +31,11 @@ OSTPropertyDatabaseController::fetchMappedTesselCodesToPropertiesForTesselCodes(
     return properties;
 }
 
-void OSTPropertyDatabaseController::replaceAllPropertiesWithProperties(
+bool OSTPropertyDatabaseController::replaceAllPropertiesWithProperties(
     const std::vector<OSTProperty>& properties) {
     static const std::vector<std::string> columns = storedFieldNames<OSTProperty>();
-    OSTDatabaseController::shared().replaceAllRows("property", columns, "DELETE FROM property", {},
-                                                   properties);
+    return OSTDatabaseController::shared().replaceAllRows("property", columns, "DELETE FROM property", {},
+                                                          properties);
 }
 
 }  // namespace ost

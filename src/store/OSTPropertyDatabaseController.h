@@ -17,7 +17,7 @@ class OSTPropertyDatabaseController {
     // rows share a code the later one wins.
     std::map<std::string, OSTProperty> fetchMappedTesselCodesToPropertiesForTesselCodes(
         const std::vector<std::string>& tesselCodes);
-    void replaceAllPropertiesWithProperties(const std::vector<OSTProperty>& properties);
+    bool replaceAllPropertiesWithProperties(const std::vector<OSTProperty>& properties);
 };
 
 }  // namespace ost

@@ -37,10 +37,12 @@ std::vector<OSTReservation> OSTReservationDatabaseController::fetchCurrentReserv
     return current;
 }
 
-void OSTReservationDatabaseController::replaceAllReservationsWithReservations(
+bool OSTReservationDatabaseController::replaceAllReservationsWithReservations(
     const std::vector<OSTReservation>& reservations) {
-    OSTDatabaseController::shared().replaceAllRows("reservation", columns, "DELETE FROM reservation", {},
-                                                   reservations);
+    bool stored = OSTDatabaseController::shared().replaceAllRows("reservation", columns,
+                                                                 "DELETE FROM reservation", {}, reservations);
+    lastReplacementFailed_ = !stored;
+    return stored;
 }
 
 }  // namespace ost

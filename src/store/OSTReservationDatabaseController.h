@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "model/OSTReservation.h"
@@ -14,7 +15,14 @@ class OSTReservationDatabaseController {
     std::vector<OSTReservation> fetchReservations();
     // The reservations whose `isCurrent` holds, in stored order.
     std::vector<OSTReservation> fetchCurrentReservations();
-    void replaceAllReservationsWithReservations(const std::vector<OSTReservation>& reservations);
+    // False when the store could not keep them (a full disk, a read-only file).
+    bool replaceAllReservationsWithReservations(const std::vector<OSTReservation>& reservations);
+    // Whether the latest replacement failed, so the list can tell a storage problem from "none";
+    // false again after one succeeds.
+    bool lastReplacementFailed() const { return lastReplacementFailed_; }
+
+  private:
+    std::atomic<bool> lastReplacementFailed_{false};
 };
 
 }  // namespace ost

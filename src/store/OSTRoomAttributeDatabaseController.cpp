@@ -33,11 +33,11 @@ void OSTRoomAttributeDatabaseController::fetchRoomAttributesWithTesselCode(
                   .allFetchedObjects());
 }
 
-void OSTRoomAttributeDatabaseController::replaceAllRoomAttributesWithRoomAttributes(
+bool OSTRoomAttributeDatabaseController::replaceAllRoomAttributesWithRoomAttributes(
     const std::vector<OSTRoomAttribute>& roomAttributes) {
     static const std::vector<std::string> columns{"tesselCode", "roomAttributeId", "name", "displayOrder"};
-    OSTDatabaseController::shared().replaceAllRows("roomAttribute", columns, "DELETE FROM roomAttribute", {},
-                                                   roomAttributes);
+    return OSTDatabaseController::shared().replaceAllRows("roomAttribute", columns,
+                                                          "DELETE FROM roomAttribute", {}, roomAttributes);
 }
 
 }  // namespace ost

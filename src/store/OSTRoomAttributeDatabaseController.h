@@ -24,7 +24,7 @@ class OSTRoomAttributeDatabaseController {
     void fetchRoomAttributesWithTesselCode(const std::string& tesselCode,
                                            const std::optional<std::string>& roomNumber,
                                            const RoomAttributesCallback& onSuccess);
-    void replaceAllRoomAttributesWithRoomAttributes(const std::vector<OSTRoomAttribute>& roomAttributes);
+    bool replaceAllRoomAttributesWithRoomAttributes(const std::vector<OSTRoomAttribute>& roomAttributes);
 };
 
 }  // namespace ost

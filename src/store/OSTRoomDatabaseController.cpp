@@ -46,9 +46,9 @@ void OSTRoomDatabaseController::fetchRoomsWithAssociatedRoomAttributes(
     onSuccess(std::move(rooms));
 }
 
-void OSTRoomDatabaseController::replaceAllRoomsWithRooms(const std::vector<OSTRoom>& rooms) {
+bool OSTRoomDatabaseController::replaceAllRoomsWithRooms(const std::vector<OSTRoom>& rooms) {
     static const std::vector<std::string> columns{"roomNumber", "type", "roomDescription", "imageUrl"};
-    OSTDatabaseController::shared().replaceAllRows("room", columns, "DELETE FROM room", {}, rooms);
+    return OSTDatabaseController::shared().replaceAllRows("room", columns, "DELETE FROM room", {}, rooms);
 }
 
 void OSTRoomDatabaseController::addRoomAttributesToRooms(std::vector<OSTRoom>& rooms,

@@ -25,7 +25,7 @@ class OSTRoomDatabaseController {
     void fetchRoomsWithAssociatedRoomAttributes(const std::vector<OSTRoomAttribute>& roomAttributes,
                                                 const std::string& tesselCode,
                                                 const RoomsCallback& onSuccess);
-    void replaceAllRoomsWithRooms(const std::vector<OSTRoom>& rooms);
+    bool replaceAllRoomsWithRooms(const std::vector<OSTRoom>& rooms);
     // Sets each room's `roomAttributes` to its attributes of the property, in display order.
     void addRoomAttributesToRooms(std::vector<OSTRoom>& rooms, const std::string& tesselCode);
 };

@@ -9,11 +9,11 @@ OSTRoomToRoomAttributeDatabaseController& OSTRoomToRoomAttributeDatabaseControll
     return AppContext::current().shared<OSTRoomToRoomAttributeDatabaseController>();
 }
 
-void OSTRoomToRoomAttributeDatabaseController::replaceAllAssociationsWithAssociations(
+bool OSTRoomToRoomAttributeDatabaseController::replaceAllAssociationsWithAssociations(
     const std::vector<OSTRoomToRoomAttribute>& associations) {
     static const std::vector<std::string> columns{"roomNumber", "roomAttributeId"};
-    OSTDatabaseController::shared().replaceAllRows("roomToRoomAttribute", columns,
-                                                   "DELETE FROM roomToRoomAttribute", {}, associations);
+    return OSTDatabaseController::shared().replaceAllRows(
+        "roomToRoomAttribute", columns, "DELETE FROM roomToRoomAttribute", {}, associations);
 }
 
 }  // namespace ost

@@ -11,7 +11,7 @@ class OSTRoomToRoomAttributeDatabaseController {
   public:
     static OSTRoomToRoomAttributeDatabaseController& shared();
 
-    void replaceAllAssociationsWithAssociations(const std::vector<OSTRoomToRoomAttribute>& associations);
+    bool replaceAllAssociationsWithAssociations(const std::vector<OSTRoomToRoomAttribute>& associations);
 };
 
 }  // namespace ost

@@ -27,8 +27,9 @@ void SqliteConnectionQueue::inDatabase(const std::function<void(SqliteConnection
     queue_.sync([&] { work(connection()); });
 }
 
-void SqliteConnectionQueue::inTransaction(
+bool SqliteConnectionQueue::inTransaction(
     const std::function<void(SqliteConnection& db, bool& rollback)>& work) {
+    bool committed = false;
     queue_.sync([&] {
         SqliteConnection* db = connection();
         if (db == nullptr) {
@@ -45,7 +46,9 @@ void SqliteConnectionQueue::inTransaction(
             OST_LOG("Error: The transaction {}. Details: {}", workRan ? "did not commit" : "could not begin",
                     result.message);
         }
+        committed = result.ok();
     });
+    return committed;
 }
 
 }  // namespace ost

@@ -22,8 +22,9 @@ class SqliteConnectionQueue {
     void inDatabase(const std::function<void(SqliteConnection*)>& work);
 
     // Runs `work` inside one immediate transaction; it commits unless `work` sets the roll-back flag.
-    // Nothing runs when the transaction cannot be begun; that and a failed commit are logged.
-    void inTransaction(const std::function<void(SqliteConnection& db, bool& rollback)>& work);
+    // Nothing runs when the transaction cannot be begun; that and a failed commit are logged. True
+    // when the transaction ended as `work` asked: committed, or rolled back at its request.
+    bool inTransaction(const std::function<void(SqliteConnection& db, bool& rollback)>& work);
 
     // True on the queue's worker, that is inside work sent to this queue.
     bool isCurrentThread() const { return queue_.isCurrentThread(); }

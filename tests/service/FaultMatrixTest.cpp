@@ -15,6 +15,7 @@
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
 #include "model/OSTRoom.h"
+#include "service/GzipBody.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
 #include "service/OSTSessionManager.h"
@@ -55,7 +56,7 @@ struct Endpoint {
 enum class Expect {
     failure,            // the failure callback, offline false
     offlineFailure,     // the failure callback, offline true, status 0
-    successUnreadable,  // the success callback: the answer maps to nothing, as a conversion error does
+    successUnreadable,  // the success callback with nothing mapped; a replace-all endpoint fails instead
 };
 
 struct Fault {
@@ -64,6 +65,13 @@ struct Fault {
     int status;  // the status the long shape reports (0: no answer)
     std::optional<int> errorCode;
 };
+
+// A small gzip body that inflates to 8 MB of spaces, sent as an opaque type so the test server does
+// not compress it again.
+Response gzipBomb() {
+    static const std::string compressed = gzipped(std::string(8 * 1024 * 1024, ' '));
+    return Response{200, compressed, "application/octet-stream", {}, false, {{"Content-Encoding", "gzip"}}};
+}
 
 OSTReservation seededStay() {
     OSTReservation stay;
@@ -107,87 +115,143 @@ std::function<void(Arguments...)> success(Outcome& outcome) {
 
 const std::vector<Endpoint>& endpoints() {
     static const std::vector<Endpoint> all{
-        {"Reservations", "GET", "/v1/reservations", false,
+        {"Reservations",
+         "GET",
+         "/v1/reservations",
+         false,
          [](OSTWebService& s, Outcome& o) {
-             s.fetchReservationsAndPropertiesWithRequestType(OSTRequestType::foreground, success(o), shortFailure(o));
+             s.fetchReservationsAndPropertiesWithRequestType(OSTRequestType::foreground, success(o),
+                                                             shortFailure(o));
          },
          {"reservation", "property", "roomAttribute", "pointOfInterest"}},
-        {"PropertySearch", "POST", "/v1/properties/search", false,
+        {"PropertySearch",
+         "POST",
+         "/v1/properties/search",
+         false,
          [](OSTWebService& s, Outcome& o) {
-             s.fetchPropertiesWithTesselCodes({"OSTSKV"}, OSTRequestType::foreground, success(o), shortFailure(o));
+             s.fetchPropertiesWithTesselCodes({"OSTSKV"}, OSTRequestType::foreground, success(o),
+                                              shortFailure(o));
          },
          {"property", "roomAttribute", "pointOfInterest"}},
-        {"MemberSignIn", "POST", "/v1/session", true,
+        {"MemberSignIn",
+         "POST",
+         "/v1/session",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.authenticateWithVeyraNumber("200145877", "secret", success<std::optional<OSTSession>>(o),
                                            longFailure(o));
          },
          {}},
-        {"GuestSignIn", "POST", "/v1/session", true,
+        {"GuestSignIn",
+         "POST",
+         "/v1/session",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.authenticateWithFirstName("Mara", "Quill", "91", success<std::optional<OSTSession>>(o),
                                          longFailure(o));
          },
          {}},
-        {"SignOut", "DELETE", "/v1/session", true,
-         [](OSTWebService& s, Outcome& o) { s.closeSessionOnSuccess(success(o), longFailure(o)); }, {}},
-        {"Account", "GET", "/v1/vy/summary", true,
+        {"SignOut",
+         "DELETE",
+         "/v1/session",
+         true,
+         [](OSTWebService& s, Outcome& o) { s.closeSessionOnSuccess(success(o), longFailure(o)); },
+         {}},
+        {"Account",
+         "GET",
+         "/v1/vy/summary",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.fetchVYAccountAndOnSuccess(success<std::optional<OSTVYAccount>>(o), shortFailure(o));
          },
          {}},
-        {"NotificationPreference", "PUT", "/v1/notifications/preferences", true,
+        {"NotificationPreference",
+         "PUT",
+         "/v1/notifications/preferences",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.updateNotificationPreferenceFor("welcome", true, success(o), longFailure(o));
          },
          {}},
-        {"Catalogue", "GET", "/v1/properties/OSTSKV/items", true,
+        {"Catalogue",
+         "GET",
+         "/v1/properties/OSTSKV/items",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.fetchCategorizedItemsWithTesselCode("OSTSKV", success(o), shortFailure(o));
          },
          {"category", "item", "itemToCategory"}},
-        {"ItemRequest", "POST", "/v1/properties/OSTSKV/stays/N-1/items", true,
-         [](OSTWebService& s, Outcome& o) { s.requestItem(seededItem(), 1, "", "N-1", success(o), longFailure(o)); },
+        {"ItemRequest",
+         "POST",
+         "/v1/properties/OSTSKV/stays/N-1/items",
+         true,
+         [](OSTWebService& s, Outcome& o) {
+             s.requestItem(seededItem(), 1, "", "N-1", success(o), longFailure(o));
+         },
          {}},
-        {"ItemRequestList", "GET", "/v1/properties/OSTSKV/stays/N-1/items", false,
+        {"ItemRequestList",
+         "GET",
+         "/v1/properties/OSTSKV/stays/N-1/items",
+         false,
          [](OSTWebService& s, Outcome& o) {
              // No success callback: the stored list is announced instead.
              s.getItemRequestsForTesselCode("OSTSKV", "N-1", longFailure(o));
          },
          {"itemRequest"}},
-        {"AvailableRooms", "GET", "/v1/properties/OSTSKV/reservations/N-1/rooms", false,
+        {"AvailableRooms",
+         "GET",
+         "/v1/properties/OSTSKV/reservations/N-1/rooms",
+         false,
          [](OSTWebService& s, Outcome& o) {
              s.fetchAvailableRoomsWithReservation(seededStay(), success(o), shortFailure(o));
          },
          {"room", "roomToRoomAttribute"}},
-        {"CheckIn", "POST", "/v1/properties/OSTSKV/reservations/N-1/checkin", true,
+        {"CheckIn",
+         "POST",
+         "/v1/properties/OSTSKV/reservations/N-1/checkin",
+         true,
          [](OSTWebService& s, Outcome& o) {
-             s.checkInForTesselCode("OSTSKV", "N-1", std::string("1203"), success<std::optional<OSTReservation>>(o),
-                                    longFailure(o));
+             s.checkInForTesselCode("OSTSKV", "N-1", std::string("1203"),
+                                    success<std::optional<OSTReservation>>(o), longFailure(o));
          },
          {}},
-        {"CheckOut", "PUT", "/v1/properties/OSTSKV/reservations/N-1/checkout", true,
+        {"CheckOut",
+         "PUT",
+         "/v1/properties/OSTSKV/reservations/N-1/checkout",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.checkOutForTesselCode("OSTSKV", "N-1", 30, success<nlohmann::json>(o), longFailure(o));
          },
          {}},
-        {"BeaconDetection", "POST", "/v1/ibeacons/detect", true,
+        {"BeaconDetection",
+         "POST",
+         "/v1/ibeacons/detect",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.notifyDetectionOfBeaconWithUUID("5C7E1A4B-2F0D-4E8C-9B31-6A2D8F0C4E17", "1", "23", success(o),
                                                longFailure(o));
          },
          {}},
-        {"Valet", "POST", "/v1/properties/OSTSKV/valet_requests", true,
+        {"Valet",
+         "POST",
+         "/v1/properties/OSTSKV/valet_requests",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.requestValetServiceWithTicketNumber("4411", seededStay(), success(o), shortFailure(o));
          },
          {}},
-        {"RoomCharges", "GET", "/v1/stays/N-1/folio", true,
+        {"RoomCharges",
+         "GET",
+         "/v1/stays/N-1/folio",
+         false,
          [](OSTWebService& s, Outcome& o) {
              s.fetchRoomChargesForReservation(seededStay(), success<nlohmann::json>(o), shortFailure(o));
          },
          {}},
-        {"Luggage", "POST", "/v1/properties/OSTSKV/luggage_requests", true,
+        {"Luggage",
+         "POST",
+         "/v1/properties/OSTSKV/luggage_requests",
+         true,
          [](OSTWebService& s, Outcome& o) {
              s.luggageAssitanceWithTesselCode("OSTSKV", "Mara Quill", "1203", "", success(o), longFailure(o));
          },
@@ -206,6 +270,9 @@ const std::vector<Fault>& faults() {
         {"NotJson", Expect::failure, 200, OSTServiceError::cannotParseResponse},
         {"EmptyBody", Expect::successUnreadable, 0, std::nullopt},
         {"WrongShape", Expect::successUnreadable, 0, std::nullopt},
+        {"NestedTooDeep", Expect::failure, 200, OSTServiceError::cannotParseResponse},
+        {"TooLarge", Expect::failure, 200, OSTServiceError::dataLengthExceedsMaximum},
+        {"InflatesTooLarge", Expect::failure, 200, OSTServiceError::dataLengthExceedsMaximum},
         {"ConnectionReset", Expect::failure, 0, std::nullopt},
         {"TimedOut", Expect::failure, 0, OSTServiceError::timedOut},
         {"Unreachable", Expect::failure, 0, OSTServiceError::cannotConnectToHost},
@@ -242,7 +309,8 @@ class FaultMatrixTest : public ServiceTest, public ::testing::WithParamInterface
         request.reservationNameId = "N-1";
         request.itemCode = "TOWEL";
         request.quantity = 1;
-        OSTItemRequestDatabaseController::shared().replaceAllItemRequestsForReservationNameId("N-1", {request});
+        OSTItemRequestDatabaseController::shared().replaceAllItemRequestsForReservationNameId("N-1",
+                                                                                              {request});
         OSTRoom room;
         room.roomNumber = "1203";
         OSTRoomDatabaseController::shared().replaceAllRoomsWithRooms({room});
@@ -256,8 +324,9 @@ class FaultMatrixTest : public ServiceTest, public ::testing::WithParamInterface
         sqlite3* database = nullptr;
         auto path = OSTDatabaseController::shared().appDatabasePath().string();
         EXPECT_EQ(sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        for (const char* table : {"reservation", "property", "pointOfInterest", "room", "roomAttribute",
-                                  "roomToRoomAttribute", "item", "category", "itemToCategory", "itemRequest"}) {
+        for (const char* table :
+             {"reservation", "property", "pointOfInterest", "room", "roomAttribute", "roomToRoomAttribute",
+              "item", "category", "itemToCategory", "itemRequest"}) {
             sqlite3_stmt* statement = nullptr;
             std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
             if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
@@ -280,7 +349,16 @@ class FaultMatrixTest : public ServiceTest, public ::testing::WithParamInterface
         } else if (name == "EmptyBody") {
             answer = Response{200, ""};
         } else if (name == "WrongShape") {
-            answer = Response{200, endpoint.objectAnswer ? R"(["unexpected","list"])" : R"({"unexpected":"object"})"};
+            answer = Response{
+                200, endpoint.objectAnswer ? R"(["unexpected","list"])" : R"({"unexpected":"object"})"};
+        } else if (name == "NestedTooDeep") {
+            answer = Response{200, std::string(100'000, '[') + std::string(100'000, ']')};
+        } else if (name == "TooLarge") {
+            OSTServiceSettings::shared().maximumAnswerBytes = 64 * 1024;
+            answer = Response{200, R"([")" + std::string(100'000, 'x') + R"("])"};
+        } else if (name == "InflatesTooLarge") {
+            OSTServiceSettings::shared().maximumAnswerBytes = 64 * 1024;
+            answer = gzipBomb();
         } else if (name == "ConnectionReset") {
             answer = Response{200, "{}"};
             answer.reset = true;
@@ -300,8 +378,17 @@ class FaultMatrixTest : public ServiceTest, public ::testing::WithParamInterface
     }
 };
 
+// An endpoint whose answer replaces what is stored (or, for the folio, is shown as the whole list)
+// refuses an answer of the wrong shape as it refuses a server error.
+bool replacesAll(const Endpoint& endpoint) {
+    return !endpoint.replacedTables.empty() || std::string(endpoint.name) == "RoomCharges";
+}
+
 TEST_P(FaultMatrixTest, EachFaultGivesOneCallbackAndLeavesTheStoreAsTheRulesSay) {
-    const auto& [endpoint, fault] = GetParam();
+    auto [endpoint, fault] = GetParam();
+    if (fault.expect == Expect::successUnreadable && replacesAll(endpoint)) {
+        fault = Fault{fault.name, Expect::failure, 200, OSTServiceError::cannotParseResponse};
+    }
     seedStore();
     auto before = rowCounts();
     arrange(endpoint, fault);
@@ -370,4 +457,3 @@ INSTANTIATE_TEST_SUITE_P(Statuses, TokenRegistrationFaultTest, ::testing::Values
 
 }  // namespace
 }  // namespace ost::test
-

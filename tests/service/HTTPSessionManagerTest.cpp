@@ -82,7 +82,8 @@ class RawRequestCatcher {
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 1) != 0 ||
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 1) != 0 ||
             ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             return;
         }
@@ -121,7 +122,8 @@ class RawRequestCatcher {
             head_.append(buffer, static_cast<std::size_t>(got));
         }
         const std::string answer =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: "
+            "close\r\n\r\n{}";
         (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
         ::close(connection);
     }
@@ -155,7 +157,8 @@ TEST_F(HTTPSessionManagerTest, RedirectsAreFollowedAFewTimesAndTheSessionStaysWi
     elsewhere.on("GET", "/moved", Response{200, R"({"elsewhere":true})"});
     server().on("GET", "/old", Response{301, "", "text/plain", {}, false, {{"Location", "/new"}}});
     server().on("GET", "/new", Response{200, R"({"here":true})"});
-    server().on("GET", "/away", Response{302, "", "text/plain", {}, false, {{"Location", elsewhere.root() + "/moved"}}});
+    server().on("GET", "/away",
+                Response{302, "", "text/plain", {}, false, {{"Location", elsewhere.root() + "/moved"}}});
     server().on("GET", "/loop", Response{307, "", "text/plain", {}, false, {{"Location", "/loop"}}});
     OSTSessionManager::shared().setupNodeMocksSessionDataWithUser("guest-7");
     OSTWebService::shared().setAuthorizationHeaderFor("veyra", "secret-session");
@@ -166,12 +169,11 @@ TEST_F(HTTPSessionManagerTest, RedirectsAreFollowedAFewTimesAndTheSessionStaysWi
     ASSERT_EQ(server().requestsTo("GET", "/new").size(), 1u);
     EXPECT_EQ(server().requestsTo("GET", "/new")[0].header("Authorization"), "secret-session");
 
+    // A request that carries the session is not sent on to another server at all.
     Outcome away = getAndWait("/away");
-    ASSERT_TRUE(away.answer.has_value());
-    auto moved = elsewhere.requestsTo("GET", "/moved");
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(moved[0].header("Authorization"), std::nullopt) << "no session to another host";
-    EXPECT_EQ(moved[0].header("User"), std::nullopt);
+    ASSERT_TRUE(away.error.has_value());
+    EXPECT_EQ(away.error->statusCode, 302);
+    EXPECT_TRUE(elsewhere.requestsTo("GET", "/moved").empty()) << "no session to another host";
 
     Outcome loop = getAndWait("/loop");
     ASSERT_TRUE(loop.error.has_value());
@@ -339,7 +341,8 @@ TEST_F(HTTPSessionManagerTest, AnswersArrivingWhileTheNetworkIsDownWaitForItToCo
 
 TEST_F(HTTPSessionManagerTest, AnAnswerHeldForTheNetworkIsDeliveredOnceItsTimeOutHasPassed) {
     OSTServiceSettings::shared().requestTimeoutSeconds = 1.5;
-    server().on("GET", "/slow", Response{200, R"({"late":true})", "application/json", std::chrono::milliseconds(200)});
+    server().on("GET", "/slow",
+                Response{200, R"({"late":true})", "application/json", std::chrono::milliseconds(200)});
     Outcome late;
     get("/slow", late);
     reachability().setStatus(ReachabilityStatus::notReachable);

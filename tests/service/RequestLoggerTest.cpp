@@ -84,5 +84,41 @@ TEST(RequestLoggerRedactionTest, RedactsByKeyAtAnyDepthAndInQueries) {
     EXPECT_EQ(OSTHTTPRequestLogger::redactedBody("session_id=abc"), "<14 bytes that are not JSON>");
 }
 
+TEST(RequestLoggerRedactionTest, EveryKeyThatCanHoldAConfirmationNumberIsRedacted) {
+    for (const char* key : {"confirmation_number", "confirmationNumber", "confirmation", "reservation_id",
+                            "reservationId", "Reservation_ID"}) {
+        nlohmann::ordered_json answer = {{"stays", {{{key, "77001234"}, {"guest_name", "Liora"}}}}};
+        std::string text = OSTHTTPRequestLogger::redacted(answer).dump();
+        EXPECT_EQ(text.find("77001234"), std::string::npos) << key << ": " << text;
+        EXPECT_NE(text.find("Liora"), std::string::npos) << text;
+        EXPECT_EQ(OSTHTTPRequestLogger::redactedURL(std::string("http://h/v1/e?") + key + "=77001234"),
+                  std::string("http://h/v1/e?") + key + "=<redacted>");
+    }
+}
+
+// However deep a value is nested, the walk stops at the depth an answer may have.
+TEST(RequestLoggerRedactionTest, DeepNestingIsCutOffNotWalked) {
+    nlohmann::ordered_json deep = "bottom";
+    for (int level = 0; level < 100'000; ++level) {
+        nlohmann::ordered_json outer = nlohmann::ordered_json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    nlohmann::ordered_json cut = OSTHTTPRequestLogger::redacted(deep);
+    const nlohmann::ordered_json* inner = &cut;
+    int levels = 0;
+    while (inner->is_array()) {
+        inner = &(*inner)[0];
+        ++levels;
+    }
+    EXPECT_EQ(levels, 256);
+    EXPECT_EQ(*inner, OSTHTTPRequestLogger::nestedTooDeepMarker);
+
+    std::string body = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_EQ(OSTHTTPRequestLogger::redactedBody(body), "<200000 bytes nested too deeply>");
+    std::string shallow = std::string(256, '[') + std::string(256, ']');
+    EXPECT_EQ(OSTHTTPRequestLogger::redactedBody(shallow).substr(0, 3), "[[[");
+}
+
 }  // namespace
 }  // namespace ost::test

@@ -98,7 +98,37 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--ride-sign-up-root=javascript:x"}, "", "ride_sign_up_root must be an http"},
                       BadInput{{"--request-timeout=-3"}, "", "request_timeout must be a positive"},
                       BadInput{{}, "[1,2]", "is not a JSON object"},
-                      BadInput{{}, R"({"service_rot":"http://x"})", "unknown setting \"service_rot\""}));
+                      BadInput{{}, R"({"service_rot":"http://x"})", "unknown setting \"service_rot\""},
+                      BadInput{{"--service-root", "http://hotel.example.com"},
+                               "",
+                               "service_root must be an https:// address"},
+                      BadInput{{"--service-root=http://127.0.0.1.example.com"},
+                               "",
+                               "service_root must be an https:// address"},
+                      BadInput{{},
+                               R"({"ride_estimate_host":"http://rides.example"})",
+                               "ride_estimate_host must be an https:// address"},
+                      BadInput{{"--max-answer-bytes", "0"}, "", "max_answer_bytes must be a positive"}));
+
+// Passwords, sessions and ride tokens travel in clear text over http: only this machine may be
+// reached that way, as the sample service and the tests are.
+TEST_F(ServiceSettingsTest, PlainHttpIsAcceptedOnlyForTheLoopback) {
+    for (const char* root : {"http://127.0.0.1:8080", "http://127.0.0.2", "http://localhost:9000/",
+                             "http://[::1]:9000", "https://hotel.example.com", "https://10.0.0.7:8443"}) {
+        std::vector<std::string> arguments{"--service-root", root, "--ride-estimate-host", root};
+        std::string error;
+        EXPECT_TRUE(OSTServiceSettings::load(arguments, &error, environment()).has_value())
+            << root << ": " << error;
+    }
+    // The page where a guest signs up for rides carries nothing of the app's: it is only opened.
+    std::vector<std::string> arguments{"--ride-sign-up-root", "http://rides.example",
+                                       "--max-answer-bytes=4096"};
+    std::string error;
+    auto settings = OSTServiceSettings::load(arguments, &error, environment());
+    ASSERT_TRUE(settings.has_value()) << error;
+    EXPECT_EQ(settings->maximumAnswerBytes, 4096u);
+    EXPECT_EQ(OSTServiceSettings().maximumAnswerBytes, 16u * 1024 * 1024);
+}
 
 }  // namespace
 }  // namespace ost::test

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/NotificationCenter.h"
+#include "service/OSTAnswerStore.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
 #include "service/OSTNotificationManager.h"
@@ -104,8 +105,8 @@ TEST_F(WebServiceReservationsTest, StoresReservationsThenPropertiesAndAnnouncesB
 
 TEST_F(WebServiceReservationsTest, NestedListsAreFlattenedWithTheirPropertyCode) {
     json properties = json::parse(propertiesAnswer);
-    json attributes = OSTWebService::getRoomAttributesFromProperties(properties);
-    json points = OSTWebService::getPointsOfInterestFromProperties(properties);
+    json attributes = OSTAnswerStore::getRoomAttributesFromProperties(properties);
+    json points = OSTAnswerStore::getPointsOfInterestFromProperties(properties);
     ASSERT_EQ(attributes.size(), 2u);
     EXPECT_EQ(attributes[0]["id"], "A1");
     EXPECT_EQ(attributes[1]["id"], "A2");
@@ -179,21 +180,24 @@ TEST_F(WebServiceReservationsTest, AReservationThatDoesNotMapIsSkippedAndTheRest
               json::array({"OSTHBR"}));
 }
 
-TEST_F(WebServiceReservationsTest, AnAnswerThatIsNotAListEmptiesTheStoreAndSearchesNoCodes) {
+// An answer that is not a list says nothing about the guest's reservations: the call fails as a server
+// error would, and the stored ones stay.
+TEST_F(WebServiceReservationsTest, AnAnswerThatIsNotAListFailsAndKeepsTheStoredReservations) {
     OSTReservation old;
     old.reservationId = "old";
-    OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({old});
+    ASSERT_TRUE(OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({old}));
     server().on("GET", "/v1/reservations", Response{200, R"({"tessel_code":"OSTHBR","reservation_id":"R1"})"});
     server().on("POST", "/v1/properties/search", Response{200, "[]"});
-    bool succeeded = false;
+    std::optional<OSTServiceError> failure;
     service().fetchReservationsAndPropertiesWithRequestType(
-        OSTRequestType::signIn, [&] { succeeded = true; }, nullptr);
-    runUntil([&] { return succeeded; });
+        OSTRequestType::signIn, nullptr, [&](const OSTServiceError& error, bool) { failure = error; });
+    runUntil([&] { return failure.has_value(); });
 
-    EXPECT_TRUE(OSTReservationDatabaseController::shared().fetchReservations().empty());
-    EXPECT_EQ(
-        server().requestsTo("POST", "/v1/properties/search").at(0).json()["criteria"]["tessel_codes"].size(),
-        0u);
+    EXPECT_EQ(failure->code, OSTServiceError::cannotParseResponse);
+    auto kept = OSTReservationDatabaseController::shared().fetchReservations();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].reservationId, "old");
+    EXPECT_TRUE(server().requestsTo("POST", "/v1/properties/search").empty());
     EXPECT_TRUE(
         logContainsFragment("Error: Could not convert json array to OSTReservation objects. Details:"));
 }

@@ -118,27 +118,34 @@ TEST_F(WebServiceStayTest, EachHotelsCatalogueIsFetchedAgainOnlyAfterADayOfItsOw
               Date::fromSeconds(2000000));
 }
 
-TEST_F(WebServiceStayTest, ACatalogueThatDoesNotMapReplacesTheStoredOneByNothing) {
+// A catalogue whose lists are not lists is refused whole: the stored one stays, and so does its
+// fetch time, so the property does not show an empty catalogue for a day.
+TEST_F(WebServiceStayTest, ACatalogueOfTheWrongShapeFailsAndKeepsTheStoredOne) {
     server().on("GET", "/v1/properties/OSTHBR/items", Response{200, catalogueAnswer});
     bool first = false;
     service().fetchCategorizedItemsWithTesselCode(
         "OSTHBR", [&] { first = true; }, nullptr);
     runUntil([&] { return first; });
+    auto fetched = OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTHBR");
+    ASSERT_TRUE(fetched.has_value());
+    clock().advance(60);
 
     server().on("GET", "/v1/properties/OSTHBR/items",
                 Response{200, R"({"categories":{"name":7,"display_order":1},"items":"none"})"});
-    bool second = false;
+    std::optional<OSTServiceError> failure;
     service().fetchCategorizedItemsWithTesselCode(
-        "OSTHBR", [&] { second = true; }, nullptr);
-    runUntil([&] { return second; });
+        "OSTHBR", nullptr, [&](const OSTServiceError& error, bool) { failure = error; });
+    runUntil([&] { return failure.has_value(); });
+    context().backgroundQueue().waitUntilIdle();
 
-    std::vector<OSTCategory> categories{OSTCategory{}};
+    EXPECT_EQ(failure->code, OSTServiceError::cannotParseResponse);
+    std::vector<OSTCategory> categories;
     OSTCategoryDatabaseController::shared().fetchCategoriesWithTesselCode(
         "OSTHBR", [&](std::vector<OSTCategory> found) { categories = std::move(found); }, nullptr);
-    EXPECT_TRUE(categories.empty());
-    EXPECT_EQ(itemsInCategory("OSTHBR", 1), 0u);
-    EXPECT_TRUE(logContainsFragment("Error: Could not convert json array to OSTCategory objects."));
-    EXPECT_TRUE(logContainsFragment("Error: Could not convert json array to OSTItem objects."));
+    EXPECT_FALSE(categories.empty());
+    EXPECT_GT(itemsInCategory("OSTHBR", 1), 0u);
+    EXPECT_EQ(OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTHBR")->secondsSince1970,
+              fetched->secondsSince1970);
 }
 
 TEST_F(WebServiceStayTest, OnlyOneItemRequestFetchRunsAtATime) {
@@ -282,7 +289,7 @@ TEST_F(WebServiceStayTest, GuestServiceBodiesCarryTheirKeysInOrder) {
     server().on("POST", "/v1/properties/OSTHBR/valet_requests", Response{201, "{}"});
     server().on("POST", "/v1/properties/OSTHBR/luggage_requests", Response{201, "{}"});
     server().on("GET", "/v1/stays/N1/folio",
-                Response{200, R"({"total":"$412.50","charges":[{"day":"Mar 4"}]})"});
+                Response{200, R"([{"date":"Mar 4","charges":[{"amount":412.5}]}])"});
     int done = 0;
     auto count = [&] { ++done; };
     OSTReservation inRoom = reservation();
@@ -313,7 +320,7 @@ TEST_F(WebServiceStayTest, GuestServiceBodiesCarryTheirKeysInOrder) {
                   R"({"valet_number":"4412","guest_name":"Liora Castellan","guest_room_num":"1203"})"}));
     EXPECT_EQ(server().requestsTo("POST", "/v1/properties/OSTHBR/luggage_requests").at(0).body,
               R"({"guest_name":"Liora Castellan","guest_room_num":"1203","instructions":"Two bags"})");
-    EXPECT_EQ(*folio, json::parse(R"({"total":"$412.50","charges":[{"day":"Mar 4"}]})"));
+    EXPECT_EQ(*folio, json::parse(R"([{"date":"Mar 4","charges":[{"amount":412.5}]}])"));
 }
 
 TEST_F(WebServiceStayTest, IdentifiersStayOneEscapedPathSegment) {
