@@ -64,7 +64,7 @@ class RunningServer {
 struct Target {
     std::string label;
     int port;
-    std::vector<double> roundTrips{};      // milliseconds, every round's together
+    std::vector<double> roundTrips{};         // milliseconds, every round's together
     std::vector<double> requestsPerSecond{};  // one per round
     long failures = 0;
 };
