@@ -5,6 +5,7 @@
 #include "OSTAlertAdditions.h"
 #include "OSTLoginTableViewController.h"
 #include "OSTSessionDescription.h"
+#include "OSTSignInWaitAdvice.h"
 #include "model/OSTStringAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
@@ -139,10 +140,12 @@ void OSTFindReservationTableViewController::retrieveReservationWithWebService(OS
                 return;
             }
             if (auto* screen = self.get()) {
-                ost_presentOKAlert(*screen, "Unable to retrieve reservation",
-                                   statusCode == kHTTPUnauthorized
-                                       ? "Invalid name/confirmation number combination"
-                                       : "Unable to authenticate. Please try again later.");
+                ost_presentOKAlert(
+                    *screen, "Unable to retrieve reservation",
+                    ost_signInFailureMessage(statusCode == kHTTPUnauthorized
+                                                 ? "Invalid name/confirmation number combination"
+                                                 : "Unable to authenticate. Please try again later.",
+                                             error));
             }
         });
 }

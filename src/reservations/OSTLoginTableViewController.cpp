@@ -5,6 +5,7 @@
 #include "OSTAlertAdditions.h"
 #include "OSTFindReservationTableViewController.h"
 #include "OSTSessionDescription.h"
+#include "OSTSignInWaitAdvice.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTStringAdditions.h"
@@ -228,10 +229,12 @@ void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService
             hud->dismiss();
             OST_LOG("Error: Could not authenticate using vy credentials. Details: {}", error);
             if (auto* screen = self.get()) {
-                ost_presentOKAlert(*screen, "Unable to Login",
-                                   statusCode == kHTTPUnauthorized
-                                       ? "Could not validate your VY account or username"
-                                       : "Unable to authenticate. Please try again later.");
+                ost_presentOKAlert(
+                    *screen, "Unable to Login",
+                    ost_signInFailureMessage(statusCode == kHTTPUnauthorized
+                                                 ? "Could not validate your VY account or username"
+                                                 : "Unable to authenticate. Please try again later.",
+                                             error));
             }
         });
 }
