@@ -8,6 +8,9 @@ void ActivityLog::record(std::string kind, nlohmann::json details) {
     {
         std::lock_guard lock(mutex_);
         entries_.push_back(entry);
+        if (entries_.size() > entriesKept) {
+            entries_.pop_front();
+        }
         observer = observer_;
     }
     if (observer) {

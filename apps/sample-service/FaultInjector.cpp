@@ -14,7 +14,7 @@ const std::vector<std::string> kinds{"status", "not-json", "empty", "wrong-shape
 }  // namespace
 
 std::optional<std::vector<FaultInjector::Fault>> FaultInjector::faultsFromJson(const nlohmann::json& list,
-                                                                              std::string& error) {
+                                                                               std::string& error) {
     if (!list.is_array()) {
         error = "Expected a list of faults.";
         return std::nullopt;
@@ -77,10 +77,6 @@ void FaultInjector::install(httplib::Server& server) {
         setFaults({});
         RouteSupport::sendJson(response, {{"faults", 0}});
     });
-    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        return answer(request, response) ? httplib::Server::HandlerResponse::Handled
-                                         : httplib::Server::HandlerResponse::Unhandled;
-    });
 }
 
 void FaultInjector::setFaults(std::vector<Fault> faults) {
@@ -131,8 +127,8 @@ bool FaultInjector::answer(const httplib::Request& request, httplib::Response& r
     } else if (fault->kind == "reset") {
         // A promised body that never comes: httplib closes the connection mid-answer.
         response.status = 200;
-        response.set_content_provider(
-            1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        response.set_content_provider(1024, "application/json",
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
     }
     return true;
 }

@@ -36,6 +36,7 @@ class FaultInjector {
     // The faults of a JSON list, or none with `error` set.
     static std::optional<std::vector<Fault>> faultsFromJson(const nlohmann::json& list, std::string& error);
 
+    // Adds the paths that set and clear the faults; the server asks answer() before routing.
     void install(httplib::Server& server);
     void setFaults(std::vector<Fault> faults);
     // A fuzzer lets "delay" faults through without waiting.

@@ -1,5 +1,7 @@
 #include "GuestRoutes.h"
 
+#include <fmt/format.h>
+
 #include "BodyReader.h"
 #include "HexText.h"
 #include "RouteSupport.h"
@@ -10,17 +12,19 @@ namespace ost::sample {
 namespace {
 
 constexpr std::size_t longestDeviceToken = 512;
+constexpr std::size_t longestDeviceType = 32;
 
 }  // namespace
 
 void GuestRoutes::install(httplib::Server& server, ServiceContext& context) {
-    server.Get("/v1/reservations", RouteSupport::guarded([&context](const auto& request, auto& response) {
+    server.Get("/v1/reservations",
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(response, context.store.reservations(session));
                }));
 
     server.Post("/v1/properties/search",
-                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                     RouteSupport::requireSession(request, context.sessions);
                     auto body = BodyReader::parse(request.body);
                     if (body.text("search_type") != "tessel_code") {
@@ -30,19 +34,20 @@ void GuestRoutes::install(httplib::Server& server, ServiceContext& context) {
                     RouteSupport::sendJson(response, context.store.properties(codes));
                 }));
 
-    server.Get("/v1/vy/summary", RouteSupport::guarded([&context](const auto& request, auto& response) {
+    server.Get("/v1/vy/summary",
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(response, context.store.account(session));
                }));
 
     server.Get("/v1/notifications/preferences",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(response, context.store.notificationPreferences(session));
                }));
 
     server.Put("/v1/notifications/preferences",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    auto body = BodyReader::parse(request.body);
                    auto preferences = context.store.setNotificationPreferences(session, body.json());
@@ -54,19 +59,25 @@ void GuestRoutes::install(httplib::Server& server, ServiceContext& context) {
 
     // The app registers its device token at start-up, possibly before anyone has signed in.
     server.Post("/v1/notifications/registration",
-                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                     auto body = BodyReader::parse(request.body);
                     auto deviceType = body.text("device_type");
                     auto token = body.text("device_token");
+                    if (deviceType.empty() || deviceType.size() > longestDeviceType) {
+                        throw ServiceError(422, fmt::format("\"device_type\" must be 1 to {} characters.",
+                                                            longestDeviceType));
+                    }
                     if (token.empty() || token.size() > longestDeviceToken || token.size() % 2 != 0 ||
                         !HexText::isHex(token)) {
                         throw ServiceError(422, "\"device_token\" must be hexadecimal text.");
                     }
                     auto session = RouteSupport::optionalSession(request, context.sessions);
-                    context.activity.record("device registration",
-                                            {{"device_type", deviceType},
-                                             {"device_token", token},
-                                             {"guest", session ? session->guestId : ""}});
+                    std::string guest = session ? session->guestId : "";
+                    bool replaced = context.devices.enroll(token, {deviceType, guest});
+                    context.activity.record("device registration", {{"device_type", deviceType},
+                                                                    {"device_token", token},
+                                                                    {"guest", guest},
+                                                                    {"replaced", replaced}});
                     RouteSupport::sendJson(response, {{"registered", true}});
                 }));
 }

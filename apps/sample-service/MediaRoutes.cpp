@@ -16,20 +16,6 @@ namespace {
 constexpr std::string_view mediaPrefix = "/media/";
 constexpr std::string_view pictureKeys[] = {"image", "property_image_url"};
 
-bool isPlainHost(std::string_view host) {
-    if (host.empty() || host.size() > 255) {
-        return false;
-    }
-    for (char c : host) {
-        bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '-' || c == ':' || c == '[' || c == ']';
-        if (!allowed) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isPictureKey(std::string_view key) {
     for (std::string_view pictureKey : pictureKeys) {
         if (key == pictureKey) {
@@ -68,7 +54,8 @@ void MediaRoutes::install(httplib::Server& server, std::filesystem::path folder)
     auto root = std::make_shared<const std::filesystem::path>(std::move(folder));
     server.Get(R"(/media/(hotels|rooms)/([a-z0-9][a-z0-9-]{0,79})\.png)",
                [root](const httplib::Request& request, httplib::Response& response) {
-                   std::filesystem::path file = *root / request.matches[1].str() / (request.matches[2].str() + ".png");
+                   std::filesystem::path file =
+                       *root / request.matches[1].str() / (request.matches[2].str() + ".png");
                    std::ifstream in(file, std::ios::binary);
                    if (!in) {
                        RouteSupport::sendError(response, 404, "No such picture.");
@@ -80,25 +67,26 @@ void MediaRoutes::install(httplib::Server& server, std::filesystem::path folder)
                });
 }
 
-void MediaRoutes::rewriteAddresses(const httplib::Request& request, httplib::Response& response) {
+void MediaRoutes::rewriteAddresses(const httplib::Request& request, httplib::Response& response,
+                                   const std::string& publicAddress) {
     if (response.get_header_value("Content-Type") != "application/json" ||
         response.body.find("\"/media/") == std::string::npos) {
         return;
     }
     auto body = nlohmann::json::parse(response.body, nullptr, false);
-    if (body.is_discarded() || !rewrite(body, "http://" + hostFor(request))) {
+    if (body.is_discarded() || !rewrite(body, baseFor(request, publicAddress))) {
         return;
     }
     response.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string MediaRoutes::hostFor(const httplib::Request& request) {
-    std::string host = request.get_header_value("Host");
-    if (isPlainHost(host)) {
-        return host;
+std::string MediaRoutes::baseFor(const httplib::Request& request, const std::string& publicAddress) {
+    if (!publicAddress.empty()) {
+        return publicAddress;
     }
     bool ipv6 = request.local_addr.find(':') != std::string::npos;
-    return (ipv6 ? "[" + request.local_addr + "]" : request.local_addr) + ":" + std::to_string(request.local_port);
+    return "http://" + (ipv6 ? "[" + request.local_addr + "]" : request.local_addr) + ":" +
+           std::to_string(request.local_port);
 }
 
 }  // namespace ost::sample

@@ -52,13 +52,15 @@ RideEstimator::Position position(const httplib::Request& request, const char* la
 }  // namespace
 
 void RideRoutes::install(httplib::Server& server, ServiceContext& context) {
-    server.Get("/v1/estimates/time", RouteSupport::guarded([&context](const auto& request, auto& response) {
+    server.Get("/v1/estimates/time",
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    requireToken(request, context.rides);
                    RouteSupport::sendJson(
                        response, context.rides.times(position(request, "start_latitude", "start_longitude")));
                }));
 
-    server.Get("/v1/estimates/price", RouteSupport::guarded([&context](const auto& request, auto& response) {
+    server.Get("/v1/estimates/price",
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    requireToken(request, context.rides);
                    auto start = position(request, "start_latitude", "start_longitude");
                    auto end = position(request, "end_latitude", "end_longitude");

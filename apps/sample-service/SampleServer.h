@@ -6,8 +6,11 @@
 #include <functional>
 #include <string>
 
+#include <atomic>
+
 #include "ActivityLog.h"
 #include "DemoData.h"
+#include "DeviceRegistry.h"
 #include "FaultInjector.h"
 #include "InMemoryHttpServer.h"
 #include "RideEstimator.h"
@@ -15,12 +18,16 @@
 #include "ServiceClock.h"
 #include "ServiceContext.h"
 #include "SessionRegistry.h"
+#include "SignInThrottle.h"
 
 namespace ost::sample {
 
 // The chain's service and the ride-estimate interface on one HTTP server: owns the state, installs
 // every route under "/v1" plus "/healthz", and answers unknown paths and oversized bodies with JSON
 // errors. httplib serves requests on a pool of threads; the store and registries lock for themselves.
+// Every piece of state a client can add to is bounded (see ActivityLog, DeviceRegistry,
+// SessionRegistry, SignInThrottle, SampleStore), and every connection to reading time-outs and sizes
+// (see GuardedHttpServer).
 class SampleServer {
   public:
     SampleServer(const ServiceClock& clock, DemoData data);
@@ -29,8 +36,13 @@ class SampleServer {
     SampleServer(const SampleServer&) = delete;
     SampleServer& operator=(const SampleServer&) = delete;
 
-    // Binds and starts listening; port 0 picks a free one. Answers the bound port, or -1.
+    // Binds and starts listening; port 0 picks a free one. Answers the bound port, or -1. Unless
+    // setPublicAddress() said otherwise, picture addresses are on the address bound to (on the
+    // address each request came in on, when bound to every address).
     int bind(const std::string& host, int port);
+    // The "http://HOST[:PORT]" that clients reach this service on, for the picture addresses in
+    // answers; before bind().
+    void setPublicAddress(std::string address) { publicAddress_ = std::move(address); }
     // Serves the demo's pictures from the folder (see MediaRoutes).
     void serveMedia(const std::filesystem::path& folder);
     // Serves until stop(); false if it could not run.
@@ -43,6 +55,8 @@ class SampleServer {
     void setRequestLogger(std::function<void(const std::string&)> logger);
 
     ActivityLog& activity() { return activity_; }
+    SessionRegistry& sessions() { return sessions_; }
+    DeviceRegistry& devices() { return devices_; }
 
     // Lets "POST /test/clock" move `clock` on; before bind(), and only for scripted tests.
     void enableTestClock(ServiceClock& clock);
@@ -60,8 +74,12 @@ class SampleServer {
     SampleStore store_;
     SessionRegistry sessions_;
     ActivityLog activity_;
+    SignInThrottle signIns_;
+    DeviceRegistry devices_;
+    std::string publicAddress_;
     ServiceContext context_;
     FaultInjector faults_;
+    std::atomic<bool> faultsEnabled_{false};
     InMemoryHttpServer server_;
 };
 

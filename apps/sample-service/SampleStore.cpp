@@ -336,6 +336,18 @@ nlohmann::json SampleStore::requestItem(const GuestSession& session, const std::
     if (quantity < 1 || quantity > maxOrder) {
         throw ServiceError(422, fmt::format("\"order_quantity\" must lie between 1 and {}.", maxOrder));
     }
+    const std::string& delivered = data_.requestStatuses.back().status;
+    auto open = std::count_if(stay.itemRequests.begin(), stay.itemRequests.end(), [&](const auto& placed) {
+        auto waited = std::chrono::duration_cast<std::chrono::seconds>(now - placed.placedAt);
+        return data_.requestStatusAfter(waited) != delivered;
+    });
+    if (comments.size() > longestItemComments) {
+        throw ServiceError(422,
+                           fmt::format("\"comments\" must be at most {} characters.", longestItemComments));
+    }
+    if (open >= openItemRequestsPerStay) {
+        throw ServiceError(409, "This stay has too many requests waiting; order again once some have come.");
+    }
     stay.itemRequests.push_back({itemCode, quantity, comments, now});
     return WireFormat::itemRequest(stay.itemRequests.back(), static_cast<int>(stay.itemRequests.size()),
                                    data_.requestStatusAfter(std::chrono::seconds(0)));

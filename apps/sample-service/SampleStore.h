@@ -48,6 +48,9 @@ class SampleStore {
                             int delayMinutes);
     nlohmann::json folio(const GuestSession& session, const std::string& nameId) const;
 
+    // At most `openItemRequestsPerStay` requests of a stay may wait to be delivered; 409 past them.
+    static constexpr int openItemRequestsPerStay = 500;
+    static constexpr std::size_t longestItemComments = 2000;
     nlohmann::json requestItem(const GuestSession& session, const std::string& code,
                                const std::string& nameId, const std::string& itemCode, int quantity,
                                const std::string& comments);

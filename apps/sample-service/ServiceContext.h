@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "ActivityLog.h"
+#include "DeviceRegistry.h"
 #include "RideEstimator.h"
 #include "SampleStore.h"
 #include "SessionRegistry.h"
+#include "SignInThrottle.h"
 
 namespace ost::sample {
 
@@ -13,6 +17,12 @@ struct ServiceContext {
     SessionRegistry& sessions;
     ActivityLog& activity;
     const RideEstimator& rides;
+    SignInThrottle& signIns;
+    DeviceRegistry& devices;
+    // "http://HOST:PORT", the base of the picture addresses in answers; empty when the service listens
+    // on every address, and each answer then uses the address its request came in on. Set before
+    // serving.
+    const std::string& publicAddress;
 };
 
 }  // namespace ost::sample

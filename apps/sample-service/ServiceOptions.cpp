@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <regex>
 
 namespace ost::sample {
 
@@ -33,7 +34,7 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
                 options.passwordToHash = arguments[++i];
             }
         } else if (flag == "--bind" || flag == "--data" || flag == "--now" || flag == "--ride-server-token" ||
-                   flag == "--port") {
+                   flag == "--port" || flag == "--public-address") {
             auto text = value();
             if (!text) {
                 return std::nullopt;
@@ -46,6 +47,15 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
                 options.now = *text;
             } else if (flag == "--ride-server-token") {
                 options.rideServerToken = *text;
+            } else if (flag == "--public-address") {
+                // Only a scheme, a host and a port: the address is put into every answer as given.
+                static const std::regex plainAddress(
+                    R"(https?://([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?/?)");
+                if (!std::regex_match(*text, plainAddress)) {
+                    error = fmt::format("--public-address needs http://HOST[:PORT], not \"{}\"", *text);
+                    return std::nullopt;
+                }
+                options.publicAddress = text->back() == '/' ? text->substr(0, text->size() - 1) : *text;
             } else {
                 int port = -1;
                 auto [end, failure] = std::from_chars(text->data(), text->data() + text->size(), port);
@@ -73,6 +83,8 @@ std::string ServiceOptions::usage() {
         "sources)\n"
         "  --now yyyy-MM-dd[THH:mm:ss]  start the service's clock at this local time\n"
         "  --ride-server-token TOKEN  server token the ride estimates accept (default: the data file's)\n"
+        "  --public-address URL       http://HOST[:PORT] that clients reach the service on, for picture\n"
+        "                             addresses (default: the address it listens on)\n"
         "  --quiet                    no request or activity lines on standard error\n"
         "  --test-clock               let POST /test/clock move the service's clock on (for tests)\n"
         "  --test-faults              for tests only: PUT/DELETE /test/faults make chosen requests fail\n"

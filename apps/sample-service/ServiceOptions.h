@@ -15,8 +15,9 @@ struct ServiceOptions {
     std::optional<std::string> dataFile;
     std::optional<std::string> now;  // "yyyy-MM-dd" or "yyyy-MM-ddTHH:mm:ss", local time
     std::optional<std::string> rideServerToken;
+    std::optional<std::string> publicAddress;  // "http://HOST[:PORT]" for picture addresses
     bool quiet = false;
-    bool testClock = false;  // "POST /test/clock" moves the clock on, for scripted tests
+    bool testClock = false;   // "POST /test/clock" moves the clock on, for scripted tests
     bool testFaults = false;  // installs the fault-injection endpoint for tests
     bool help = false;
     bool hashPassword = false;

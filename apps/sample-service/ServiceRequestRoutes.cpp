@@ -51,13 +51,13 @@ bool isValetTicketNumber(const std::string& ticket) {
 
 void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& context) {
     server.Get(R"(/v1/properties/([^/]+)/items)",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(response, context.store.catalogue(request.matches[1]));
                }));
 
     server.Post(R"(/v1/properties/([^/]+)/stays/([^/]+)/items)",
-                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                     auto session = RouteSupport::requireSession(request, context.sessions);
                     auto body = BodyReader::parse(request.body);
                     auto itemCode = body.text("item_code");
@@ -71,14 +71,14 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
                 }));
 
     server.Get(R"(/v1/properties/([^/]+)/stays/([^/]+)/items)",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(
                        response, context.store.itemRequests(session, request.matches[1], request.matches[2]));
                }));
 
     server.Post(R"(/v1/properties/([^/]+)/valet_requests)",
-                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                     auto session = RouteSupport::requireSession(request, context.sessions);
                     auto body = BodyReader::parse(request.body);
                     auto ticket = body.text("valet_number");
@@ -104,7 +104,7 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
 
     server.Post(
         R"(/v1/properties/([^/]+)/luggage_requests)",
-        RouteSupport::guarded([&context](const auto& request, auto& response) {
+        RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
             auto session = RouteSupport::requireSession(request, context.sessions);
             auto body = BodyReader::parse(request.body);
             auto guestName = body.text("guest_name");
@@ -126,7 +126,8 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
                 201);
         }));
 
-    server.Post("/v1/ibeacons/detect", RouteSupport::guarded([&context](const auto& request, auto& response) {
+    server.Post("/v1/ibeacons/detect",
+                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                     auto session = RouteSupport::requireSession(request, context.sessions);
                     auto body = BodyReader::parse(request.body);
                     auto uuid = body.text("UUID");

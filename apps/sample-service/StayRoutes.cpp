@@ -7,14 +7,14 @@ namespace ost::sample {
 
 void StayRoutes::install(httplib::Server& server, ServiceContext& context) {
     server.Get(R"(/v1/properties/([^/]+)/reservations/([^/]+)/rooms)",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(response, context.store.availableRooms(session, request.matches[1],
                                                                                  request.matches[2]));
                }));
 
     server.Post(R"(/v1/properties/([^/]+)/reservations/([^/]+)/checkin)",
-                RouteSupport::guarded([&context](const auto& request, auto& response) {
+                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                     auto session = RouteSupport::requireSession(request, context.sessions);
                     auto body = BodyReader::parse(request.body, true);
                     auto reservation = context.store.checkIn(session, request.matches[1], request.matches[2],
@@ -27,7 +27,7 @@ void StayRoutes::install(httplib::Server& server, ServiceContext& context) {
                 }));
 
     server.Put(R"(/v1/properties/([^/]+)/reservations/([^/]+)/checkout)",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    auto body = BodyReader::parse(request.body);
                    auto delay = body.integer("delay_minutes");
@@ -41,7 +41,7 @@ void StayRoutes::install(httplib::Server& server, ServiceContext& context) {
                }));
 
     server.Get(R"(/v1/stays/([^/]+)/folio)",
-               RouteSupport::guarded([&context](const auto& request, auto& response) {
+               RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
                    auto session = RouteSupport::requireSession(request, context.sessions);
                    RouteSupport::sendJson(response, context.store.folio(session, request.matches[1]));
                }));

@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
 
     SampleServer server(*clock, std::move(data));
     server.serveMedia(dataFile.parent_path() / "media");
+    if (options->publicAddress) {
+        server.setPublicAddress(*options->publicAddress);
+    }
     if (options->testClock) {
         server.enableTestClock(*clock);
     }

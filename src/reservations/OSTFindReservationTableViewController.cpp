@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTSignInSequence.h"
+#include "OSTSignInWaitAdvice.h"
 #include "model/OSTStringAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/OSTAlertAdditions.h"
@@ -120,14 +121,16 @@ void OSTFindReservationTableViewController::retrieveReservationWithWebService(OS
             webService.authenticateWithFirstName(firstName_, lastName_, confirmationNumber_,
                                                  std::move(onSuccess), std::move(onFailure));
         },
-        [](ViewController& screen, const OSTServiceError&, bool offline, int statusCode) {
+        [](ViewController& screen, const OSTServiceError& error, bool offline, int statusCode) {
             if (offline) {
                 return;  // the service client announces the lost network itself
             }
-            ost_presentOKAlert(screen, "Unable to retrieve reservation",
-                               statusCode == kHTTPUnauthorized
-                                   ? "Invalid name/confirmation number combination"
-                                   : "Unable to authenticate. Please try again later.");
+            ost_presentOKAlert(
+                screen, "Unable to retrieve reservation",
+                ost_signInFailureMessage(statusCode == kHTTPUnauthorized
+                                             ? "Invalid name/confirmation number combination"
+                                             : "Unable to authenticate. Please try again later.",
+                                         error));
         });
 }
 

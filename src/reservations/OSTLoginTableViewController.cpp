@@ -4,6 +4,7 @@
 
 #include "OSTFindReservationTableViewController.h"
 #include "OSTSignInSequence.h"
+#include "OSTSignInWaitAdvice.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTStringAdditions.h"
@@ -213,11 +214,13 @@ void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService
             webService.authenticateWithVeyraNumber(username_, password_, std::move(onSuccess),
                                                    std::move(onFailure));
         },
-        [](ViewController& screen, const OSTServiceError&, bool /*offline*/, int statusCode) {
-            ost_presentOKAlert(screen, "Unable to Login",
-                               statusCode == kHTTPUnauthorized
-                                   ? "Could not validate your VY account or username"
-                                   : "Unable to authenticate. Please try again later.");
+        [](ViewController& screen, const OSTServiceError& error, bool /*offline*/, int statusCode) {
+            ost_presentOKAlert(
+                screen, "Unable to Login",
+                ost_signInFailureMessage(statusCode == kHTTPUnauthorized
+                                             ? "Could not validate your VY account or username"
+                                             : "Unable to authenticate. Please try again later.",
+                                         error));
         });
 }
 

@@ -385,6 +385,11 @@ void OSTHTTPSessionManager::finishTransfer(Transfer& transfer, int curlCode) {
             OSTServiceError::badServerResponse,
             fmt::format("Request failed: {} ({})", reasonPhrase(static_cast<int>(status)), status),
             static_cast<int>(status));
+        curl_off_t retryAfter = 0;
+        if (curl_->easyGetinfo(transfer.easy, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK &&
+            retryAfter > 0) {
+            error->retryAfterSeconds = static_cast<int>(std::min<curl_off_t>(retryAfter, 24 * 60 * 60));
+        }
     } else if (!isBlank(body)) {
         OSTJSONReadFailure why{};
         if (auto parsed = ost_parseBoundedJSON(body, &why)) {

@@ -2,7 +2,7 @@
 
 #include "OSTWebService.h"
 #include "platform/AppContext.h"
-#include "platform/InProcessLocalNotifications.h"
+#include "platform/LocalNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "store/OSTReservationDatabaseController.h"
 
@@ -36,7 +36,7 @@ void OSTNotificationManager::setNotificationTypesAfterLogin() {
 
 namespace {
 LocalNotifications& localNotifications() {
-    return AppContext::current().service<LocalNotifications, InProcessLocalNotifications>();
+    return LocalNotifications::shared();
 }
 }  // namespace
 

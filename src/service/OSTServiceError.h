@@ -33,6 +33,7 @@ struct OSTServiceError {
     int code = unknown;
     int statusCode = 0;  // 0 when no answer arrived
     std::string localizedDescription;
+    int retryAfterSeconds = 0;  // the answer's "Retry-After", 0 when it gave none
 
     static OSTServiceError make(int code, std::string localizedDescription, int statusCode = 0) {
         return OSTServiceError{code, statusCode, std::move(localizedDescription)};

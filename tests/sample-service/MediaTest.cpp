@@ -53,9 +53,10 @@ TEST(MediaTest, AnswersPointAtPicturesThisServiceServes) {
 TEST(MediaTest, OnlyPicturesInTheMediaFolderAreServed) {
     SampleServiceHarness service;
     httplib::Client client("127.0.0.1", service.port());
-    for (const char* path : {"/media/rooms/no-such-room.png", "/media/../demo.json", "/media/rooms/..%2Fdemo.json",
-                             "/media/rooms/%2e%2e%2f%2e%2e%2fdemo.png", "/media/other/harbourline-suite.png",
-                             "/media/rooms/Harbourline-Suite.png", "/media/demo.json"}) {
+    for (const char* path :
+         {"/media/rooms/no-such-room.png", "/media/../demo.json", "/media/rooms/..%2Fdemo.json",
+          "/media/rooms/%2e%2e%2f%2e%2e%2fdemo.png", "/media/other/harbourline-suite.png",
+          "/media/rooms/Harbourline-Suite.png", "/media/demo.json"}) {
         SCOPED_TRACE(path);
         auto answer = client.Get(path);
         ASSERT_TRUE(answer);
@@ -64,16 +65,61 @@ TEST(MediaTest, OnlyPicturesInTheMediaFolderAreServed) {
     }
 }
 
-TEST(MediaTest, AddressesUseAPlainRequestHostOrTheAddressTheRequestCameIn) {
+TEST(MediaTest, AddressesUseThePublicAddressOrTheAddressTheRequestCameInNeverItsHost) {
     httplib::Request request;
     request.local_addr = "127.0.0.1";
     request.local_port = 9;
-    EXPECT_EQ(MediaRoutes::hostFor(request), "127.0.0.1:9");
-    request.headers.emplace("Host", "evil.example/x?y=");
-    EXPECT_EQ(MediaRoutes::hostFor(request), "127.0.0.1:9");
-    request.headers.clear();
-    request.headers.emplace("Host", "hotel-lan.example:8080");
-    EXPECT_EQ(MediaRoutes::hostFor(request), "hotel-lan.example:8080");
+    request.headers.emplace("Host", "evil.example");
+    EXPECT_EQ(MediaRoutes::baseFor(request, ""), "http://127.0.0.1:9");
+    EXPECT_EQ(MediaRoutes::baseFor(request, "http://hotel-lan.example:8080"),
+              "http://hotel-lan.example:8080");
+    request.local_addr = "::1";
+    EXPECT_EQ(MediaRoutes::baseFor(request, ""), "http://[::1]:9");
+
+    // Through a running service, whatever Host the request names.
+    SampleServiceHarness service;
+    auto session = service.signInMember();
+    httplib::Client client("127.0.0.1", service.port());
+    for (const char* host : {"evil.example", "evil.example:80", "127.0.0.1:1"}) {
+        auto answer = client.Get("/v1/reservations", {{"Authorization", session}, {"Host", host}});
+        ASSERT_TRUE(answer);
+        std::vector<std::string> pictures;
+        collectPictures(nlohmann::json::parse(answer->body), pictures);
+        ASSERT_FALSE(pictures.empty());
+        for (const auto& address : pictures) {
+            EXPECT_EQ(address.rfind("http://127.0.0.1:" + std::to_string(service.port()) + "/media/", 0), 0u)
+                << host << " gave " << address;
+        }
+    }
+}
+
+TEST(MediaTest, OneByteRangeIsServedAndSeveralAreRefused) {
+    SampleServiceHarness service;
+    httplib::Client client("127.0.0.1", service.port());
+    const std::string picture = "/media/hotels/harbourline-grand.png";
+    auto whole = client.Get(picture);
+    ASSERT_TRUE(whole);
+    struct Case {
+        std::string range;
+        int status;
+        std::string body;
+    };
+    for (const auto& [range, status, body] : std::vector<Case>{
+             {"bytes=0-7", 206, whole->body.substr(0, 8)},
+             {"bytes=8-", 206, whole->body.substr(8)},
+             {"bytes=0-7,16-23", 416, ""},
+             {"bytes=0-,0-,0-,0-", 416, ""},
+         }) {
+        SCOPED_TRACE(range);
+        auto answer = client.Get(picture, {{"Range", range}});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, status);
+        if (status == 206) {
+            EXPECT_EQ(answer->body, body);
+        } else {
+            EXPECT_EQ(nlohmann::json::parse(answer->body)["status"], status);
+        }
+    }
 }
 
 // The answer is compressed after the handler: the addresses must be full in what the client unpacks.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "SampleServiceHarness.h"
 
@@ -173,6 +175,49 @@ TEST(ReservationsTest, NotificationPreferencesAndDeviceRegistrationsAreRecorded)
     auto devices = service.server().activity().entries("device registration");
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_EQ(devices[0]["device_token"], "0a1b2c3d4e5f");
+}
+
+TEST(ReservationsTest, ARegistrationReplacesTheDevicesPreviousOneAndOverlongFieldsAre422) {
+    SampleServiceHarness service;
+    auto registration = nlohmann::json{{"device_type", "iOS"}, {"device_token", "0a1b2c3d4e5f"}};
+    EXPECT_EQ(service.send("POST", "/v1/notifications/registration", registration).status, 200);
+    auto session = service.signInMember();
+    EXPECT_EQ(service.send("POST", "/v1/notifications/registration", registration, session).status, 200);
+    EXPECT_EQ(service.server().devices().count(), 1u);
+    EXPECT_EQ(service.server().devices().find("0a1b2c3d4e5f")->guestId, "liora");
+    auto recorded = service.server().activity().entries("device registration");
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[1]["replaced"], true);
+
+    struct Case {
+        std::string deviceType;
+        std::string token;
+        int status;
+    };
+    for (const auto& [deviceType, token, status] : std::vector<Case>{
+             {std::string(32, 'a'), std::string(512, 'f'), 200},
+             {std::string(33, 'a'), "0a1b", 422},
+             {"", "0a1b", 422},
+             {"iOS", std::string(514, 'f'), 422},
+         }) {
+        SCOPED_TRACE(deviceType.size());
+        auto body = nlohmann::json{{"device_type", deviceType}, {"device_token", token}};
+        EXPECT_EQ(service.send("POST", "/v1/notifications/registration", body).status, status)
+            << token.size();
+    }
+    EXPECT_EQ(service.server().devices().count(), 2u);
+}
+
+TEST(ReservationsTest, OnlyTheMostRecentActivityIsKept) {
+    ActivityLog log;
+    for (std::size_t i = 0; i < ActivityLog::entriesKept + 5; ++i) {
+        log.record(i % 2 == 0 ? "even" : "odd", {{"index", i}});
+    }
+    auto even = log.entries("even");
+    auto odd = log.entries("odd");
+    EXPECT_EQ(even.size() + odd.size(), ActivityLog::entriesKept);
+    EXPECT_EQ(even.front()["index"], 6);
+    EXPECT_EQ(odd.back()["index"], ActivityLog::entriesKept + 3);
 }
 
 }  // namespace ost::sample::test

@@ -263,4 +263,25 @@ TEST(ServiceRequestsTest, TheTestClockIsOnlyThereWhenAskedFor) {
     EXPECT_EQ(service.send("POST", "/test/clock", nlohmann::json{{"advance_seconds", 60}}).status, 404);
 }
 
+TEST(ServiceRequestsTest, AStayHasAtMostFiveHundredRequestsWaitingAndShortComments) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    // The stay starts with one request still in progress.
+    httplib::Client client("127.0.0.1", service.port());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    auto order = [&](const std::string& comments) {
+        auto answer = client.Post(inHouseItems, {{"Authorization", member}},
+                                  itemRequest("TOWELS", 1, comments).dump(), "application/json");
+        return answer ? answer->status : 0;
+    };
+    for (int i = 1; i < SampleStore::openItemRequestsPerStay; ++i) {
+        ASSERT_EQ(order(""), 201) << i;
+    }
+    EXPECT_EQ(order(""), 409);
+    EXPECT_EQ(order(std::string(SampleStore::longestItemComments + 1, 'c')), 422);
+    service.clock().advance(std::chrono::minutes(15));
+    EXPECT_EQ(order(std::string(SampleStore::longestItemComments, 'c')), 201) << "the others were delivered";
+}
+
 }  // namespace ost::sample::test

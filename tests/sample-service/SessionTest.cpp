@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <vector>
 
 #include "HexText.h"
 #include "SampleServiceHarness.h"
@@ -117,6 +119,30 @@ TEST(SessionTest, ChainEndpointsAnswer401WithoutAKnownSession) {
         }
         EXPECT_EQ(service.send("DELETE", "/v1/session", std::string(), header).status, 401);
     }
+}
+
+TEST(SessionTest, SessionsEndAfterADayUnusedAndAGuestKeepsTheNewestTwenty) {
+    SampleServiceHarness service;
+    auto used = service.signInMember();
+    auto unused = service.signInMember();
+    service.clock().advance(std::chrono::hours(23));
+    EXPECT_EQ(service.get("/v1/reservations", used).status, 200);
+    service.clock().advance(std::chrono::hours(1) + std::chrono::seconds(1));
+    EXPECT_EQ(service.get("/v1/reservations", used).status, 200) << "used an hour ago";
+    EXPECT_EQ(service.get("/v1/reservations", unused).status, 401) << "unused for a day and a second";
+    EXPECT_EQ(service.send("DELETE", "/v1/session", std::string(), unused).status, 401);
+
+    // Twenty more sessions for the same guest close the oldest; another guest's stay open.
+    auto other = service.signInGuest();
+    std::vector<std::string> newer;
+    for (std::size_t i = 0; i < SessionRegistry::sessionsPerGuest; ++i) {
+        newer.push_back(service.signInMember());
+    }
+    EXPECT_EQ(service.get("/v1/reservations", used).status, 401);
+    EXPECT_EQ(service.get("/v1/reservations", newer.front()).status, 200);
+    EXPECT_EQ(service.get("/v1/reservations", newer.back()).status, 200);
+    EXPECT_EQ(service.get("/v1/reservations", other).status, 200);
+    EXPECT_EQ(service.server().sessions().openCount(), SessionRegistry::sessionsPerGuest + 1);
 }
 
 }  // namespace ost::sample::test
