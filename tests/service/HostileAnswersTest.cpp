@@ -149,7 +149,7 @@ TEST_P(HostileAnswersTest, TheCallFailsAndThePhoneKeepsWhatItHad) {
     int successes = 0;
     hostile.call([&] { ++failures; }, [&] { ++successes; });
     runUntil([&] { return failures + successes > 0; });
-    settle(std::chrono::milliseconds(20));
+    settle();
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 0);
