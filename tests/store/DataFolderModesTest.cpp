@@ -14,6 +14,7 @@
 #include "platform/AppContext.h"
 #include "platform/DataFolder.h"
 #include "store/OSTDatabaseController.h"
+#include "support/TemporaryFolder.h"
 
 namespace ost {
 namespace {
@@ -25,23 +26,6 @@ mode_t modeOf(const fs::path& path) {
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }
-
-// A folder of this test's own under the temporary folder, removed afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ostrel-modes-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 // The umask most desktops start programs with, so the modes below come from the app, not the test.
 class SharedUmask {
@@ -55,7 +39,7 @@ class SharedUmask {
 
 TEST(DataFolderModes, AFreshFolderAndEveryFileInItAreTheOwnersAlone) {
     SharedUmask umask;
-    ScratchFolder scratch;
+    test::TemporaryFolder scratch{"ostrel-modes"};
     ASSERT_FALSE(scratch.path().empty());
     fs::path data = scratch.path() / "share" / "ostrel-my-stay";
     {
@@ -97,7 +81,7 @@ void PrintTo(const ExistingFolderCase& c, std::ostream* os) {
 class ExistingDataFolderTest : public ::testing::TestWithParam<ExistingFolderCase> {};
 
 TEST_P(ExistingDataFolderTest, ItsModeIsLeftAloneAndAnyoneWritableIsRefused) {
-    ScratchFolder scratch;
+    test::TemporaryFolder scratch{"ostrel-modes"};
     fs::path folder = scratch.path() / "data";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::chmod(folder.c_str(), GetParam().mode), 0);
@@ -120,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExistingDataFolderTest,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DataFolderModes, TheSharedFallbackIsRefusedWhenAnotherUserOwnsIt) {
-    ScratchFolder scratch;
+    test::TemporaryFolder scratch{"ostrel-modes"};
     fs::path mine = scratch.path() / "ostrel-my-stay-mine";
     ASSERT_FALSE(DataFolder::prepare(mine, true)) << "made here, so it is this user's";
     EXPECT_EQ(modeOf(mine), 0700u);
