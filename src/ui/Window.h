@@ -48,13 +48,7 @@ class Window {
 
     // The progress HUD is shown while anyone holds it: overlapping users (a service call, the loading
     // screen on return to the foreground) each hold it, so one letting go cannot unblock input while
-    // another's call is running. OSTProgressHUDScope is the only holder.
-    void holdProgressHUD() { ++hudHolders_; }
-    void releaseProgressHUD() {
-        if (hudHolders_ > 0) {
-            --hudHolders_;
-        }
-    }
+    // another's call is running. Only an OSTProgressHUDScope holds it (below).
     bool isProgressHUDDisplayed() const { return hudHolders_ > 0; }
     // Expires with the window, for objects that may outlive it (OSTProgressHUDScope).
     std::weak_ptr<char> lifetimeToken() const { return lifetime_; }
@@ -81,6 +75,15 @@ class Window {
     ViewController* frontScreen();
 
   private:
+    // The scope pairs each hold with one release, so a holder cannot leave the HUD up by mistake.
+    friend class OSTProgressHUDScope;
+    void holdProgressHUD() { ++hudHolders_; }
+    void releaseProgressHUD() {
+        if (hudHolders_ > 0) {
+            --hudHolders_;
+        }
+    }
+
     struct Presentation {
         std::unique_ptr<ViewController> screen{};
         std::uint64_t presenterContext = 0;  // serial of the presenter's outermost screen; 0: the window
