@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTFindReservationTableViewController.h"
+#include "OSTReservationsTableViewController.h"
 #include "OSTSignInSequence.h"
 #include "OSTSignInWaitAdvice.h"
 #include "core/OSTAppConfiguration.h"
@@ -224,7 +225,7 @@ void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService
         });
 }
 
-void OSTLoginTableViewController::showAfterFailedReservationsFetch() {
+void OSTLoginTableViewController::showAfterFailedReservationsFetch(const OSTServiceError& error) {
     auto* app = ost_appDelegate();
     if (app == nullptr) {
         return;
@@ -233,7 +234,12 @@ void OSTLoginTableViewController::showAfterFailedReservationsFetch() {
     auto shown = signIn->weakRef();
     app->setTopViewController(std::move(signIn));
     if (auto* screen = shown.get()) {
-        ost_presentOKAlert(*screen, reservationsNotLoadedTitle, reservationsNotLoadedMessage);
+        if (error.code == OSTServiceError::storageFailed) {
+            ost_presentOKAlert(*screen, OSTReservationsTableViewController::storageProblemTitle,
+                               OSTReservationsTableViewController::storageProblemMessage);
+        } else {
+            ost_presentOKAlert(*screen, reservationsNotLoadedTitle, reservationsNotLoadedMessage);
+        }
     }
 }
 

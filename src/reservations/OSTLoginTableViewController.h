@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "service/OSTServiceError.h"
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
@@ -40,9 +41,10 @@ class OSTLoginTableViewController : public OSTTableViewController<> {
     void navigateToFindReservationScreen();
     void openCreateAccountWebsite();
 
-    // After a sign-in whose reservations could not be fetched: a fresh sign-in screen (which clears
-    // the session, so nothing is left half signed in) with an alert saying why the guest is back.
-    static void showAfterFailedReservationsFetch();
+    // After a sign-in whose reservations could not be fetched or kept: a fresh sign-in screen (which
+    // clears the session, so nothing is left half signed in) with an alert saying why the guest is
+    // back, about the phone's storage when that is what failed.
+    static void showAfterFailedReservationsFetch(const OSTServiceError& error);
     static constexpr const char* reservationsNotLoadedTitle = "Unable to Load Reservations";
     static constexpr const char* reservationsNotLoadedMessage =
         "Your reservations could not be loaded. Please sign in again.";

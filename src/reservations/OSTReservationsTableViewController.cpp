@@ -166,9 +166,7 @@ void OSTReservationsTableViewController::showNoReservationAlert() {
 }
 
 void OSTReservationsTableViewController::showStorageProblemAlert() {
-    ost_presentOKAlert(*this, "Unable to Save Reservations",
-                       "Your reservations could not be saved on this phone because its storage is full or "
-                       "cannot be written. Free some space and try again.");
+    ost_presentOKAlert(*this, storageProblemTitle, storageProblemMessage);
 }
 
 void OSTReservationsTableViewController::callOstrelGlobalPhoneNumber() {

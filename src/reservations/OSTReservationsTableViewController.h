@@ -40,6 +40,11 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
     void showStayForReservationWithIndexPath(IndexPath path);
     void showNoReservationAlert();
     void showStorageProblemAlert();
+    // What the guest is told when the phone could not keep the reservations the service sent.
+    static constexpr const char* storageProblemTitle = "Unable to Save Reservations";
+    static constexpr const char* storageProblemMessage =
+        "Your reservations could not be saved on this phone because its storage is full or cannot be "
+        "written. Free some space and try again.";
     void callOstrelGlobalPhoneNumber();
 
     const std::vector<std::string>& sectionNames() const { return sectionNames_; }

@@ -32,7 +32,7 @@ void OSTSignInSequence::fetchReservations(const OSTServiceCall<ViewController>& 
         OSTRequestType::signIn, call.onSuccess([](ViewController&) {}),
         call.onFailure([call](ViewController&, const OSTServiceError& error, bool) {
             call.log(fmt::format("Error: Could not fetch reservations after signing in. Details: {}", error));
-            OSTLoginTableViewController::showAfterFailedReservationsFetch();
+            OSTLoginTableViewController::showAfterFailedReservationsFetch(error);
         }));
 }
 

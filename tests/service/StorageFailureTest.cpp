@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/OSTItem.h"
@@ -10,9 +11,9 @@
 #include "service/OSTWebService.h"
 #include "service/ServiceTestFixture.h"
 #include "service/StoredRows.h"
-#include "store/OSTDatabaseController.h"
 #include "store/OSTItemDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
+#include "support/FullStore.h"
 
 namespace ost::test {
 namespace {
@@ -63,12 +64,6 @@ class StorageFailureTest : public ServiceTest, public ::testing::WithParamInterf
         context().backgroundQueue().waitUntilIdle();
         return static_cast<int>(storedRows(table).size());
     }
-    void limitDatabaseToItsPresentSize(bool limited) {
-        // SQLite keeps the limit at no less than the present size.
-        std::string pragma = limited ? "PRAGMA max_page_count = 1" : "PRAGMA max_page_count = 1073741823";
-        (void)OSTDatabaseController::shared().runDatabaseBlockInTransaction(
-            [&](SqliteConnection& db, bool&) { (void)db.executeScript(pragma); });
-    }
 };
 
 TEST_P(StorageFailureTest, AWriteTheStoreCannotKeepIsAStorageProblemAndChangesNothing) {
@@ -83,7 +78,7 @@ TEST_P(StorageFailureTest, AWriteTheStoreCannotKeepIsAStorageProblemAndChangesNo
     ASSERT_TRUE(OSTItemDatabaseController::shared().replaceAllItemsForTesselCode("OSTSKV", {item}));
     server().on(c.method, c.path, Response{200, c.answer});
     server().on("POST", "/v1/properties/search", Response{200, "[]"});
-    limitDatabaseToItsPresentSize(true);
+    auto full = std::make_unique<FullStore>();
 
     std::optional<OSTServiceError> error;
     bool succeeded = false;
@@ -99,7 +94,7 @@ TEST_P(StorageFailureTest, AWriteTheStoreCannotKeepIsAStorageProblemAndChangesNo
     EXPECT_FALSE(OSTCatalogueFetchTimes::lastFetchedFromNetworkForTesselCode("OSTSKV").has_value());
 
     // With room again the same answer is kept.
-    limitDatabaseToItsPresentSize(false);
+    full.reset();
     error.reset();
     c.call([&](const OSTServiceError& failure) { error = failure; }, [&] { succeeded = true; });
     runUntil([&] { return error || succeeded; });

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/OSTMenuTableViewController.h"
 #include "app/support/AppTest.h"
 #include "app/support/ScriptedAnswers.h"
 #include "core/OSTAppStateManager.h"
@@ -57,19 +55,6 @@ class SessionEndingTest : public AppTest {
             {stay("1", "IN_HOUSE", clock().now() + 3600), stay("2", "RESERVED", clock().now() + 7200)});
         OSTNotificationManager::shared().resetCheckInAndCheckOutLocalNotifications();
         ASSERT_EQ(localNotifications().scheduled().size(), 2u);
-    }
-
-    void selectMenuRow(const std::string& title) {
-        ASSERT_EQ(dispatch(UiEvent::openMenu()), UiEventResult::handled);
-        auto& menu = dynamic_cast<OSTMenuTableViewController&>(
-            *AppDelegate::shared().slidingViewController().underRightViewController());
-        const auto& items = menu.dataSourceItems();
-        auto found = std::find_if(items.begin(), items.end(),
-                                  [&title](const OSTMenuOption& option) { return option.title == title; });
-        ASSERT_NE(found, items.end()) << title;
-        ASSERT_EQ(
-            dispatch(UiEvent::selectRow("tableView", IndexPath{0, static_cast<int>(found - items.begin())})),
-            UiEventResult::handled);
     }
 
     void expectSignedInWithEverythingKept() {

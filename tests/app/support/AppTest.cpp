@@ -1,9 +1,12 @@
 #include "app/support/AppTest.h"
 
+#include <algorithm>
+
 #include "ui/OSTProgressHUD.h"
 
 #include "app/AppDelegate.h"
 #include "app/OSTLoadingViewController.h"
+#include "app/OSTMenuTableViewController.h"
 #include "platform/LocalNotifications.h"
 #include "platform/LocationServices.h"
 #include "platform/RemoteNotifications.h"
@@ -154,6 +157,19 @@ UiEventResult AppTest::dispatch(const UiEvent& event) {
     UiEventResult result = Window::shared().dispatch(event);
     mainQueue().drain();
     return result;
+}
+
+void AppTest::selectMenuRow(const std::string& title) {
+    ASSERT_EQ(dispatch(UiEvent::openMenu()), UiEventResult::handled);
+    auto& menu = dynamic_cast<OSTMenuTableViewController&>(
+        *AppDelegate::shared().slidingViewController().underRightViewController());
+    const auto& items = menu.dataSourceItems();
+    auto found = std::find_if(items.begin(), items.end(),
+                              [&title](const OSTMenuOption& option) { return option.title == title; });
+    ASSERT_NE(found, items.end()) << title;
+    ASSERT_EQ(
+        dispatch(UiEvent::selectRow("tableView", IndexPath{0, static_cast<int>(found - items.begin())})),
+        UiEventResult::handled);
 }
 
 std::string AppTest::rootScreenName() {

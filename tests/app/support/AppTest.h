@@ -69,6 +69,8 @@ class AppTest : public ContextTest {
 
     UiState snapshot();
     UiEventResult dispatch(const UiEvent& event);
+    // Opens the side menu and chooses the item with this title, as the guest does.
+    void selectMenuRow(const std::string& title);
     // The class name of the screen shown at the root (under any modal), empty before there is one.
     std::string rootScreenName();
     // Class names of the screens presented over the root, alerts included, bottom to top.
