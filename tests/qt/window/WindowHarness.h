@@ -27,6 +27,8 @@ class WindowHarness {
     ~WindowHarness();
 
     QQuickWindow& window() { return *window_; }
+    // The engine that loaded the window, with the app's QML module.
+    QQmlEngine& engine() { return *engine_; }
     // What the window was last handed.
     const UiState& state() const;
     // The item that has the keyboard, or null.
