@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "KitGalleryViewController.h"
 #include "MainQueuePump.h"
@@ -25,28 +26,9 @@ namespace ost {
 
 namespace {
 
-// QML reports its problems as warnings; the self-test counts every one that names a QML file.
-std::mutex problemsMutex;
-QStringList problems;
-QtMessageHandler previousHandler = nullptr;
-
-void collectQmlProblems(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    bool fromQml = message.contains(".qml") ||
-                   (context.category != nullptr && QString(context.category).startsWith("qml")) ||
-                   (context.file != nullptr && QString(context.file).endsWith(".qml"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
-        std::lock_guard lock(problemsMutex);
-        problems.append(message);
-    }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    }
-}
-
-QStringList takeProblems() {
-    std::lock_guard lock(problemsMutex);
-    return std::exchange(problems, {});
-}
+// The one collector installed now; Qt's message handler is a plain function.
+std::mutex collectorMutex;
+SelfTest::QmlProblems* installedCollector = nullptr;
 
 constexpr const char* kQmlRoot = ":/Ostrel";
 
@@ -61,6 +43,45 @@ class GalleryMenu : public ViewController {
 };
 
 }  // namespace
+
+SelfTest::QmlProblems::QmlProblems() {
+    std::lock_guard lock(collectorMutex);
+    installedCollector = this;
+    previous_ = qInstallMessageHandler(&QmlProblems::handle);
+}
+
+SelfTest::QmlProblems::~QmlProblems() {
+    std::lock_guard lock(collectorMutex);
+    qInstallMessageHandler(previous_);
+    installedCollector = nullptr;
+}
+
+QStringList SelfTest::QmlProblems::take() {
+    std::lock_guard lock(collectorMutex);
+    return std::exchange(found_, {});
+}
+
+// QML reports its problems as warnings and errors; each one that names a QML file counts.
+void SelfTest::QmlProblems::handle(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+    bool fromQml = message.contains(".qml") ||
+                   (context.category != nullptr && QString(context.category).startsWith("qml")) ||
+                   (context.file != nullptr && QString(context.file).endsWith(".qml"));
+    QtMessageHandler previous = nullptr;
+    {
+        std::lock_guard lock(collectorMutex);
+        if (installedCollector == nullptr) {
+            return;
+        }
+        if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
+            installedCollector->found_.append(message);
+        }
+        previous = installedCollector->previous_;
+    }
+    if (previous != nullptr) {
+        previous(type, context, message);
+    }
+}
 
 SelfTest::SelfTest(QQmlApplicationEngine& engine, UiBridge& bridge, MainQueuePump& pump,
                    const ResourceImageProvider& images)
@@ -218,12 +239,11 @@ bool SelfTest::checkImages() {
 }
 
 int SelfTest::run() {
-    previousHandler = qInstallMessageHandler(collectQmlProblems);
+    QmlProblems problems;
     bool compiled = compileEveryFile();
     bool shown = showEveryKind();
     bool images = checkImages();
-    qInstallMessageHandler(previousHandler);
-    QStringList found = takeProblems();
+    QStringList found = problems.take();
     for (const QString& problem : found) {
         std::fprintf(stderr, "self-test: QML: %s\n", qPrintable(problem));
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QQmlApplicationEngine;
 
@@ -17,6 +18,23 @@ class UiBridge;
 // QML error or warning fails it.
 class SelfTest {
   public:
+    // While one exists, every warning or error QML reports is kept (and still passed on to the
+    // handler before it); any kept problem fails the self-test. One at a time.
+    class QmlProblems {
+      public:
+        QmlProblems();
+        ~QmlProblems();
+        QmlProblems(const QmlProblems&) = delete;
+        QmlProblems& operator=(const QmlProblems&) = delete;
+        // The problems kept since the last take.
+        QStringList take();
+
+      private:
+        static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+        QtMessageHandler previous_ = nullptr;
+        QStringList found_;
+    };
+
     SelfTest(QQmlApplicationEngine& engine, UiBridge& bridge, MainQueuePump& pump,
              const ResourceImageProvider& images);
 
