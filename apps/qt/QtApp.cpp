@@ -135,6 +135,16 @@ bool QtApp::buildContext() {
     }
     // Whatever the app writes (session, preferences, database, picture cache) is the guest's alone.
     ::umask(S_IRWXG | S_IRWXO);
+    // The app reads the resources it carries; OSTREL_RESOURCES_DIR still points it at a folder.
+    if (qEnvironmentVariableIsEmpty("OSTREL_RESOURCES_DIR")) {
+        QString error;
+        resources_ = EmbeddedResources::unpack(&error);
+        if (!resources_) {
+            std::fprintf(stderr, "ostrel-app: %s\n", qPrintable(error));
+            return false;
+        }
+        contextOptions.resourcesDirectory = resources_->folder();
+    }
     context_ = std::make_unique<AppContext>(std::move(contextOptions));
     if (auto refusal = DataFolder::prepare(context_->dataDirectory())) {
         std::fprintf(stderr, "ostrel-app: %s\n", refusal->c_str());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AppOptions.h"
+#include "EmbeddedResources.h"
 #include "SampleServiceProcess.h"
 
 class QQmlApplicationEngine;
@@ -53,6 +54,7 @@ class QtApp : public QObject {
     AppOptions options_;
     SampleServiceProcess service_;
     std::unique_ptr<QTemporaryDir> temporaryData_;
+    std::unique_ptr<EmbeddedResources> resources_;  // outlives the context that reads from it
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<MainQueuePump> pump_;

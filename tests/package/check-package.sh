@@ -59,9 +59,28 @@ cd "$scratch"
 # the transcripts must match the end-to-end sessions' own.
 now=$(sed -n 's/^set(OSTREL_E2E_NOW "\([^"]*\)".*/\1/p' "$e2e/CMakeLists.txt")
 zone=$(sed -n 's/^set(OSTREL_E2E_TZ "\([^"]*\)".*/\1/p' "$e2e/CMakeLists.txt")
+# The runner and the sessions are copied out of the checkout, so that (traced, below) any path into
+# the checkout can only come from the programs.
+mkdir -p "$scratch/e2e"
+cp "$e2e/run-session.sh" "$scratch/e2e/"
+# trace NAME COMMAND...: runs the command, under strace when it is here, logging every file its
+# processes open or look at into $scratch/NAME.trace.
+traced=()
+trace() {
+    local name=$1
+    shift
+    if command -v strace >/dev/null; then
+        traced+=("$name")
+        strace -f -qq -o "$scratch/$name.trace" \
+            -e trace=open,openat,openat2,stat,lstat,newfstatat,statx,access,faccessat,faccessat2,readlink,execve "$@"
+    else
+        "$@"
+    fi
+}
 for session in member-sign-in transportation-pages; do
-    if ! bash "$e2e/run-session.sh" "$usr/bin/ostrel-console" "$usr/bin/ostrel-sample-service" "" \
-        "$e2e/$session.script" "$e2e/$session.expected" "$now" "$zone" en_US >"$scratch/$session.log" 2>&1; then
+    cp "$e2e/$session.script" "$e2e/$session.expected" "$scratch/e2e/"
+    if ! trace "$session" bash "$scratch/e2e/run-session.sh" "$usr/bin/ostrel-console" "$usr/bin/ostrel-sample-service" "" \
+        "$scratch/e2e/$session.script" "$scratch/e2e/$session.expected" "$now" "$zone" en_US >"$scratch/$session.log" 2>&1; then
         cat "$scratch/$session.log" >&2
         fail "the console session $session differs when run from the package"
     else
@@ -69,12 +88,35 @@ for session in member-sign-in transportation-pages; do
     fi
 done
 
-if ! QT_QPA_PLATFORM=offscreen "$usr/bin/ostrel-app" --self-test >"$scratch/self-test.log" 2>&1; then
+if ! QT_QPA_PLATFORM=offscreen trace self-test "$usr/bin/ostrel-app" --self-test >"$scratch/self-test.log" 2>&1; then
     cat "$scratch/self-test.log" >&2
     fail "the packaged ostrel-app --self-test"
 else
     echo "check-package: ostrel-app --self-test from the package: $(tail -n 1 "$scratch/self-test.log")"
 fi
+# A launch to the first screen, which opens the store (schema) and draws the sign-in screen's logos.
+if ! QT_QPA_PLATFORM=offscreen trace app-launch "$usr/bin/ostrel-app" --exit-after-first-frame \
+    --data-dir "$scratch/app-data" >"$scratch/app-launch.log" 2>&1; then
+    cat "$scratch/app-launch.log" >&2
+    fail "the packaged ostrel-app did not reach its first frame"
+fi
+
+# No program looked into the checkout; the Qt app read nothing of usr/share/ostrel, as it carries
+# its resources.
+if [[ ${#traced[@]} -eq 0 ]]; then
+    echo "check-package: SKIPPED the trace of the files the programs open: no strace on this machine"
+fi
+for name in "${traced[@]}"; do
+    if grep -F "$source_root" "$scratch/$name.trace" >"$scratch/$name.source-paths"; then
+        fail "$name opened paths in the source tree, first: $(head -n 1 "$scratch/$name.source-paths")"
+    fi
+    if [[ $name == self-test || $name == app-launch ]] &&
+        grep -F "$data" "$scratch/$name.trace" >"$scratch/$name.data-paths"; then
+        fail "ostrel-app ($name) read usr/share/ostrel, first: $(head -n 1 "$scratch/$name.data-paths")"
+    fi
+done
+[[ ${#traced[@]} -eq 0 ]] ||
+    echo "check-package: traced ${traced[*]}: nothing opened in the source tree, nothing of usr/share/ostrel by ostrel-app"
 
 desktop-file-validate "$usr/share/applications/com.ostrel.MyStay.desktop" ||
     fail "desktop-file-validate"
