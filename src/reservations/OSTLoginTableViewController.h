@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/OSTLocalization.h"
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
@@ -43,9 +44,9 @@ class OSTLoginTableViewController : public OSTTableViewController<> {
     // After a sign-in whose reservations could not be fetched: a fresh sign-in screen (which clears
     // the session, so nothing is left half signed in) with an alert saying why the guest is back.
     static void showAfterFailedReservationsFetch();
-    static constexpr const char* reservationsNotLoadedTitle = "Unable to Load Reservations";
+    static constexpr const char* reservationsNotLoadedTitle = ost_catalogued("Unable to Load Reservations");
     static constexpr const char* reservationsNotLoadedMessage =
-        "Your reservations could not be loaded. Please sign in again.";
+        ost_catalogued("Your reservations could not be loaded. Please sign in again.");
 
   private:
     void setFocusedField(std::string id);

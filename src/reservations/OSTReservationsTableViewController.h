@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/OSTLocalization.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
 #include "ui/OSTTableViewController.h"
@@ -17,8 +18,8 @@ namespace ost {
 // store once, when it loads, and makes no service call.
 class OSTReservationsTableViewController : public OSTTableViewController<> {
   public:
-    static constexpr const char* kCurrentStaySection = "Current Stay";
-    static constexpr const char* kUpcomingStaysSection = "Upcoming Stays";
+    static constexpr const char* kCurrentStaySection = ost_catalogued("Current Stay");
+    static constexpr const char* kUpcomingStaysSection = ost_catalogued("Upcoming Stays");
 
     OSTReservationsTableViewController();
 
