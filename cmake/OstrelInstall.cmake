@@ -9,7 +9,7 @@ install(TARGETS ostrel-console ostrel-sample-service RUNTIME DESTINATION ${CMAKE
 # The schema, style sheets, pages and brand logos the core reads. The images only the Qt app draws
 # are built into it.
 install(DIRECTORY ${OSTREL_RESOURCES_DIR}/ DESTINATION ${OSTREL_INSTALL_DATADIR}
-  PATTERN images EXCLUDE)
+  PATTERN images EXCLUDE PATTERN *.pot EXCLUDE)
 
 # The sample service's demo data and pictures, in the data folder's "sample-service" folder.
 set(sample_data_dir ${CMAKE_SOURCE_DIR}/apps/sample-service/data)

@@ -9,6 +9,7 @@
 #include "AppLifecycle.h"
 #include "CompactView.h"
 #include "UiCommands.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/TerminalText.h"
 #include "service/OSTHTTPSessionManager.h"
@@ -226,6 +227,15 @@ std::string ConsoleSession::echoedLine(std::string_view line, const CommandParse
     return masked;
 }
 
+namespace {
+
+// The full view: every attribute of the screen, under the layout direction of the guest's language.
+std::string fullViewText(const UiState& state) {
+    return fmt::format("direction {}\n{}", ost_isRightToLeft() ? "rtl" : "ltr", renderUiStateText(state));
+}
+
+}  // namespace
+
 void ConsoleSession::printScreen(CommandResult::Screen when) {
     if (when == CommandResult::Screen::never) {
         return;
@@ -233,11 +243,11 @@ void ConsoleSession::printScreen(CommandResult::Screen when) {
     const UiState state = Window::shared().snapshot();
     // Texts are quoted and escaped; addresses and the like are not, so the whole screen is made safe.
     if (when == CommandResult::Screen::fullView) {
-        out_ << ost_terminalText(renderUiStateText(state));
+        out_ << ost_terminalText(fullViewText(state));
         return;
     }
-    std::string text = ost_terminalText(view_ == ConsoleView::compact ? CompactView::render(state)
-                                                                      : renderUiStateText(state));
+    std::string text =
+        ost_terminalText(view_ == ConsoleView::compact ? CompactView::render(state) : fullViewText(state));
     if (when == CommandResult::Screen::ifChanged && text == lastPrinted_) {
         out_ << "(screen unchanged)\n";
         return;

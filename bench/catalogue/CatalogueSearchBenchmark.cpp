@@ -1,9 +1,11 @@
 // A guest types "bath towel" one letter at a time into the catalogue's search bar, over a hotel of
 // 2,000 items in 40 categories. Each keystroke is timed from the event to the results screen's new
 // UiState (event routing, the store query, the table's reload, the snapshot), beside the bare SQLite
-// query for the same words on the same file in the same run. Prints, per keystroke and over all of
-// them, the median and the 95th percentile, and whether the targets are met: 95th percentile under
-// 8 ms (half a 60 Hz frame), median within 2 x the bare query.
+// query for the same words on the same file in the same run: the same statement (case- and
+// accent-folded match, names in the locale's order) on a raw connection with the same text functions.
+// The byte-wise LIKE query the store ran before those functions is timed too, for their cost. Prints, per
+// keystroke and over all of them, the median and the 95th percentile, and whether the targets are met: 95th
+// percentile under 8 ms (half a 60 Hz frame), median within 2 x the bare query.
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -20,6 +22,7 @@
 #include "core/OSTAppStateManager.h"
 #include "model/OSTCategory.h"
 #include "model/OSTItem.h"
+#include "model/OSTStringAdditions.h"
 #include "model/RecordMapping.h"
 #include "platform/AppContext.h"
 #include "requests/OSTRequestItemViewController.h"
@@ -27,6 +30,7 @@
 #include "store/OSTCategoryDatabaseController.h"
 #include "store/OSTDatabaseController.h"
 #include "store/OSTItemDatabaseController.h"
+#include "store/SqliteTextFunctions.h"
 #include "ui/NavigationController.h"
 #include "ui/UiEvent.h"
 #include "ui/Window.h"
@@ -52,35 +56,29 @@ double percentile(std::vector<double> values, double fraction) {
     return values[std::min(at, values.size() - 1)];
 }
 
-// The words of the text as the store's LIKE patterns, split at spaces.
-std::vector<std::string> patternsOf(const std::string& text) {
-    std::vector<std::string> patterns;
+// The words of the text, split at spaces.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t space = text.find(' ', start);
         std::string word = text.substr(start, space == std::string::npos ? std::string::npos : space - start);
         if (!word.empty()) {
-            patterns.push_back("%" + word + "%");
+            words.push_back(word);
         }
         if (space == std::string::npos) {
             break;
         }
         start = space + 1;
     }
-    return patterns;
+    return words;
 }
 
 // Keeps the bytes read from being optimised away.
 volatile std::size_t bytesRead = 0;
 
-// The bare query: prepared, bound, stepped through every row reading each column, finalized.
-std::size_t bareSearch(sqlite3* db, const std::string& text) {
-    auto patterns = patternsOf(text);
-    std::string sql = "SELECT * FROM item WHERE tesselCode = ?";
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-        sql += " AND name LIKE ? ESCAPE '\\'";
-    }
-    sql += " ORDER BY name";
+// A query prepared, bound, stepped through every row reading each column, finalized.
+std::size_t runBare(sqlite3* db, const std::string& sql, const std::vector<std::string>& patterns) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, kHotel.c_str(), -1, SQLITE_STATIC);
@@ -100,11 +98,34 @@ std::size_t bareSearch(sqlite3* db, const std::string& text) {
     return rows;
 }
 
+// The store's search statement, each word folded as the store folds it.
+std::size_t bareSearch(sqlite3* db, const std::string& text) {
+    std::vector<std::string> words;
+    std::string sql = "SELECT * FROM item WHERE tesselCode = ?";
+    for (const auto& word : wordsOf(text)) {
+        words.push_back(ost_foldedForSearch(word));
+        sql += " AND instr(ost_folded(name), ?) > 0";
+    }
+    return runBare(db, sql + " ORDER BY name COLLATE ost_natural", words);
+}
+
+// The byte-wise search: LIKE (ASCII case only) and names in byte order.
+std::size_t bareBytewiseSearch(sqlite3* db, const std::string& text) {
+    std::vector<std::string> patterns;
+    std::string sql = "SELECT * FROM item WHERE tesselCode = ?";
+    for (const auto& word : wordsOf(text)) {
+        patterns.push_back("%" + word + "%");
+        sql += " AND name LIKE ? ESCAPE '\\'";
+    }
+    return runBare(db, sql + " ORDER BY name", patterns);
+}
+
 struct Keystroke {
     std::string text;
     std::vector<double> app;
     std::vector<double> store;  // the store's query alone, as the screen asks for it
     std::vector<double> bare;
+    std::vector<double> bytewise;
 };
 
 }  // namespace
@@ -147,10 +168,15 @@ int main() {
         sqlite3* db = nullptr;
         sqlite3_open_v2(OSTDatabaseController::shared().appDatabasePath().c_str(), &db, SQLITE_OPEN_READONLY,
                         nullptr);
+        if (auto installed = SqliteTextFunctions::install(db, context.deviceSettings().localeId());
+            !installed.ok()) {
+            fmt::print("the text functions do not install: {}\n", installed.message);
+            return 1;
+        }
 
         std::vector<Keystroke> keystrokes;
         for (std::size_t length = 1; length <= kWords.size(); ++length) {
-            keystrokes.push_back({kWords.substr(0, length), {}, {}, {}});
+            keystrokes.push_back({kWords.substr(0, length), {}, {}, {}, {}});
         }
         for (int round = 0; round < kRounds; ++round) {
             window.dispatch(UiEvent::tap("searchBar"));
@@ -167,22 +193,25 @@ int main() {
                         kHotel, keystroke.text, [](std::vector<OSTItem>) {}, nullptr);
                 }));
                 keystroke.bare.push_back(millisecondsOf([&] { bareSearch(db, keystroke.text); }));
+                keystroke.bytewise.push_back(millisecondsOf([&] { bareBytewiseSearch(db, keystroke.text); }));
             }
             window.dispatch(UiEvent::cancelSearch("searchBar"));
             context.mainQueue().drain();
         }
 
-        std::vector<double> allApp, allBare;
-        fmt::print("{:<14} {:>8} {:>12} {:>12} {:>13} {:>12} {:>12}\n", "keystroke", "matches", "app median",
-                   "app p95", "store median", "bare median", "bare p95");
+        std::vector<double> allApp, allBare, allBytewise;
+        fmt::print("{:<14} {:>8} {:>12} {:>12} {:>13} {:>12} {:>12} {:>15}\n", "keystroke", "matches",
+                   "app median", "app p95", "store median", "bare median", "bare p95", "byte-wise median");
         for (const auto& keystroke : keystrokes) {
             allApp.insert(allApp.end(), keystroke.app.begin(), keystroke.app.end());
             allBare.insert(allBare.end(), keystroke.bare.begin(), keystroke.bare.end());
-            fmt::print("{:<14} {:>8} {:>9.3f} ms {:>9.3f} ms {:>10.3f} ms {:>9.3f} ms {:>9.3f} ms\n",
-                       fmt::format("\"{}\"", keystroke.text), bareSearch(db, keystroke.text),
-                       percentile(keystroke.app, 0.5), percentile(keystroke.app, 0.95),
-                       percentile(keystroke.store, 0.5), percentile(keystroke.bare, 0.5),
-                       percentile(keystroke.bare, 0.95));
+            allBytewise.insert(allBytewise.end(), keystroke.bytewise.begin(), keystroke.bytewise.end());
+            fmt::print(
+                "{:<14} {:>8} {:>9.3f} ms {:>9.3f} ms {:>10.3f} ms {:>9.3f} ms {:>9.3f} ms {:>12.3f} ms\n",
+                fmt::format("\"{}\"", keystroke.text), bareSearch(db, keystroke.text),
+                percentile(keystroke.app, 0.5), percentile(keystroke.app, 0.95),
+                percentile(keystroke.store, 0.5), percentile(keystroke.bare, 0.5),
+                percentile(keystroke.bare, 0.95), percentile(keystroke.bytewise, 0.5));
         }
         double appMedian = percentile(allApp, 0.5);
         double appP95 = percentile(allApp, 0.95);
@@ -190,9 +219,11 @@ int main() {
         double ratio = appMedian / bareMedian;
         fmt::print(
             "all keystrokes ({} x {}): app median {:.3f} ms, p95 {:.3f} ms (target < 8 ms) {}; bare "
-            "query median {:.3f} ms, p95 {:.3f} ms; ratio {:.2f} (target <= 2.00) {}\n",
+            "query median {:.3f} ms, p95 {:.3f} ms; ratio {:.2f} (target <= 2.00) {}; byte-wise LIKE query "
+            "median {:.3f} ms, p95 {:.3f} ms\n",
             kRounds, keystrokes.size(), appMedian, appP95, appP95 < 8 ? "met" : "MISSED", bareMedian,
-            percentile(allBare, 0.95), ratio, ratio <= 2 ? "met" : "MISSED");
+            percentile(allBare, 0.95), ratio, ratio <= 2 ? "met" : "MISSED", percentile(allBytewise, 0.5),
+            percentile(allBytewise, 0.95));
         met = appP95 < 8 && ratio <= 2;
         sqlite3_close_v2(db);
     }

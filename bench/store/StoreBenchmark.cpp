@@ -19,6 +19,7 @@
 #include "store/OSTDatabaseController.h"
 #include "store/OSTItemDatabaseController.h"
 #include "store/OSTItemToCategoryDatabaseController.h"
+#include "store/SqliteTextFunctions.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ sqlite3* openBaseline(const std::filesystem::path& path) {
     check(sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON",
                        nullptr, nullptr, nullptr),
           db, "configure");
+    // The app's own text comparisons, so that the baseline search runs the store's statement.
+    check(SqliteTextFunctions::install(db, "en_US").code, db, "text functions");
     return db;
 }
 
@@ -165,13 +168,13 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 std::vector<PlainItem> baselineSearch(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(db,
-                             "SELECT * FROM item WHERE tesselCode = ? AND name LIKE ? ESCAPE '\\' "
-                             "AND name LIKE ? ESCAPE '\\' ORDER BY name",
+                             "SELECT * FROM item WHERE tesselCode = ? AND instr(ost_folded(name), ?) > 0 "
+                             "AND instr(ost_folded(name), ?) > 0 ORDER BY name COLLATE ost_natural",
                              -1, &statement, nullptr),
           db, "prepare search");
     sqlite3_bind_text(statement, 1, property.data(), static_cast<int>(property.size()), SQLITE_STATIC);
-    sqlite3_bind_text(statement, 2, "%bath%", -1, SQLITE_STATIC);
-    sqlite3_bind_text(statement, 3, "%towel%", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, "bath", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 3, "towel", -1, SQLITE_STATIC);
     std::vector<PlainItem> items;
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {

@@ -1,9 +1,10 @@
 #include "OSTAboutWebViewController.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
 OSTAboutWebViewController::OSTAboutWebViewController() : OSTAbstractWebViewController(kHTMLFilename) {
-    setTitle("About the App");
+    setTitle(ost_tr("About the App"));
 }
 
 }  // namespace ost

@@ -11,6 +11,7 @@
 #include "OSTAppSettingsTableViewControllerNotificationsCell.h"
 #include "OSTPrivacyPolicyWebViewController.h"
 #include "OSTTermsAndConditionsWebViewController.h"
+#include "model/OSTLocalization.h"
 #include "platform/DebugLog.h"
 #include "platform/LocationServices.h"
 #include "platform/UrlOpener.h"
@@ -41,10 +42,12 @@ struct NotificationRow {
 };
 
 constexpr std::array<NotificationRow, 3> kNotificationRows{{
-    {"Welcome Messages", "- Assistance from airport to hotel\n- Hotel Arrival\n- Post Check-in",
+    {ost_catalogued("Welcome Messages"),
+     ost_catalogued("- Assistance from airport to hotel\n- Hotel Arrival\n- Post Check-in"),
      OSTNotificationManager::welcome},
-    {"Check-in / Check-out", "- Room Ready", OSTNotificationManager::checkInCheckOut},
-    {"Service Requests", "- Room Service\n- Valet\n- Luggage Assistance",
+    {ost_catalogued("Check-in / Check-out"), ost_catalogued("- Room Ready"),
+     OSTNotificationManager::checkInCheckOut},
+    {ost_catalogued("Service Requests"), ost_catalogued("- Room Service\n- Valet\n- Luggage Assistance"),
      OSTNotificationManager::serviceRequests},
 }};
 
@@ -54,13 +57,13 @@ struct InformationRow {
 };
 
 const std::array<InformationRow, 3> kInformationRows{{
-    {"About this App",
+    {ost_catalogued("About this App"),
      []() -> std::unique_ptr<ViewController> { return std::make_unique<OSTAboutWebViewController>(); }},
-    {"Terms & Conditions",
+    {ost_catalogued("Terms & Conditions"),
      []() -> std::unique_ptr<ViewController> {
          return std::make_unique<OSTTermsAndConditionsWebViewController>();
      }},
-    {"Privacy Policy",
+    {ost_catalogued("Privacy Policy"),
      []() -> std::unique_ptr<ViewController> {
          return std::make_unique<OSTPrivacyPolicyWebViewController>();
      }},
@@ -79,7 +82,7 @@ OSTAppSettingsTableViewController::OSTAppSettingsTableViewController()
                              {std::string(OSTAppSettingsTableViewControllerLocationNotificationsCell::kName),
                               std::string(OSTAppSettingsTableViewControllerNotificationsCell::kName),
                               std::string(OSTLabelAndSeparatorTableViewCell::kName)}) {
-    setTitle("App Settings");
+    setTitle(ost_tr("App Settings"));
     setOst_displaysMenuButton(true);
 }
 
@@ -111,12 +114,12 @@ TableRow OSTAppSettingsTableViewController::cellForRowAtIndexPath(IndexPath path
     }
     if (path.section == kNotificationsSection) {
         const NotificationRow& row = kNotificationRows.at(index);
-        OSTAppSettingsTableViewControllerNotificationsCell cell{row.title, row.description};
+        OSTAppSettingsTableViewControllerNotificationsCell cell{ost_tr(row.title), ost_tr(row.description)};
         configureSwitch(cell, row.notificationType);
         return cell.cell();
     }
     OSTLabelAndSeparatorTableViewCell cell;
-    cell.configureWithText(kInformationRows.at(index).text, true);
+    cell.configureWithText(ost_tr(kInformationRows.at(index).text), true);
     return cell;
 }
 
@@ -124,14 +127,14 @@ std::optional<TableHeaderView> OSTAppSettingsTableViewController::viewForHeaderI
     if (section == kGeneralSection || section == kNotificationsSection) {
         OSTImageLabelAndSeparatorHeaderCell header;
         if (section == kGeneralSection) {
-            header.configureWithText("General", "GeneralIcon");
+            header.configureWithText(ost_tr("General"), "GeneralIcon");
         } else {
-            header.configureWithText("Notifications", "NotificationsIcon");
+            header.configureWithText(ost_tr("Notifications"), "NotificationsIcon");
         }
         return header;
     }
     OSTLabelAndSeparatorHeaderCell header;
-    header.configureWithText("Additional Information");
+    header.configureWithText(ost_tr("Additional Information"));
     return header;
 }
 
@@ -145,7 +148,7 @@ std::optional<double> OSTAppSettingsTableViewController::heightForRowAtIndexPath
             return kLocationRowHeight;
         case kNotificationsSection: {
             std::string_view description =
-                kNotificationRows.at(static_cast<std::size_t>(path.row)).description;
+                ost_tr(kNotificationRows.at(static_cast<std::size_t>(path.row)).description);
             auto extraLines = std::count(description.begin(), description.end(), '\n');
             return kNotificationRowHeight +
                    kNotificationDescriptionLineHeight * static_cast<double>(extraLines);
@@ -221,25 +224,27 @@ void OSTAppSettingsTableViewController::setIsOn(bool isOn, const std::string& no
             // The switch goes back to what the service still holds.
             settings.setSwitch(switchRow, OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId,
                                !isOn);
-            ost_presentOKAlert(settings, kPreferenceNotChangedTitle, kPreferenceNotChangedMessage);
+            ost_presentOKAlert(settings, ost_tr(kPreferenceNotChangedTitle),
+                               ost_tr(kPreferenceNotChangedMessage));
         }));
 }
 
 void OSTAppSettingsTableViewController::showLocationSettingsAlertAndOnCancel(std::function<void()> onCancel) {
-    showAppSettingsAlertWithMessage(kLocationSettingsMessage, std::move(onCancel));
+    showAppSettingsAlertWithMessage(ost_tr(kLocationSettingsMessage), std::move(onCancel));
 }
 
 void OSTAppSettingsTableViewController::showNotificationSettingsAlertAndOnCancel(
     std::function<void()> onCancel) {
-    showAppSettingsAlertWithMessage(kNotificationSettingsMessage, std::move(onCancel));
+    showAppSettingsAlertWithMessage(ost_tr(kNotificationSettingsMessage), std::move(onCancel));
 }
 
 void OSTAppSettingsTableViewController::showAppSettingsAlertWithMessage(std::string message,
                                                                         std::function<void()> onCancel) {
-    auto alert = AlertController::alertControllerWithTitle("Open Settings", std::move(message),
+    auto alert = AlertController::alertControllerWithTitle(ost_tr("Open Settings"), std::move(message),
                                                            AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel, std::move(onCancel)));
-    alert->addAction(AlertAction::actionWithTitle("Open", AlertActionStyle::defaultStyle, [] {
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, std::move(onCancel)));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Open"), AlertActionStyle::defaultStyle, [] {
         UrlOpener& opener = UrlOpener::shared();
         if (!opener.openURL(kAppSettingsAddress)) {
             OST_LOG("Error: this device has no settings page for the app ({})", kAppSettingsAddress);

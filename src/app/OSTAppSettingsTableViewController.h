@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/OSTLocalization.h"
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
@@ -19,15 +20,15 @@ class OSTAppSettingsTableViewController : public OSTTableViewController<> {
     static constexpr int kNotificationsSection = 1;
     static constexpr int kInformationSection = 2;
 
-    static constexpr const char* kLocationSettingsMessage =
+    static constexpr const char* kLocationSettingsMessage = ost_catalogued(
         "If you'd like to change your location settings, you will be taken to the Settings screen for "
-        "the app within your device's settings";
-    static constexpr const char* kNotificationSettingsMessage =
+        "the app within your device's settings");
+    static constexpr const char* kNotificationSettingsMessage = ost_catalogued(
         "If you'd like to change your notification settings, you will be taken to the Settings screen "
-        "for the app within your device's settings";
-    static constexpr const char* kPreferenceNotChangedTitle = "Unable to change setting";
+        "for the app within your device's settings");
+    static constexpr const char* kPreferenceNotChangedTitle = ost_catalogued("Unable to change setting");
     static constexpr const char* kPreferenceNotChangedMessage =
-        "Your notification setting could not be changed. Please try again later.";
+        ost_catalogued("Your notification setting could not be changed. Please try again later.");
 
     OSTAppSettingsTableViewController();
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/CustomTableViewCell.h"
 #include "ui/UiElement.h"
 
@@ -13,13 +14,13 @@ namespace ost {
 struct OSTAppSettingsTableViewControllerLocationNotificationsCell {
     static constexpr std::string_view kName = "OSTAppSettingsTableViewControllerLocationNotificationsCell";
     static constexpr const char* kSwitchId = "locationSwitch";
-    static constexpr const char* kText = "Use my Location";
+    static constexpr const char* kText = ost_catalogued("Use my Location");
 
     bool on = false;
 
     CustomTableViewCell cell() const {
         return CustomTableViewCell{std::string(kName),
-                                   {hstack({UiElement("locationLabel", Label{.text = kText}),
+                                   {hstack({UiElement("locationLabel", Label{.text = ost_tr(kText)}),
                                             UiElement(kSwitchId, Switch{.on = on})})}};
     }
 };

@@ -9,6 +9,7 @@
 #include "OSTMenuCell.h"
 #include "OSTMenuHeaderCell.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 #include "reservations/OSTLoginTableViewController.h"
@@ -81,17 +82,17 @@ void OSTMenuTableViewController::startListeningForReservationsAndPropertiesPersi
 void OSTMenuTableViewController::setupDataSource() {
     std::vector<OSTMenuOption> options;
     if (shouldShowMyStayOption()) {
-        options.push_back({"My Stay", "myStaySelected"});
+        options.push_back({ost_tr("My Stay"), "myStaySelected"});
     }
     if (shouldShowReservationsOptionForReservations(
             OSTReservationDatabaseController::shared().fetchReservations())) {
-        options.push_back({"Reservations", "reservationsSelected"});
+        options.push_back({ost_tr("Reservations"), "reservationsSelected"});
     }
     if (shouldShowMyAccountOption()) {
-        options.push_back({"My Account", "myAccountSelected"});
+        options.push_back({ost_tr("My Account"), "myAccountSelected"});
     }
-    options.push_back({"App Settings", "appSettingsSelected"});
-    options.push_back({"Logout", "logoutSelected"});
+    options.push_back({ost_tr("App Settings"), "appSettingsSelected"});
+    options.push_back({ost_tr("Logout"), "logoutSelected"});
     setDataSourceItems(std::move(options));
 }
 

@@ -1,10 +1,11 @@
 #include "OSTPrivacyPolicyWebViewController.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
 OSTPrivacyPolicyWebViewController::OSTPrivacyPolicyWebViewController()
     : OSTAbstractWebViewController(kHTMLFilename) {
-    setTitle("Privacy Policy");
+    setTitle(ost_tr("Privacy Policy"));
 }
 
 }  // namespace ost

@@ -1,10 +1,11 @@
 #include "OSTTermsAndConditionsWebViewController.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
 OSTTermsAndConditionsWebViewController::OSTTermsAndConditionsWebViewController()
     : OSTAbstractWebViewController(kHTMLFilename) {
-    setTitle("Terms & Conditions");
+    setTitle(ost_tr("Terms & Conditions"));
 }
 
 }  // namespace ost

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "platform/AppContext.h"
@@ -67,6 +69,47 @@ std::string ost_displayPriceWithCents(int64_t cents) {
     // Whole cents written out digit by digit, so no amount is rounded on its way to the screen.
     uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
     return priceText(fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100));
+}
+
+std::string ost_foldedForSearch(std::string_view text) {
+    // Catalogue names are mostly ASCII, and search folds every one at each keystroke.
+    bool ascii = true;
+    for (unsigned char c : text) {
+        ascii = ascii && c < 0x80;
+    }
+    if (ascii) {
+        std::string folded(text);
+        for (char& c : folded) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return folded;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decompose = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2* caseFold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status)) {
+        return std::string(text);
+    }
+    icu::UnicodeString decomposed = decompose->normalize(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+        status);
+    icu::UnicodeString bare;
+    for (int32_t at = 0; at < decomposed.length();) {
+        UChar32 c = decomposed.char32At(at);
+        if (u_charType(c) != U_NON_SPACING_MARK) {
+            bare.append(c);
+        }
+        at += U16_LENGTH(c);
+    }
+    icu::UnicodeString folded = caseFold->normalize(bare, status);
+    if (U_FAILURE(status)) {
+        return std::string(text);
+    }
+    std::string result;
+    folded.toUTF8String(result);
+    return result;
 }
 
 }  // namespace ost

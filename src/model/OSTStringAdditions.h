@@ -20,5 +20,10 @@ std::string ost_flatPhoneNumber(std::string_view phoneNumber);
 std::string ost_displayPriceWithAmount(float amount);
 // The same for an exact amount in cents: -1500 is $-15.00.
 std::string ost_displayPriceWithCents(int64_t cents);
+// The text as search compares it: case folded, accents and other combining marks dropped, and
+// compatibility forms (full-width letters, ligatures) replaced by their plain letters, so that
+// "creme" is found in "Crème" and "TOWEL" in "towel". UTF-8 in and out; invalid bytes stay as they are
+// in ASCII-only text and become U+FFFD otherwise.
+std::string ost_foldedForSearch(std::string_view text);
 
 }  // namespace ost

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/TableRow.h"
 #include "ui/UiElement.h"
 
@@ -20,8 +21,9 @@ struct OSTBarcodeTableViewCell {
     int barcodeImageViewWidth = kDefaultBarcodeWidth;
     int barcodeImageViewHeight = kDefaultBarcodeHeight;
     std::optional<Barcode> barcode{};
-    std::string needYourRoomKeyText = "Need your room key?";
-    std::string instructionsText = "Show this barcode at the front desk and we will have your key ready.";
+    std::string needYourRoomKeyText = ost_tr("Need your room key?");
+    std::string instructionsText =
+        ost_tr("Show this barcode at the front desk and we will have your key ready.");
 
     // Nothing happens without a number; a text Code 39 cannot carry leaves the image empty (logged).
     void configureBarcodeForConfirmationNumber(const std::optional<std::string>& confirmationNumber);

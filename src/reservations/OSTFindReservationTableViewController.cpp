@@ -4,6 +4,7 @@
 
 #include "OSTSignInSequence.h"
 #include "OSTSignInWaitAdvice.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "service/OSTWebService.h"
 #include "ui/OSTAlertAdditions.h"
@@ -24,7 +25,7 @@ constexpr int kHTTPUnauthorized = 401;
 OSTFindReservationTableViewController::OSTFindReservationTableViewController()
     : OSTTableViewController(TableStyle::plain, {std::string(kSectionHeader)},
                              {std::string(kHeaderCell), std::string(kFieldCell), std::string(kButtonCell)}) {
-    setTitle("Find Reservation");
+    setTitle(ost_tr("Find Reservation"));
 }
 
 void OSTFindReservationTableViewController::viewDidLoad() {
@@ -46,20 +47,20 @@ TableRow OSTFindReservationTableViewController::cellForRowAtIndexPath(IndexPath 
     };
     switch (path.section) {
         case 0: {
-            Label heading{"Retrieve your reservation with the name it was booked under."};
+            Label heading{ost_tr("Retrieve your reservation with the name it was booked under.")};
             heading.color = ost_systemTextColor();
             heading.numberOfLines = 0;
             return CustomTableViewCell{std::string(kHeaderCell), {UiElement("headerLabel", heading)}};
         }
         case 1:
-            return field("firstNameTextField", firstName_, "First Name / Given Name");
+            return field("firstNameTextField", firstName_, ost_tr("First Name / Given Name"));
         case 2:
-            return field("lastNameTextField", lastName_, "Last Name / Surname");
+            return field("lastNameTextField", lastName_, ost_tr("Last Name / Surname"));
         case 3:
             return field("reservationConfirmationTextField", confirmationNumber_,
-                         "Reservation Confirmation #");
+                         ost_tr("Reservation Confirmation #"));
         default: {
-            Button retrieve{"Retrieve Reservation"};
+            Button retrieve{ost_tr("Retrieve Reservation")};
             retrieve.style = ButtonStyle::whiteFontAndBlueBackground;
             Decoration look = ost_framedWhiteDecoration();
             look.backgroundColor = ost_systemBlueColor();
@@ -108,7 +109,8 @@ void OSTFindReservationTableViewController::textChanged(const EventTarget& targe
 
 void OSTFindReservationTableViewController::retrieveReservationButtonTapped() {
     if (!ost_validateAllNotEmpty({firstName_, lastName_, confirmationNumber_})) {
-        ost_presentOKAlert(*this, "Unable To Login", "You need enter name/reservation confirmation number.");
+        ost_presentOKAlert(*this, ost_tr("Unable To Login"),
+                           ost_tr("You need enter name/reservation confirmation number."));
         return;
     }
     retrieveReservationWithWebService(OSTWebService::shared());
@@ -126,10 +128,10 @@ void OSTFindReservationTableViewController::retrieveReservationWithWebService(OS
                 return;  // the service client announces the lost network itself
             }
             ost_presentOKAlert(
-                screen, "Unable to retrieve reservation",
+                screen, ost_tr("Unable to retrieve reservation"),
                 ost_signInFailureMessage(statusCode == kHTTPUnauthorized
-                                             ? "Invalid name/confirmation number combination"
-                                             : "Unable to authenticate. Please try again later.",
+                                             ? ost_tr("Invalid name/confirmation number combination")
+                                             : ost_tr("Unable to authenticate. Please try again later."),
                                          error));
         });
 }

@@ -8,6 +8,7 @@
 #include "OSTSignInWaitAdvice.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/UrlOpener.h"
 #include "service/OSTWebService.h"
@@ -50,7 +51,7 @@ OSTLoginTableViewController::OSTLoginTableViewController()
                              {std::string(kHeaderCell), std::string(kUsernameCell),
                               std::string(kPasswordCell), std::string(kSignInCell), std::string(kTextCell),
                               std::string(kLinkCell), std::string(kSeparatorCell)}) {
-    setTitle("My Stay");
+    setTitle(ost_tr("My Stay"));
 }
 
 void OSTLoginTableViewController::viewDidLoad() {
@@ -70,21 +71,21 @@ int OSTLoginTableViewController::numberOfRowsInSection(int section) {
 TableRow OSTLoginTableViewController::cellForRowAtIndexPath(IndexPath path) {
     switch (path.section) {
         case 0:
-            return customRow(kHeaderCell, {textLabel("ostrelVeyraHeaderLabel", "Ostrel Veyra Members",
+            return customRow(kHeaderCell, {textLabel("ostrelVeyraHeaderLabel", ost_tr("Ostrel Veyra Members"),
                                                      ost_navigationBarTitleFont())});
         case 1: {
-            TextField field{username_, "Ostrel Veyra # or Username"};
+            TextField field{username_, ost_tr("Ostrel Veyra # or Username")};
             field.insetText = true;
             field.focused = focusedField_ == "usernameTextField";
             return customRow(kUsernameCell,
                              {UiElement("usernameTextField", field, ost_framedWhiteDecoration())});
         }
         case 2: {
-            TextField field{password_, "Password"};
+            TextField field{password_, ost_tr("Password")};
             field.secure = passwordSecure_;
             field.insetText = true;
             field.focused = focusedField_ == "passwordTextField";
-            Button showHide{passwordSecure_ ? "Show" : "Hide"};
+            Button showHide{passwordSecure_ ? ost_tr("Show") : ost_tr("Hide")};
             UiElement container =
                 hstack({UiElement("passwordTextField", field), UiElement("showHideButton", showHide)},
                        "passwordContainerTextField");
@@ -92,7 +93,7 @@ TableRow OSTLoginTableViewController::cellForRowAtIndexPath(IndexPath path) {
             return customRow(kPasswordCell, {std::move(container)});
         }
         case 3: {
-            Button signIn{"Sign In"};
+            Button signIn{ost_tr("Sign In")};
             signIn.style = ButtonStyle::whiteFontAndBlueBackground;
             Decoration look = ost_framedWhiteDecoration();
             look.backgroundColor = ost_systemBlueColor();
@@ -103,18 +104,20 @@ TableRow OSTLoginTableViewController::cellForRowAtIndexPath(IndexPath path) {
     }
     switch (path.row) {
         case 0:
-            return customRow(kTextCell, {textLabel("notMemberHeaderLabel", "Not a Veyra member?",
+            return customRow(kTextCell, {textLabel("notMemberHeaderLabel", ost_tr("Not a Veyra member?"),
                                                    ost_navigationBarTitleFont())});
         case 1:
-            return customRow(kTextCell,
-                             {textLabel("selectFromTheOptionsLabel", "Select from the options below.")});
+            return customRow(kTextCell, {textLabel("selectFromTheOptionsLabel",
+                                                   ost_tr("Select from the options below."))});
         case kJoinRow: {
-            TableRow row = customRow(kLinkCell, {textLabel("createAccountLabel", "Join Ostrel Veyra")});
+            TableRow row =
+                customRow(kLinkCell, {textLabel("createAccountLabel", ost_tr("Join Ostrel Veyra"))});
             row.accessoryImageName = std::string(kSmallArrowRightImage);
             return row;
         }
         case kFindReservationRow: {
-            TableRow row = customRow(kLinkCell, {textLabel("findReservationLabel", "Find a Reservation")});
+            TableRow row =
+                customRow(kLinkCell, {textLabel("findReservationLabel", ost_tr("Find a Reservation"))});
             row.accessoryImageName = std::string(kSmallArrowRightImage);
             return row;
         }
@@ -198,11 +201,11 @@ void OSTLoginTableViewController::signInButtonTapped() {
 
 void OSTLoginTableViewController::validateUsernameAndPassword() {
     if (!ost_validateNotEmpty(username_)) {
-        ost_presentOKAlert(*this, "Unable To Login", "Please insert VY number.");
+        ost_presentOKAlert(*this, ost_tr("Unable To Login"), ost_tr("Please insert VY number."));
         return;
     }
     if (!ost_validateNotEmpty(password_)) {
-        ost_presentOKAlert(*this, "Unable To Login", "Please insert password.");
+        ost_presentOKAlert(*this, ost_tr("Unable To Login"), ost_tr("Please insert password."));
         return;
     }
     signInWithWebService(OSTWebService::shared());
@@ -217,10 +220,10 @@ void OSTLoginTableViewController::signInWithWebService(OSTWebService& webService
         },
         [](ViewController& screen, const OSTServiceError& error, bool /*offline*/, int statusCode) {
             ost_presentOKAlert(
-                screen, "Unable to Login",
+                screen, ost_tr("Unable to Login"),
                 ost_signInFailureMessage(statusCode == kHTTPUnauthorized
-                                             ? "Could not validate your VY account or username"
-                                             : "Unable to authenticate. Please try again later.",
+                                             ? ost_tr("Could not validate your VY account or username")
+                                             : ost_tr("Unable to authenticate. Please try again later."),
                                          error));
         });
 }
@@ -235,10 +238,11 @@ void OSTLoginTableViewController::showAfterFailedReservationsFetch(const OSTServ
     app->setTopViewController(std::move(signIn));
     if (auto* screen = shown.get()) {
         if (error.code == OSTServiceError::storageFailed) {
-            ost_presentOKAlert(*screen, OSTReservationsTableViewController::storageProblemTitle,
-                               OSTReservationsTableViewController::storageProblemMessage);
+            ost_presentOKAlert(*screen, ost_tr(OSTReservationsTableViewController::storageProblemTitle),
+                               ost_tr(OSTReservationsTableViewController::storageProblemMessage));
         } else {
-            ost_presentOKAlert(*screen, reservationsNotLoadedTitle, reservationsNotLoadedMessage);
+            ost_presentOKAlert(*screen, ost_tr(reservationsNotLoadedTitle),
+                               ost_tr(reservationsNotLoadedMessage));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/OSTLocalization.h"
 #include "service/OSTServiceError.h"
 #include "ui/OSTTableViewController.h"
 
@@ -45,9 +46,9 @@ class OSTLoginTableViewController : public OSTTableViewController<> {
     // clears the session, so nothing is left half signed in) with an alert saying why the guest is
     // back, about the phone's storage when that is what failed.
     static void showAfterFailedReservationsFetch(const OSTServiceError& error);
-    static constexpr const char* reservationsNotLoadedTitle = "Unable to Load Reservations";
+    static constexpr const char* reservationsNotLoadedTitle = ost_catalogued("Unable to Load Reservations");
     static constexpr const char* reservationsNotLoadedMessage =
-        "Your reservations could not be loaded. Please sign in again.";
+        ost_catalogued("Your reservations could not be loaded. Please sign in again.");
 
   private:
     void setFocusedField(std::string id);

@@ -7,8 +7,9 @@
 #include "OSTLoginTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "core/OSTTopScreens.h"
-#include "model/PlausibleCount.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
+#include "model/PlausibleCount.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/OSTAlertAdditions.h"
@@ -35,14 +36,14 @@ OSTMyAccountViewController::OSTMyAccountViewController()
     : OSTTableViewController(
           TableStyle::grouped, {std::string(OSTImageLabelAndSeparatorHeaderCell::kName)},
           {std::string(OSTTwoLabelAndSeparatorTableViewCell::kName), kViewCurrentStayCellId}),
-      myAccountFieldsConfig_{{"Name", "name"},
-                             {"Ostrel Veyra #", "vyNumber"},
-                             {"Tier", "tier"},
-                             {"Current Points", "totalPoints"},
-                             {"Qualified Stays YTD", "staysYTDCount"},
-                             {"Qualified Nights YTD", "nightsYTDCount"},
-                             {"Last Updated", "lastUpdated"}} {
-    setTitle("My Account");
+      myAccountFieldsConfig_{{ost_catalogued("Name"), "name"},
+                             {ost_catalogued("Ostrel Veyra #"), "vyNumber"},
+                             {ost_catalogued("Tier"), "tier"},
+                             {ost_catalogued("Current Points"), "totalPoints"},
+                             {ost_catalogued("Qualified Stays YTD"), "staysYTDCount"},
+                             {ost_catalogued("Qualified Nights YTD"), "nightsYTDCount"},
+                             {ost_catalogued("Last Updated"), "lastUpdated"}} {
+    setTitle(ost_tr("My Account"));
     setOst_displaysMenuButton(true);
 }
 
@@ -57,7 +58,7 @@ void OSTMyAccountViewController::viewWillAppear(bool /*animated*/) {
 }
 
 void OSTMyAccountViewController::configureTableView() {
-    setTitle("My Account");
+    setTitle(ost_tr("My Account"));
     tableView().setAllowsSelection(false);
 }
 
@@ -74,14 +75,13 @@ void OSTMyAccountViewController::fetchAndRenderVYAccount() {
                 // Only a refused session signs the guest out; any other failure keeps it.
                 if (error.statusCode == kHTTPUnauthorized) {
                     if (auto* appDelegate = ost_appDelegate()) {
-                        appDelegate->setTopViewController(
-                            std::make_unique<OSTLoginTableViewController>());
+                        appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
                     }
                     return;
                 }
                 if (!offline) {  // the service client announces the lost network itself
-                    ost_presentOKAlert(screen, "Oops!",
-                                       "We're sorry, something is wrong. Please try again later.");
+                    ost_presentOKAlert(screen, ost_tr("Oops!"),
+                                       ost_tr("We're sorry, something is wrong. Please try again later."));
                 }
             }));
 }
@@ -129,10 +129,10 @@ TableRow OSTMyAccountViewController::cellForRowAtIndexPath(IndexPath path) {
     if (index < myAccountFieldsConfig_.size()) {
         const auto& [title, key] = myAccountFieldsConfig_[index];
         OSTTwoLabelAndSeparatorTableViewCell cell;
-        cell.configureWithLeftText(title, valueForKey(key), false);
+        cell.configureWithLeftText(ost_tr(title), valueForKey(key), false);
         return cell;
     }
-    Button button{"View Current Stay"};
+    Button button{ost_tr("View Current Stay")};
     button.style = ButtonStyle::blueFontAndWhiteBackground;
     return CustomTableViewCell{kViewCurrentStayCellId,
                                {UiElement(kViewCurrentStayButtonId, button, ost_framedWhiteDecoration())}};
@@ -140,7 +140,7 @@ TableRow OSTMyAccountViewController::cellForRowAtIndexPath(IndexPath path) {
 
 std::optional<TableHeaderView> OSTMyAccountViewController::viewForHeaderInSection(int /*section*/) {
     OSTImageLabelAndSeparatorHeaderCell header;
-    header.configureWithText("Veyra Summary", "VYSummaryIcon");
+    header.configureWithText(ost_tr("Veyra Summary"), "VYSummaryIcon");
     return header;
 }
 

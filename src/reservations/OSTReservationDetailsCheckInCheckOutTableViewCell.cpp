@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -35,9 +36,9 @@ void OSTReservationDetailsCheckInCheckOutTableViewCell::configureWithReservation
 
 TableRow OSTReservationDetailsCheckInCheckOutTableViewCell::row() const {
     std::vector<UiElement> content;
-    content.push_back(hstack({block("Check In", "checkInDetailsLabel", checkInDetailsText),
+    content.push_back(hstack({block(ost_tr("Check In"), "checkInDetailsLabel", checkInDetailsText),
                               UiElement("hotelImageView", Image{std::string(kHotelImage)}),
-                              block("Check Out", "checkOutDetailsLabel", checkOutDetailsText)}));
+                              block(ost_tr("Check Out"), "checkOutDetailsLabel", checkOutDetailsText)}));
     content.push_back(separatorView());
     TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
     tableRow.height = kAutomaticRowHeight;

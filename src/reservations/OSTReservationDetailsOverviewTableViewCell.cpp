@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/OSTLocalization.h"
 #include "model/PlausibleCount.h"
 #include "ui/UiElement.h"
 
@@ -37,9 +38,9 @@ void OSTReservationDetailsOverviewTableViewCell::configureWithReservation(const 
 
 TableRow OSTReservationDetailsOverviewTableViewCell::row() const {
     std::vector<UiElement> content;
-    content.push_back(hstack({column("nightsLabel", nightsText, "nightsButton", "Nights"),
-                              column("guestsLabel", guestsText, "guestsButton", "Guests"),
-                              column("roomsLabel", roomsText, "roomsButton", "Rooms")}));
+    content.push_back(hstack({column("nightsLabel", nightsText, "nightsButton", ost_tr("Nights")),
+                              column("guestsLabel", guestsText, "guestsButton", ost_tr("Guests")),
+                              column("roomsLabel", roomsText, "roomsButton", ost_tr("Rooms"))}));
     content.push_back(separatorView());
     TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
     tableRow.height = kAutomaticRowHeight;

@@ -1,5 +1,6 @@
 #include "OSTReservationDetailsPreferencesAndCancellationTableViewCell.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -26,8 +27,8 @@ void OSTReservationDetailsPreferencesAndCancellationTableViewCell::configureWith
 
 TableRow OSTReservationDetailsPreferencesAndCancellationTableViewCell::row() const {
     std::vector<UiElement> content;
-    content.push_back(block("Room Preferences", "preferencesLabel", preferencesText));
-    content.push_back(block("Cancellation Policy", "cancellationLabel", cancellationText));
+    content.push_back(block(ost_tr("Room Preferences"), "preferencesLabel", preferencesText));
+    content.push_back(block(ost_tr("Cancellation Policy"), "cancellationLabel", cancellationText));
     TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
     tableRow.height = kAutomaticRowHeight;
     return tableRow;

@@ -1,4 +1,5 @@
 #include "OSTReservationDetailsTableViewController.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
@@ -12,7 +13,7 @@ OSTReservationDetailsTableViewController::OSTReservationDetailsTableViewControll
            std::string(OSTReservationDetailsPreferencesAndCancellationTableViewCell::kName)}),
       reservation_(std::move(reservation)),
       property_(std::move(property)) {
-    addressCell_.configureWithProperty(property_, kMapLinkText);
+    addressCell_.configureWithProperty(property_, ost_tr(kMapLinkText));
 }
 
 void OSTReservationDetailsTableViewController::viewDidLoad() {

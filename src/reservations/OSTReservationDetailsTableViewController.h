@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "hotel/OSTReservationDetailsAddressTableViewCell.h"
 #include "OSTReservationDetailsCheckInCheckOutTableViewCell.h"
 #include "OSTReservationDetailsOverviewTableViewCell.h"
 #include "OSTReservationDetailsPreferencesAndCancellationTableViewCell.h"
+#include "hotel/OSTReservationDetailsAddressTableViewCell.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
 #include "ui/OSTTableViewController.h"
@@ -16,7 +17,7 @@ namespace ost {
 // blocks, the overview numbers and the preferences with the cancellation policy, one row each.
 class OSTReservationDetailsTableViewController : public OSTTableViewController<> {
   public:
-    static constexpr const char* kMapLinkText = "Maps & Directions";
+    static constexpr const char* kMapLinkText = ost_catalogued("Maps & Directions");
 
     OSTReservationDetailsTableViewController(std::optional<OSTReservation> reservation,
                                              std::optional<OSTProperty> property);

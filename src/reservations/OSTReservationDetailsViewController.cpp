@@ -6,6 +6,7 @@
 
 #include "OSTReservationDetailsTableViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "service/OSTWebService.h"
 #include "ui/OSTServiceCall.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kPlaceholderId = "placeholderView";
 OSTReservationDetailsViewController::OSTReservationDetailsViewController(
     std::optional<OSTReservation> reservation, std::optional<OSTProperty> property)
     : reservation_(std::move(reservation)), property_(std::move(property)) {
-    setTitle("Reservation Details");
+    setTitle(ost_tr("Reservation Details"));
     setOst_usesClearNavBar(true);
     ost_displayCloseButtonWithImageNamed(kCloseImage);
 }
@@ -26,7 +27,8 @@ OSTReservationDetailsViewController::OSTReservationDetailsViewController(
 void OSTReservationDetailsViewController::viewDidLoad() {
     nameText_ = reservation_ ? reservation_->guestName.value_or("") : "";
     detailsText_ =
-        fmt::format("Confirmation# {}", reservation_ ? reservation_->confirmationNumber.value_or("") : "");
+        ost_tr("Confirmation# {number}",
+               fmt::arg("number", reservation_ ? reservation_->confirmationNumber.value_or("") : ""));
     addGradientsToView();
     auto list = std::make_unique<OSTReservationDetailsTableViewController>(reservation_, property_);
     reservationDetailsTableViewController_ = list.get();

@@ -7,6 +7,7 @@
 #include "OSTReservationsTableViewControllerReservationCell.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTTopScreens.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/UrlOpener.h"
 #include "store/OSTPropertyDatabaseController.h"
@@ -19,7 +20,7 @@ namespace ost {
 OSTReservationsTableViewController::OSTReservationsTableViewController()
     : OSTTableViewController(TableStyle::plain, {std::string(OSTLabelAndSeparatorHeaderCell::kName)},
                              {std::string(OSTReservationsTableViewControllerReservationCell::kName)}) {
-    setTitle("Reservations");
+    setTitle(ost_tr("Reservations"));
     setOst_displaysMenuButton(true);
 }
 
@@ -111,7 +112,7 @@ TableRow OSTReservationsTableViewController::cellForRowAtIndexPath(IndexPath pat
 
 std::optional<TableHeaderView> OSTReservationsTableViewController::viewForHeaderInSection(int section) {
     OSTLabelAndSeparatorHeaderCell header;
-    header.configureWithText(sectionNames_.at(static_cast<std::size_t>(section)));
+    header.configureWithText(ost_tr(sectionNames_.at(static_cast<std::size_t>(section))));
     return header;
 }
 
@@ -132,8 +133,8 @@ void OSTReservationsTableViewController::showStayForReservationWithIndexPath(Ind
     }
     const OSTReservation& reservation = (*reservations)[static_cast<std::size_t>(path.row)];
     if (reservation.isMultipage) {
-        ost_presentOKAlert(*this, "Reservation Error",
-                           "Multipage reservations are not available at this time.");
+        ost_presentOKAlert(*this, ost_tr("Reservation Error"),
+                           ost_tr("Multipage reservations are not available at this time."));
         return;
     }
     auto* app = ost_appDelegate();
@@ -145,28 +146,28 @@ void OSTReservationsTableViewController::showStayForReservationWithIndexPath(Ind
 
 void OSTReservationsTableViewController::showNoReservationAlert() {
     std::vector<AlertAction> actions;
-    actions.push_back(
-        AlertAction::actionWithTitle("Call now", AlertActionStyle::defaultStyle, [self = weakRef(this)] {
-            if (auto* screen = self.get()) {
-                screen->callOstrelGlobalPhoneNumber();
-            }
-        }));
-    actions.push_back(AlertAction::actionWithTitle("No thanks", AlertActionStyle::defaultStyle, [] {
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("Call now"), AlertActionStyle::defaultStyle,
+                                                   [self = weakRef(this)] {
+                                                       if (auto* screen = self.get()) {
+                                                           screen->callOstrelGlobalPhoneNumber();
+                                                       }
+                                                   }));
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("No thanks"), AlertActionStyle::defaultStyle, [] {
         auto* app = ost_appDelegate();
         auto* screens = ost_topScreens();
         if (app != nullptr && screens != nullptr) {
             app->setTopViewController(screens->appSettings());
         }
     }));
-    ost_presentAlert(*this, "We are unable to find any upcoming reservations for this Veyra account.",
-                     fmt::format("If you would like to confirm a reservation with Ostrel, please contact {} "
-                                 "from within the U.S., Canada and the Caribbean.",
-                                 OSTAppConfiguration::reservationsPhoneNumber),
+    ost_presentAlert(*this, ost_tr("We are unable to find any upcoming reservations for this Veyra account."),
+                     ost_tr("If you would like to confirm a reservation with Ostrel, please contact {phone} "
+                            "from within the U.S., Canada and the Caribbean.",
+                            fmt::arg("phone", OSTAppConfiguration::reservationsPhoneNumber)),
                      std::move(actions));
 }
 
 void OSTReservationsTableViewController::showStorageProblemAlert() {
-    ost_presentOKAlert(*this, storageProblemTitle, storageProblemMessage);
+    ost_presentOKAlert(*this, ost_tr(storageProblemTitle), ost_tr(storageProblemMessage));
 }
 
 void OSTReservationsTableViewController::callOstrelGlobalPhoneNumber() {

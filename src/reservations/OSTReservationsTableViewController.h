@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/OSTLocalization.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
 #include "ui/OSTTableViewController.h"
@@ -17,8 +18,8 @@ namespace ost {
 // store once, when it loads, and makes no service call.
 class OSTReservationsTableViewController : public OSTTableViewController<> {
   public:
-    static constexpr const char* kCurrentStaySection = "Current Stay";
-    static constexpr const char* kUpcomingStaysSection = "Upcoming Stays";
+    static constexpr const char* kCurrentStaySection = ost_catalogued("Current Stay");
+    static constexpr const char* kUpcomingStaysSection = ost_catalogued("Upcoming Stays");
 
     OSTReservationsTableViewController();
 
@@ -41,10 +42,10 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
     void showNoReservationAlert();
     void showStorageProblemAlert();
     // What the guest is told when the phone could not keep the reservations the service sent.
-    static constexpr const char* storageProblemTitle = "Unable to Save Reservations";
-    static constexpr const char* storageProblemMessage =
+    static constexpr const char* storageProblemTitle = ost_catalogued("Unable to Save Reservations");
+    static constexpr const char* storageProblemMessage = ost_catalogued(
         "Your reservations could not be saved on this phone because its storage is full or cannot be "
-        "written. Free some space and try again.";
+        "written. Free some space and try again.");
     void callOstrelGlobalPhoneNumber();
 
     const std::vector<std::string>& sectionNames() const { return sectionNames_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "ui/OSTImageAdditions.h"
 #include "ui/UiElement.h"
 
@@ -74,10 +75,10 @@ TableRow OSTReservationsTableViewControllerReservationCell::row() const {
 
     std::vector<UiElement> content;
     content.push_back(vstack(std::move(hotel)));
-    content.push_back(
-        hstack({dates("checkIn", "Check In", checkInDayText, checkInDateText, checkInTimeText),
-                dates("checkOut", "Check Out", checkOutDayText, checkOutDateText, checkOutTimeText)}));
-    Label viewMyStay{"View My Stay"};
+    content.push_back(hstack(
+        {dates("checkIn", ost_tr("Check In"), checkInDayText, checkInDateText, checkInTimeText),
+         dates("checkOut", ost_tr("Check Out"), checkOutDayText, checkOutDateText, checkOutTimeText)}));
+    Label viewMyStay{ost_tr("View My Stay")};
     viewMyStay.color = detailsColor;
     content.push_back(hstack(
         {UiElement("viewMyStayLabel", viewMyStay),

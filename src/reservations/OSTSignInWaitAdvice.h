@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/OSTLocalization.h"
 #include "service/OSTServiceError.h"
 
 namespace ost {
@@ -16,12 +17,16 @@ inline std::string ost_signInFailureMessage(std::string message, const OSTServic
     if (error.statusCode != kHTTPTooManyRequests) {
         return message;
     }
+    // The message is a placeholder, so that a language may join the sentences its own way.
     if (error.retryAfterSeconds <= 0) {
-        return message + " Too many sign-in attempts failed. Please wait a few minutes before trying again.";
+        return ost_tr(
+            "{message} Too many sign-in attempts failed. Please wait a few minutes before trying again.",
+            fmt::arg("message", message));
     }
     int minutes = (error.retryAfterSeconds + 59) / 60;
-    return message + fmt::format(" Too many sign-in attempts failed. Please wait {} {} before trying again.",
-                                 minutes, minutes == 1 ? "minute" : "minutes");
+    return ost_trn("{message} Too many sign-in attempts failed. Please wait {n} minute before trying again.",
+                   "{message} Too many sign-in attempts failed. Please wait {n} minutes before trying again.",
+                   static_cast<uint64_t>(minutes), fmt::arg("message", message));
 }
 
 }  // namespace ost

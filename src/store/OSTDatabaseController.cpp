@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "SqliteTextFunctions.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 
@@ -33,7 +34,9 @@ std::filesystem::path databasePathInDocuments() {
 }  // namespace
 
 OSTDatabaseController::OSTDatabaseController()
-    : databasePath_(databasePathInDocuments()), dbQueue_(databasePath_) {
+    : databasePath_(databasePathInDocuments()),
+      textLocaleId_(AppContext::current().deviceSettings().localeId()),
+      dbQueue_(databasePath_, textLocaleId_) {
     setupDatabase();
 }
 
@@ -51,6 +54,10 @@ void OSTDatabaseController::setupDatabase() {
         if (!db_) {
             debugLog(fmt::format("Error: Could not open database. Details: {}", error));
             return;
+        }
+        if (auto installed = SqliteTextFunctions::install(db_->handle(), textLocaleId_); !installed.ok()) {
+            debugLog(
+                fmt::format("Error: Could not install the text comparisons. Details: {}", installed.message));
         }
     }
     std::filesystem::path scriptPath = AppContext::current().resourcePath("sql/create.sql");
@@ -75,6 +82,10 @@ SqliteConnection* OSTDatabaseController::readConnection() {
         if (!readDb_) {
             OST_LOG("Error: Could not open the database for reading. Details: {}", error);
             return nullptr;
+        }
+        if (auto installed = SqliteTextFunctions::install(readDb_->handle(), textLocaleId_);
+            !installed.ok()) {
+            OST_LOG("Error: Could not install the text comparisons. Details: {}", installed.message);
         }
     }
     return &*readDb_;

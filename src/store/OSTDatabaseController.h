@@ -135,7 +135,8 @@ class OSTDatabaseController {
     SqliteConnection* readConnection();
 
     std::filesystem::path databasePath_;
-    std::mutex dbMutex_;  // the wipe may be started from more than one thread
+    std::string textLocaleId_;  // the device's locale when the store opened: names sort and match by it
+    std::mutex dbMutex_;        // the wipe may be started from more than one thread
     std::optional<SqliteConnection> db_;
     std::mutex readMutex_;  // one query at a time on the read-only connection
     std::optional<SqliteConnection> readDb_;

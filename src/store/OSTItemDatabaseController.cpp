@@ -1,6 +1,7 @@
 #include "OSTItemDatabaseController.h"
 
 #include "OSTDatabaseController.h"
+#include "model/OSTStringAdditions.h"
 #include "model/RecordMapping.h"
 #include "platform/AppContext.h"
 
@@ -34,19 +35,6 @@ bool isBlank(std::string_view text) {
     return true;
 }
 
-// A LIKE pattern that matches texts containing `word`, with the word's own % and _ taken literally.
-std::string containsPattern(std::string_view word) {
-    std::string pattern = "%";
-    for (char c : word) {
-        if (c == '%' || c == '_' || c == '\\') {
-            pattern += '\\';
-        }
-        pattern += c;
-    }
-    pattern += '%';
-    return pattern;
-}
-
 }  // namespace
 
 OSTItemDatabaseController& OSTItemDatabaseController::shared() {
@@ -65,7 +53,7 @@ void OSTItemDatabaseController::fetchItemsForCategory(const OSTCategory& categor
                 "itemToCategory.tesselCode AND item.code = itemToCategory.itemCode INNER JOIN category ON "
                 "itemToCategory.tesselCode = category.tesselCode AND itemToCategory.categoryDisplayOrder = "
                 "category.displayOrder WHERE category.tesselCode = ? AND category.displayOrder = ? "
-                "ORDER BY purchaseType, name",
+                "ORDER BY purchaseType, name COLLATE ost_natural",
                 {tesselCode, displayOrder})
             .allFetchedObjects();
     std::vector<std::vector<OSTItem>> groups(3);
@@ -80,9 +68,9 @@ void OSTItemDatabaseController::fetchPopularRequestItemsWithTesselCode(const std
                                                                        const ItemsCallback& onSuccess,
                                                                        const FailureCallback& /*onFailure*/) {
     onSuccess(OSTDatabaseController::shared()
-                  .runFetchForClass<OSTItem>(
-                      "SELECT * FROM item WHERE tesselCode = ? ORDER BY popularityRank, name LIMIT 5",
-                      {FieldValue(tesselCode)})
+                  .runFetchForClass<OSTItem>("SELECT * FROM item WHERE tesselCode = ? ORDER BY "
+                                             "popularityRank, name COLLATE ost_natural LIMIT 5",
+                                             {FieldValue(tesselCode)})
                   .allFetchedObjects());
 }
 
@@ -105,15 +93,16 @@ OSTItemDatabaseController::SearchQuery OSTItemDatabaseController::generateSearch
         std::string_view word =
             searchText.substr(start, space == std::string_view::npos ? space : space - start);
         if (!isBlank(word)) {
-            query.sql += " AND name LIKE ? ESCAPE '\\'";
-            query.values.emplace_back(containsPattern(word));
+            // The word folded here once; each name is folded by the same function in the query.
+            query.sql += " AND instr(ost_folded(name), ?) > 0";
+            query.values.emplace_back(ost_foldedForSearch(word));
         }
         if (space == std::string_view::npos) {
             break;
         }
         start = space + 1;
     }
-    query.sql += " ORDER BY name";
+    query.sql += " ORDER BY name COLLATE ost_natural";
     return query;
 }
 

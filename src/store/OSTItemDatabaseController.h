@@ -32,10 +32,11 @@ class OSTItemDatabaseController {
     // and everything else.
     void fetchItemsForCategory(const OSTCategory& category, const GroupedItemsCallback& onSuccess,
                                const FailureCallback& onFailure);
+    // Names sort in the device locale's order with numbers by value (see SqliteTextFunctions).
     // At most five items of the property, most popular first, equal ranks by name.
     void fetchPopularRequestItemsWithTesselCode(const std::string& tesselCode, const ItemsCallback& onSuccess,
                                                 const FailureCallback& onFailure);
-    // The property's items whose name contains every word of the text (ASCII letters in either case),
+    // The property's items whose name contains every word of the text, ignoring case and accents,
     // by name. Words are split at spaces; a blank text gives every item of the property.
     void fetchItemsWithTesselCode(const std::string& tesselCode, std::string_view searchText,
                                   const ItemsCallback& onSuccess, const FailureCallback& onFailure);

@@ -1,10 +1,12 @@
 #include "SqliteConnectionQueue.h"
 
+#include "SqliteTextFunctions.h"
 #include "platform/DebugLog.h"
 
 namespace ost {
 
-SqliteConnectionQueue::SqliteConnectionQueue(std::filesystem::path path) : path_(std::move(path)) {}
+SqliteConnectionQueue::SqliteConnectionQueue(std::filesystem::path path, std::string textLocaleId)
+    : path_(std::move(path)), textLocaleId_(std::move(textLocaleId)) {}
 
 SqliteConnectionQueue::~SqliteConnectionQueue() {
     // The connection belongs to the worker: close it there, after all work sent so far.
@@ -18,6 +20,10 @@ SqliteConnection* SqliteConnectionQueue::connection() {
         if (!connection_) {
             OST_LOG("Error: Could not open database. Details: {}", error);
             return nullptr;
+        }
+        if (auto installed = SqliteTextFunctions::install(connection_->handle(), textLocaleId_);
+            !installed.ok()) {
+            OST_LOG("Error: Could not install the text comparisons. Details: {}", installed.message);
         }
     }
     return &*connection_;

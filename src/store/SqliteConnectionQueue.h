@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "SqliteConnection.h"
 #include "platform/SerialQueue.h"
@@ -13,7 +14,8 @@ namespace ost {
 // one at a time, and blocks its caller until it has finished. The connection is opened on first use.
 class SqliteConnectionQueue {
   public:
-    explicit SqliteConnectionQueue(std::filesystem::path path);
+    // Texts compare in the order of `textLocaleId` (see SqliteTextFunctions).
+    SqliteConnectionQueue(std::filesystem::path path, std::string textLocaleId);
     ~SqliteConnectionQueue();
     SqliteConnectionQueue(const SqliteConnectionQueue&) = delete;
     SqliteConnectionQueue& operator=(const SqliteConnectionQueue&) = delete;
@@ -33,6 +35,7 @@ class SqliteConnectionQueue {
     SqliteConnection* connection();
 
     std::filesystem::path path_;
+    std::string textLocaleId_;
     std::optional<SqliteConnection> connection_;  // touched only on the worker
     SerialQueue queue_;                           // declared last: it stops before the connection closes
 };

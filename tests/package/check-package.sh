@@ -45,9 +45,10 @@ for program in ostrel-app ostrel-console ostrel-sample-service; do
         fail "usr/bin/$program names the source tree $source_root"
     fi
 done
-for file in sql/create.sql css/base.css pages/privacy-policy.html sample-service/demo.json; do
+for file in sql/create.sql css/base.css pages/privacy-policy.html locale/fr.po locale/ar.po sample-service/demo.json; do
     [[ -f $data/$file ]] || fail "the package has no usr/share/ostrel/$file"
 done
+[[ ! -e $data/locale/ostrel.pot ]] || fail "usr/share/ostrel/locale/ostrel.pot is installed although only translators use it"
 [[ ! -e $data/images ]] || fail "usr/share/ostrel/images is installed although the app carries its images"
 
 unset OSTREL_RESOURCES_DIR OSTREL_SAMPLE_SERVICE

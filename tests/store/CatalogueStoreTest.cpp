@@ -160,7 +160,7 @@ TEST_F(CatalogueStoreTest, PopularItemsAreTheFiveBestRanksWithTiesByName) {
     EXPECT_TRUE(popular("SFO03").empty());
 }
 
-TEST_F(CatalogueStoreTest, SearchMatchesEveryWordAnywhereIgnoringAsciiCase) {
+TEST_F(CatalogueStoreTest, SearchMatchesEveryWordAnywhereIgnoringCase) {
     OSTItemDatabaseController::shared().replaceAllItemsForTesselCode(
         "NYC01", {item("1", "Towel"), item("2", "Towel, bath"), item("3", "Bath Towel"),
                   item("4", "Bathrobe"), item("5", "Kid's towel"), item("6", "100% cotton towel"),

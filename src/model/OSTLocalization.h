@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "OSTTranslator.h"
+
+// The texts the app shows, in the guest's language. Every text a person reads goes through one of
+// these, so the extraction script finds it for the catalogues. Values go in as named placeholders,
+// which a translation may put in any order:
+//   ost_tr("Welcome, {name}", fmt::arg("name", guestName))
+//   ost_trn("in {n} min", "in {n} mins", minutes)          // {n} is the count
+namespace ost {
+
+namespace localization_detail {
+// The template formatted with the values; when a translation's placeholders do not fit the values
+// (a translator's slip), the English source formatted instead, and the bare template as a last resort.
+template <class... Args>
+std::string formatted(const std::string& translated, std::string_view source, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(translated), args...);
+    } catch (const fmt::format_error&) {
+    }
+    try {
+        return fmt::format(fmt::runtime(source), args...);
+    } catch (const fmt::format_error&) {
+    }
+    return translated;
+}
+}  // namespace localization_detail
+
+// Marks a source text kept in a constant, so the extraction script catalogues it; it is translated
+// where it is shown, with ost_tr.
+constexpr const char* ost_catalogued(const char* source) {
+    return source;
+}
+
+inline std::string ost_tr(std::string_view source) {
+    return OSTTranslator::shared().textFor(source);
+}
+
+template <class... Args>
+std::string ost_tr(std::string_view source, const Args&... args) {
+    return localization_detail::formatted(OSTTranslator::shared().textFor(source), source, args...);
+}
+
+template <class... Args>
+std::string ost_trn(std::string_view singular, std::string_view plural, uint64_t n, const Args&... args) {
+    std::string_view english = n == 1 ? singular : plural;
+    return localization_detail::formatted(OSTTranslator::shared().pluralTextFor(singular, plural, n), english,
+                                          fmt::arg("n", n), args...);
+}
+
+// True when the guest's language is written right to left (the layout mirrors).
+inline bool ost_isRightToLeft() {
+    return OSTTranslator::shared().isRightToLeft();
+}
+
+}  // namespace ost
