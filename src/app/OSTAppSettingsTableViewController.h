@@ -28,6 +28,10 @@ class OSTAppSettingsTableViewController : public OSTTableViewController<> {
     static constexpr const char* kPreferenceNotChangedTitle = "Unable to change setting";
     static constexpr const char* kPreferenceNotChangedMessage =
         "Your notification setting could not be changed. Please try again later.";
+    static constexpr const char* kPreferenceManagedByHotelMessage =
+        "Your hotel manages these notification settings, so they cannot be changed in the app.";
+    static constexpr const char* kPreferenceOfflineMessage =
+        "You're not connected to the internet. Your notification setting was not changed.";
 
     OSTAppSettingsTableViewController();
 

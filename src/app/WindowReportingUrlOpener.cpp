@@ -1,12 +1,50 @@
 #include "WindowReportingUrlOpener.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "platform/AppContext.h"
+#include "platform/DebugLog.h"
 #include "platform/UrlOpener.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/Window.h"
 
 namespace ost {
+
+namespace {
+
+std::string lowerCased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+std::string WindowReportingUrlOpener::messageForUnopenedAddress(const std::string& url) {
+    auto colon = url.find(':');
+    std::string scheme = lowerCased(url.substr(0, colon == std::string::npos ? 0 : colon));
+    std::string rest = colon == std::string::npos ? url : url.substr(colon + 1);
+    rest.erase(0, rest.find_first_not_of('/'));
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    // What the guest needs to do it some other way: the number or address itself.
+    if (scheme == "tel" || scheme == "telprompt") {
+        return fmt::format("Calling is not available on this device. The number is {}.", rest);
+    }
+    if (scheme == "sms") {
+        return fmt::format("Text messages are not available on this device. The number is {}.", rest);
+    }
+    if (scheme == "mailto") {
+        return fmt::format("E-mail is not available on this device. The address is {}.", rest);
+    }
+    if (scheme == "app-settings") {
+        return "This device has no settings page for the app.";
+    }
+    return fmt::format("This device could not open {}.", url);
+}
 
 void WindowReportingUrlOpener::installInCurrentContext() {
     AppContext& context = AppContext::current();
@@ -18,6 +56,11 @@ void WindowReportingUrlOpener::installInCurrentContext() {
 
 bool WindowReportingUrlOpener::openURL(const std::string& url) {
     if (!system_.openURL(url)) {
+        // Nothing on this device takes the address: the guest is told instead of left waiting.
+        OST_LOG("the system did not open {}", url);
+        if (ViewController* front = Window::shared().frontScreen()) {
+            ost_presentOKAlert(*front, "Unable to Open", messageForUnopenedAddress(url));
+        }
         return false;
     }
     Window::shared().noteAddressHandedToSystem(url);

@@ -4,6 +4,8 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -67,6 +69,15 @@ std::string ost_displayPriceWithCents(int64_t cents) {
     // Whole cents written out digit by digit, so no amount is rounded on its way to the screen.
     uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
     return priceText(fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100));
+}
+
+bool ost_isReturnKeyEdit(std::string_view before, std::string_view text) {
+    if (text.size() != before.size() + 1) {
+        return false;
+    }
+    auto differ = std::mismatch(before.begin(), before.end(), text.begin());
+    std::size_t at = static_cast<std::size_t>(differ.first - before.begin());
+    return text[at] == '\n' && text.substr(at + 1) == before.substr(at);
 }
 
 }  // namespace ost

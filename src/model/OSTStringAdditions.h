@@ -20,5 +20,8 @@ std::string ost_flatPhoneNumber(std::string_view phoneNumber);
 std::string ost_displayPriceWithAmount(float amount);
 // The same for an exact amount in cents: -1500 is $-15.00.
 std::string ost_displayPriceWithCents(int64_t cents);
+// True when `text` is `before` with one line break inserted somewhere: the return key pressed in a
+// text view. A pasted text with line breaks in it is not.
+bool ost_isReturnKeyEdit(std::string_view before, std::string_view text);
 
 }  // namespace ost
