@@ -58,9 +58,12 @@ bool WindowReportingUrlOpener::openURL(const std::string& url) {
     if (!system_.openURL(url)) {
         // Nothing on this device takes the address: the guest is told instead of left waiting.
         OST_LOG("the system did not open {}", url);
-        if (ViewController* front = Window::shared().frontScreen()) {
-            ost_presentOKAlert(*front, "Unable to Open", messageForUnopenedAddress(url));
-        }
+        // On the next turn: the address often comes from an alert's action, and that alert goes first.
+        runOnNextMainTurn([message = messageForUnopenedAddress(url)] {
+            if (ViewController* front = Window::shared().frontScreen()) {
+                ost_presentOKAlert(*front, "Unable to Open", message);
+            }
+        });
         return false;
     }
     Window::shared().noteAddressHandedToSystem(url);
