@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes down the whole path an answer takes in the app: the request logger's
 // redaction, the bounded parse, the mapping of every replace-all answer and the store writes, then
-// the sign-in answer's header checks. Nothing here may crash or trip a sanitizer, whatever the input.
+// the sign-in answer's header checks, and the folio's amounts. Nothing here may crash or trip a sanitizer,
+// whatever the input.
 
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "checkout/OSTFolioAmounts.h"
 #include "model/OSTJSONAdditions.h"
 #include "model/OSTReservation.h"
 #include "platform/AppContext.h"
@@ -67,6 +70,39 @@ void checkSignInAnswer(const nlohmann::json& answer) {
     }
 }
 
+// The folio's total is the sum of exactly the lines it could read, and it counts the rest.
+void checkFolio(const nlohmann::json& answer) {
+    auto total = ost::OSTFolioAmounts::totalOfFolio(answer);
+    if (!answer.is_array()) {
+        if (total.cents != 0 || !total.isComplete()) {
+            std::abort();
+        }
+        return;
+    }
+    __int128 sum = 0;
+    int unreadable = 0;
+    for (const auto& day : answer) {
+        if (!day.is_object() || !day.contains("charges") || !day["charges"].is_array()) {
+            ++unreadable;
+            continue;
+        }
+        for (const auto& charge : day["charges"]) {
+            auto cents = charge.is_object() && charge.contains("amount")
+                             ? ost::OSTFolioAmounts::centsForAmount(charge["amount"])
+                             : std::nullopt;
+            if (!cents) {
+                ++unreadable;
+                continue;
+            }
+            sum += *cents;
+        }
+    }
+    // Lines that would carry the sum out of range are left out too, so only a complete total must match.
+    if (total.unreadableLines < unreadable || (total.isComplete() && sum != total.cents)) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -97,5 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ost::ost_JSONText(*answer);
     checkSignInAnswer(*answer);
     storeEverywhere(*answer);
+    checkFolio(*answer);
     return 0;
 }

@@ -4,7 +4,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/DebugLog.h"
 
@@ -13,9 +16,45 @@ namespace ost {
 DesktopLocalNotifications::DesktopLocalNotifications(const Clock& clock, bool showOnDesktop, QObject* parent)
     : QObject(parent), clock_(clock), showOnDesktop_(showOnDesktop) {
     reminders_.setDeliveryHandler([this](const LocalNotification& notification) { deliver(notification); });
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, [this] { fireDue(); });
-    timer_.start();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::CoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        fireDue();
+        armTimer();
+    });
+    // Back from sleep the wall clock may have moved on without the timer: look again.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) {
+                clockChanged();
+            }
+        });
+    }
+}
+
+void DesktopLocalNotifications::clockChanged() {
+    fireDue();
+    armTimer();
+}
+
+void DesktopLocalNotifications::armTimer() {
+    auto pending = reminders_.scheduled();
+    if (pending.empty()) {
+        timer_.stop();
+        return;
+    }
+    auto earliest = std::min_element(pending.begin(), pending.end(),
+                                     [](const auto& a, const auto& b) { return a.fireDate < b.fireDate; });
+    double waitMs = std::ceil((earliest->fireDate - clock_.now()) * 1000);
+    // The timer counts steady time; a long wait is cut so that a change of the wall clock is caught.
+    timer_.start(static_cast<int>(std::clamp(waitMs, 0.0, static_cast<double>(kLongestWaitMs))));
+}
+
+std::optional<int> DesktopLocalNotifications::armedWaitMs() const {
+    if (!timer_.isActive()) {
+        return std::nullopt;
+    }
+    return timer_.interval();
 }
 
 void DesktopLocalNotifications::requestAlertPermission(PermissionHandler handler) {
@@ -28,11 +67,13 @@ bool DesktopLocalNotifications::alertsAllowed() const {
 
 void DesktopLocalNotifications::schedule(const LocalNotification& notification) {
     reminders_.schedule(notification);
+    QMetaObject::invokeMethod(this, [this] { armTimer(); });
     QMetaObject::invokeMethod(this, &DesktopLocalNotifications::scheduleChanged, Qt::QueuedConnection);
 }
 
 void DesktopLocalNotifications::cancelAll() {
     reminders_.cancelAll();
+    QMetaObject::invokeMethod(this, [this] { armTimer(); });
     QMetaObject::invokeMethod(this, &DesktopLocalNotifications::scheduleChanged, Qt::QueuedConnection);
 }
 
@@ -61,6 +102,7 @@ int DesktopLocalNotifications::fireNext() {
     auto earliest = std::min_element(pending.begin(), pending.end(),
                                      [](const auto& a, const auto& b) { return a.fireDate < b.fireDate; });
     int fired = reminders_.fireDue(std::max(earliest->fireDate, clock_.now()));
+    armTimer();
     emit scheduleChanged();
     return fired;
 }

@@ -5,15 +5,17 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/InProcessLocalNotifications.h"
 
 namespace ost {
 
-// Reminders for the desktop: kept in memory, fired by a timer against the app's clock, each shown
-// as a desktop notification (freedesktop notifications over D-Bus; a log line where there is no
-// session bus) and then delivered to the app object as the phone would.
+// Reminders for the desktop: kept in memory, fired against the app's clock by one single-shot timer
+// armed for the earliest reminder (none while nothing is scheduled, so an idle app does not wake),
+// each shown as a desktop notification (freedesktop notifications over D-Bus; a log line where there
+// is no session bus) and then delivered to the app object as the phone would.
 class DesktopLocalNotifications final : public QObject, public LocalNotifications {
     Q_OBJECT
 
@@ -30,8 +32,15 @@ class DesktopLocalNotifications final : public QObject, public LocalNotification
     // The app's alerts switched on or off in the desktop's stand-in for the device's settings.
     void setAlertsAllowed(bool allowed) { reminders_.setAlertsAllowed(allowed); }
 
+    // The longest the timer waits before it looks at the clock again.
+    static constexpr int kLongestWaitMs = 60 * 60 * 1000;
+
     // Fires what is due now; returns how many fired.
     int fireDue();
+    // The clock was set or jumped: fires what is due by it now and arms the timer for the next.
+    void clockChanged();
+    // How long the armed timer waits, none when it is not armed.
+    std::optional<int> armedWaitMs() const;
     // Fires the earliest scheduled reminder (and any at the same moment) at once, for the developer
     // panel; returns how many fired.
     int fireNext();
@@ -40,6 +49,7 @@ class DesktopLocalNotifications final : public QObject, public LocalNotification
     void scheduleChanged();
 
   private:
+    void armTimer();
     void deliver(const LocalNotification& notification);
     void showOnDesktop(const LocalNotification& notification);
 

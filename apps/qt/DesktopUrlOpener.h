@@ -6,8 +6,9 @@
 
 namespace ost {
 
-// Hands web pages and e-mail addresses to the desktop (QDesktopServices). A desktop cannot place a
-// call, send a text message or open a phone app's scheme, so those count as "cannot open" and the
+// Hands addresses to the desktop (QDesktopServices): web pages, e-mail, calls and text messages (to a
+// softphone or messaging app where one is installed), maps. Where the desktop opens nothing, openURL
+// says so and the app tells the guest. A phone app's own scheme counts as "cannot open", so the
 // screens take their fallback. With `launch` off (tour, self-test) nothing is started.
 class DesktopUrlOpener final : public UrlOpener {
   public:

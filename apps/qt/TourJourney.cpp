@@ -231,7 +231,7 @@ std::vector<TourStep> TourJourney::steps() {
         [](const UiState& s) { return showsScreen(s, "OSTReservationsTableViewController"); },
         "the reservation list"));
     // The end of a stay: the folio of the stay due out, then its check-out at a later time with
-    // luggage help, ending on the reservation list again.
+    // luggage help and a taxi, ending on the reservation list again.
     steps.push_back(step(
         "due-out-stay", {UiEvent::tap("viewMyStayButton", IndexPath{0, 0})},
         [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); },
@@ -246,7 +246,8 @@ std::vector<TourStep> TourJourney::steps() {
         "the check-out options"));
     steps.push_back(step(
         "check-out-time",
-        {UiEvent::tap("cellSelectedButton", IndexPath{0, 0}), UiEvent::tap("button", IndexPath{0, 2})},
+        {UiEvent::tap("cellSelectedButton", IndexPath{0, 0}),
+         UiEvent::tap("cellSelectedButton", IndexPath{0, 1}), UiEvent::tap("button", IndexPath{0, 2})},
         [](const UiState& s) { return presentsScreen(s, "OSTCheckOutTimeViewController"); },
         "the check-out times"));
     steps.push_back(step(
@@ -261,11 +262,18 @@ std::vector<TourStep> TourJourney::steps() {
         [](const UiState& s) { return presentsScreen(s, "OSTLuggageAssistanceTableViewController"); },
         "the luggage step of the check-out"));
     steps.push_back(step(
-        "check-out-confirmation",
+        "check-out-taxi",
         {UiEvent::typeText("specialInstructionsTextView", "Two bags and a stroller"),
          UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("Confirm")},
+        [](const UiState& s) { return presentsScreen(s, "OSTTaxiPickupTimeViewController"); },
+        "the taxi pick-up times"));
+    steps.push_back(step("check-out-taxi-prompt",
+                         {UiEvent::pickRow("timePicker", 2), UiEvent::tap("selectTimeButton")}, showsAlert,
+                         "the taxi prompt"));
+    steps.push_back(step(
+        "check-out-confirmation", {UiEvent::chooseAlertAction("Request")},
         [](const UiState& s) { return presentsScreen(s, "OSTCheckOutConfirmationViewController"); },
-        "the check-out confirmation"));
+        "the check-out confirmation with its taxi"));
     steps.push_back(step(
         "checked-out", {UiEvent::tap("doneButton")},
         [](const UiState& s) { return showsScreen(s, "OSTReservationsTableViewController"); },

@@ -118,4 +118,35 @@ std::optional<LocalCalendar::TimePoint> LocalCalendar::parseLocal(std::string_vi
     return fromParts(parts);
 }
 
+std::optional<LocalCalendar::OffsetMoment> LocalCalendar::parseWithOffset(std::string_view text) {
+    constexpr std::size_t dateTimeLength = 19;  // yyyy-MM-ddTHH:mm:ss
+    if (text.size() < dateTimeLength + 1 || text[10] != 'T') {
+        return std::nullopt;
+    }
+    auto day = readFields(text.substr(0, 10), '-', 3, 3);
+    auto time = readTimeOfDay(text.substr(11, 8));
+    if (!day || !time || (*day)[1] < 1 || (*day)[1] > 12 || (*day)[2] < 1 || (*day)[2] > 31) {
+        return std::nullopt;
+    }
+    std::string_view zone = text.substr(dateTimeLength);
+    int offsetMinutes = 0;
+    if (zone != "Z") {
+        auto offset = zone.size() == 6 ? readTimeOfDay(zone.substr(1)) : std::nullopt;
+        if (!offset || (zone[0] != '+' && zone[0] != '-') || (*offset)[0] > 14) {
+            return std::nullopt;
+        }
+        offsetMinutes = ((*offset)[0] * 60 + (*offset)[1]) * (zone[0] == '-' ? -1 : 1);
+    }
+    std::tm parts{};
+    parts.tm_year = (*day)[0] - 1900;
+    parts.tm_mon = (*day)[1] - 1;
+    parts.tm_mday = (*day)[2];
+    parts.tm_hour = (*time)[0];
+    parts.tm_min = (*time)[1];
+    parts.tm_sec = (*time)[2];
+    // The written clock time read as UTC, then moved back by the offset it was written in.
+    auto asUtc = std::chrono::system_clock::from_time_t(timegm(&parts));
+    return OffsetMoment{asUtc - std::chrono::minutes(offsetMinutes), (*time)[1], (*time)[2]};
+}
+
 }  // namespace ost::sample

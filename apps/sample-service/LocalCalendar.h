@@ -24,6 +24,15 @@ class LocalCalendar {
 
     // "yyyy-MM-dd" (midnight) or "yyyy-MM-ddTHH:mm:ss", read as local time.
     static std::optional<TimePoint> parseLocal(std::string_view text);
+
+    // "yyyy-MM-ddTHH:mm:ss" followed by "Z" or an offset "+HH:MM" / "-HH:MM": a moment whatever the
+    // process's time zone. `minuteOfHour` receives the minutes as written, before the offset applies.
+    struct OffsetMoment {
+        TimePoint moment;
+        int minuteOfHour = 0;
+        int second = 0;
+    };
+    static std::optional<OffsetMoment> parseWithOffset(std::string_view text);
 };
 
 }  // namespace ost::sample

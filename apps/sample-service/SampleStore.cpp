@@ -386,6 +386,20 @@ nlohmann::json SampleStore::hotelServiceFor(const GuestSession& session, const s
     return hotel->property;
 }
 
+void SampleStore::requireStayForTaxi(const GuestSession& session, const std::string& code) const {
+    std::lock_guard lock(mutex_);
+    if (!data_.hotel(code)) {
+        throw ServiceError(404, fmt::format("No hotel {}.", code));
+    }
+    bool atTheHotel = std::any_of(data_.stays.begin(), data_.stays.end(), [&](const auto& stay) {
+        return stay.tesselCode == code && session.covers(stay.guestId, stay.nameId) &&
+               (stay.status == "IN_HOUSE" || stay.status == "DUE_OUT");
+    });
+    if (!atTheHotel) {
+        throw ServiceError(403, "The signed-in guest has no stay in house or due out at this hotel.");
+    }
+}
+
 DemoData::TimePoint SampleStore::luggagePickupTime(const GuestSession& session, const std::string& code,
                                                    const std::optional<std::string>& roomNumber,
                                                    int responseMinutes) const {

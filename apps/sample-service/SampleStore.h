@@ -62,6 +62,12 @@ class SampleStore {
     nlohmann::json hotelServiceFor(const GuestSession& session, const std::string& code,
                                    const std::string& feature) const;
 
+    DemoData::TimePoint now() const { return clock_.now(); }
+
+    // A taxi is for a guest who is at the hotel today: the hotel must exist (404) and the session's
+    // guest must have a stay there that is in house or due out (403 otherwise).
+    void requireStayForTaxi(const GuestSession& session, const std::string& code) const;
+
     // When the hotel comes for the luggage of the guest's stay in that room: the response time before
     // an arranged later check-out, else the response time from now.
     DemoData::TimePoint luggagePickupTime(const GuestSession& session, const std::string& code,

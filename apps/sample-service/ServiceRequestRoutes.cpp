@@ -1,6 +1,5 @@
 #include "ServiceRequestRoutes.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -34,17 +33,27 @@ bool isUuid(const std::string& text) {
     return true;
 }
 
-// The tickets the valet stand hands out: up to 20 letters, digits, dashes and spaces.
+// A valet ticket as the guest copied it: 1 to 32 characters, any printable ones (the app keeps what
+// was typed), but no control characters, which no ticket carries and a log line should not either.
 bool isValetTicketNumber(const std::string& ticket) {
-    if (ticket.empty() || ticket.size() > 20) {
-        return false;
-    }
-    for (unsigned char c : ticket) {
-        if (std::isalnum(c) == 0 && c != '-' && c != ' ') {
+    constexpr std::size_t longestTicket = 32;
+    std::size_t characters = 0;
+    bool visible = false;
+    for (std::size_t i = 0; i < ticket.size(); ++i) {
+        auto byte = static_cast<unsigned char>(ticket[i]);
+        if (byte < 0x20 || byte == 0x7F) {
             return false;
         }
+        // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < ticket.size() && static_cast<unsigned char>(ticket[i + 1]) <= 0x9F) {
+            return false;
+        }
+        if ((byte & 0xC0) != 0x80) {  // a continuation byte is part of the character before it
+            ++characters;
+        }
+        visible = visible || byte != ' ';
     }
-    return true;
+    return visible && characters <= longestTicket;
 }
 
 }  // namespace
@@ -124,6 +133,35 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
             RouteSupport::sendJson(
                 response, {{"status", "REQUESTED"}, {"estimated_minutes", minutes}, {"pickup_time", pickup}},
                 201);
+        }));
+
+    server.Post(
+        R"(/v1/properties/([^/]+)/taxi_requests)",
+        RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
+            auto session = RouteSupport::requireSession(request, context.sessions);
+            auto body = BodyReader::parse(request.body);
+            auto guestName = body.text("guest_name");
+            auto room = body.optionalText("guest_room_num");
+            auto pickupText = body.text("pickup_time");
+            std::string code = request.matches[1];
+            context.store.requireStayForTaxi(session, code);
+            auto pickup = LocalCalendar::parseWithOffset(pickupText);
+            if (!pickup) {
+                throw ServiceError(422, "\"pickup_time\" must be a date and time with its offset.");
+            }
+            if (pickup->minuteOfHour % 15 != 0 || pickup->second != 0) {
+                throw ServiceError(422, "Taxis are booked on the quarter hour.");
+            }
+            if (pickup->moment < context.store.now()) {
+                throw ServiceError(422, "The pick-up time has passed.");
+            }
+            auto pickupAt = LocalCalendar::momentText(pickup->moment);
+            context.activity.record("taxi request", {{"guest", session.guestId},
+                                                     {"tessel_code", code},
+                                                     {"guest_name", guestName},
+                                                     {"guest_room_num", room.value_or("")},
+                                                     {"pickup_time", pickupAt}});
+            RouteSupport::sendJson(response, {{"status", "REQUESTED"}, {"pickup_time", pickupAt}}, 201);
         }));
 
     server.Post("/v1/ibeacons/detect",

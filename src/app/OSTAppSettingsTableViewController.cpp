@@ -29,6 +29,7 @@ namespace ost {
 
 namespace {
 
+constexpr int forbiddenStatusCode = 403;
 constexpr double kHeaderHeight = 42;
 constexpr double kLocationRowHeight = 54;
 constexpr double kNotificationRowHeight = 63;
@@ -224,8 +225,11 @@ void OSTAppSettingsTableViewController::setIsOn(bool isOn, const std::string& no
             // The switch goes back to what the service still holds.
             settings.setSwitch(switchRow, OSTAppSettingsTableViewControllerNotificationsCell::kSwitchId,
                                !isOn);
-            ost_presentOKAlert(settings, ost_tr(kPreferenceNotChangedTitle),
-                               ost_tr(kPreferenceNotChangedMessage));
+            // Trying again helps after an outage, never when the hotel holds the settings.
+            const char* message = statusCode == forbiddenStatusCode ? kPreferenceManagedByHotelMessage
+                                  : offline                         ? kPreferenceOfflineMessage
+                                                                    : kPreferenceNotChangedMessage;
+            ost_presentOKAlert(settings, ost_tr(kPreferenceNotChangedTitle), ost_tr(message));
         }));
 }
 

@@ -29,6 +29,10 @@ class OSTAppSettingsTableViewController : public OSTTableViewController<> {
     static constexpr const char* kPreferenceNotChangedTitle = ost_catalogued("Unable to change setting");
     static constexpr const char* kPreferenceNotChangedMessage =
         ost_catalogued("Your notification setting could not be changed. Please try again later.");
+    static constexpr const char* kPreferenceManagedByHotelMessage = ost_catalogued(
+        "Your hotel manages these notification settings, so they cannot be changed in the app.");
+    static constexpr const char* kPreferenceOfflineMessage =
+        ost_catalogued("You're not connected to the internet. Your notification setting was not changed.");
 
     OSTAppSettingsTableViewController();
 

@@ -74,8 +74,10 @@ void OSTCheckInViewController::fetchAvailableRooms() {
 }
 
 void OSTCheckInViewController::configureRandomAvailableRoom() {
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    std::string stayKey = reservation ? reservation->reservationId.value_or("") : std::string();
     OSTRoomDatabaseController::shared().fetchAvailableRooms(
-        OSTCheckInUtility::currentTesselCode(), [this](std::vector<OSTRoom> rooms) {
+        OSTCheckInUtility::currentTesselCode(), stayKey, [this](std::vector<OSTRoom> rooms) {
             suggestionFinished_ = true;
             room_ = rooms.empty() ? std::nullopt : std::optional<OSTRoom>(rooms.front());
             if (room_) {

@@ -7,6 +7,11 @@
 namespace ost {
 
 void OSTCheckedInTableViewCell::configureWithRoomNumber(const std::string& roomNumber) {
+    // A stay listed in house may still wait for its room: no number, nothing ready yet.
+    if (roomNumber.find_first_not_of(" \t") == std::string::npos) {
+        roomReadyText_ = kRoomBeingPreparedText;
+        return;
+    }
     roomReadyText_ = fmt::format("Room #{} is ready.", roomNumber);
 }
 

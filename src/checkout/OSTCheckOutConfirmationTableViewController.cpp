@@ -28,7 +28,11 @@ int OSTCheckOutConfirmationTableViewController::numberOfRowsInSection(int sectio
 }
 
 int OSTCheckOutConfirmationTableViewController::determineNumberOfRows() const {
-    return shouldDisplayLuggageAssistanceCell() ? 2 : 1;
+    return 1 + (shouldDisplayLuggageAssistanceCell() ? 1 : 0) + (shouldDisplayTaxiCell() ? 1 : 0);
+}
+
+bool OSTCheckOutConfirmationTableViewController::shouldDisplayTaxiCell() const {
+    return OSTCheckOutUtility::shared().checkoutOptions().taxiPickupTime.has_value();
 }
 
 bool OSTCheckOutConfirmationTableViewController::shouldDisplayLuggageAssistanceCell() const {
@@ -37,7 +41,13 @@ bool OSTCheckOutConfirmationTableViewController::shouldDisplayLuggageAssistanceC
 }
 
 TableRow OSTCheckOutConfirmationTableViewController::cellForRowAtIndexPath(IndexPath path) {
-    return path.row == 0 ? getCheckoutConfirmationCellForTableView() : getLuggageAssistanceCellForTableView();
+    if (path.row == 0) {
+        return getCheckoutConfirmationCellForTableView();
+    }
+    if (path.row == 1 && shouldDisplayLuggageAssistanceCell()) {
+        return getLuggageAssistanceCellForTableView();
+    }
+    return getTaxiCellForTableView();
 }
 
 TableRow OSTCheckOutConfirmationTableViewController::getCheckoutConfirmationCellForTableView() const {
@@ -56,6 +66,19 @@ TableRow OSTCheckOutConfirmationTableViewController::getLuggageAssistanceCellFor
     cell.userInteractionEnabled = false;
     TableRow row(std::move(cell));
     return row;
+}
+
+TableRow OSTCheckOutConfirmationTableViewController::getTaxiCellForTableView() const {
+    OSTSelectableTwoLabelTableViewCell cell;
+    cell.configureWithHeaderText("Taxi", getTaxiDetailText(), true);
+    cell.userInteractionEnabled = false;
+    return TableRow(std::move(cell));
+}
+
+std::string OSTCheckOutConfirmationTableViewController::getTaxiDetailText() const {
+    const auto& pickup = OSTCheckOutUtility::shared().checkoutOptions().taxiPickupTime;
+    return pickup ? fmt::format("Your taxi will pick you up at {}.", ost_shortTimeDescription(*pickup))
+                  : std::string();
 }
 
 std::string OSTCheckOutConfirmationTableViewController::getLuggageAssistanceDetailText() const {

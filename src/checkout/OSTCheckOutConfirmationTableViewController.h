@@ -6,8 +6,8 @@
 
 namespace ost {
 
-// The rows of the check-out confirmation: the preferred time, and the luggage pick-up when the
-// guest asked for it and did not cancel it.
+// The rows of the check-out confirmation: the preferred time, the luggage pick-up when the guest
+// asked for it and did not cancel it, and the taxi when the hotel took the request.
 class OSTCheckOutConfirmationTableViewController : public OSTTableViewController<> {
   public:
     OSTCheckOutConfirmationTableViewController();
@@ -20,10 +20,13 @@ class OSTCheckOutConfirmationTableViewController : public OSTTableViewController
     int determineNumberOfRows() const;
     bool shouldDisplayLuggageAssistanceCell() const;
     std::string getLuggageAssistanceDetailText() const;
+    bool shouldDisplayTaxiCell() const;
+    std::string getTaxiDetailText() const;
 
   private:
     TableRow getCheckoutConfirmationCellForTableView() const;
     TableRow getLuggageAssistanceCellForTableView() const;
+    TableRow getTaxiCellForTableView() const;
 };
 
 }  // namespace ost

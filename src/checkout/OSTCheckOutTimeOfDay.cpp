@@ -51,31 +51,10 @@ std::optional<int> number(std::string_view digits) {
     return value;
 }
 
-}  // namespace
-
-std::optional<OSTCheckOutTimeOfDay> OSTCheckOutTimeOfDay::fromText(std::string_view text) {
-    text = trimmed(text);
-    std::optional<bool> afternoon = takeMeridiem(text);
-
-    std::optional<int> hour;
-    std::optional<int> minutes = 0;
-    if (auto colon = text.find(':'); colon != std::string_view::npos) {
-        hour = number(text.substr(0, colon));
-        std::string_view rest = text.substr(colon + 1);
-        // Seconds may follow; they do not move the offered times.
-        if (auto secondsColon = rest.find(':'); secondsColon != std::string_view::npos) {
-            if (rest.substr(secondsColon + 1).size() != 2 || !number(rest.substr(secondsColon + 1))) {
-                return std::nullopt;
-            }
-            rest = rest.substr(0, secondsColon);
-        }
-        minutes = rest.size() == 2 ? number(rest) : std::nullopt;
-    } else if (text.size() == 4) {
-        hour = number(text.substr(0, 2));
-        minutes = number(text.substr(2));
-    } else {
-        hour = number(text);
-    }
+// The clock time of an hour and minutes read from the text, on the 12-hour clock when AM or PM was
+// given; none when either is missing or out of range.
+std::optional<OSTCheckOutTimeOfDay> validated(std::optional<int> hour, std::optional<int> minutes,
+                                              std::optional<bool> afternoon) {
     if (!hour || !minutes || *minutes > 59) {
         return std::nullopt;
     }
@@ -91,6 +70,41 @@ std::optional<OSTCheckOutTimeOfDay> OSTCheckOutTimeOfDay::fromText(std::string_v
         return std::nullopt;
     }
     return OSTCheckOutTimeOfDay{*hour, *minutes};
+}
+
+}  // namespace
+
+std::optional<OSTCheckOutTimeOfDay> OSTCheckOutTimeOfDay::fromText(std::string_view text) {
+    text = trimmed(text);
+    std::optional<bool> afternoon = takeMeridiem(text);
+
+    std::optional<int> hour;
+    std::optional<int> minutes = 0;
+    // "11:00" as written in most places, "11.00" and "11h00" (or "11h") as written in others.
+    if (auto separator = text.find_first_of(":.hH"); separator != std::string_view::npos) {
+        hour = number(text.substr(0, separator));
+        std::string_view rest = text.substr(separator + 1);
+        bool hourMark = text[separator] == 'h' || text[separator] == 'H';
+        if (hourMark && rest.empty()) {
+            return validated(hour, 0, afternoon);
+        }
+        // Seconds may follow with the same separator; they do not move the offered times.
+        auto secondsSeparator = hourMark ? std::string_view::npos : rest.find(text[separator]);
+        if (secondsSeparator != std::string_view::npos) {
+            std::string_view seconds = rest.substr(secondsSeparator + 1);
+            if (seconds.size() != 2 || !number(seconds)) {
+                return std::nullopt;
+            }
+            rest = rest.substr(0, secondsSeparator);
+        }
+        minutes = rest.size() == 2 ? number(rest) : std::nullopt;
+    } else if (text.size() == 4) {
+        hour = number(text.substr(0, 2));
+        minutes = number(text.substr(2));
+    } else {
+        hour = number(text);
+    }
+    return validated(hour, minutes, afternoon);
 }
 
 }  // namespace ost

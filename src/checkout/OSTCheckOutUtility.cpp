@@ -5,6 +5,7 @@
 #include "OSTCheckOutConfirmationViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
+#include "guestservices/OSTTaxiPickupTimeViewController.h"
 #include "model/OSTDateAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
@@ -76,9 +77,20 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
     OSTServiceCall call(*screen);
     OSTWebService::shared().checkOutForTesselCode(
         *property->tesselCode, *reservation->reservationNameId, delay,
-        call.onSuccess(
-            [this](ViewController&, const nlohmann::json& /*status*/) { displayNextViewController(); }),
+        call.onSuccess([this](ViewController&, const nlohmann::json& /*status*/) {
+            refreshReservationsAfterCheckOut();
+            displayNextViewController();
+        }),
         call.failureAlert(std::string(kCheckoutFailureTitle), std::string(kCheckoutFailureMessage)));
+}
+
+void OSTCheckOutUtility::refreshReservationsAfterCheckOut() {
+    // Unseen by the guest; on failure the stored list stays as it is.
+    OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
+        OSTRequestType::checkOut, [] {},
+        [](const OSTServiceError& error, bool /*offline*/) {
+            OST_LOG("The reservations could not be refreshed after the check-out: {}", error);
+        });
 }
 
 void OSTCheckOutUtility::displayNextViewController() {
@@ -96,7 +108,29 @@ std::unique_ptr<ViewController> OSTCheckOutUtility::getNextViewController() {
         checkoutOptions_.displayedLuggageAssistance = true;
         return getLuggageAssistanceViewController();
     }
+    if (checkoutOptions_.shouldPresentTransportationOptions && !checkoutOptions_.displayedTaxiPickup) {
+        checkoutOptions_.displayedTaxiPickup = true;
+        // Too late in the day for any pick-up time: there is nothing to choose from.
+        if (!OSTTaxiPickupTimeViewController::availableTaxiRequestTimesFrom(checkoutOptions_.checkoutTime)
+                 .empty()) {
+            return getTaxiPickupTimeViewController();
+        }
+        OST_LOG("No taxi pick-up time is left today; the taxi step is skipped");
+    }
     return getCheckoutConfirmationViewController();
+}
+
+std::unique_ptr<ViewController> OSTCheckOutUtility::getTaxiPickupTimeViewController() {
+    OSTTaxiCheckoutStep step;
+    step.checkoutTime = checkoutOptions_.checkoutTime;
+    step.onRequested = [this](Date pickupTime) { taxiRequestedForPickupTime(pickupTime); };
+    step.onSkipped = [this] { displayNextViewController(); };
+    return std::make_unique<OSTTaxiPickupTimeViewController>(std::move(step));
+}
+
+void OSTCheckOutUtility::taxiRequestedForPickupTime(Date pickupTime) {
+    checkoutOptions_.taxiPickupTime = pickupTime;
+    displayNextViewController();
 }
 
 std::unique_ptr<ViewController> OSTCheckOutUtility::getCheckoutConfirmationViewController() {

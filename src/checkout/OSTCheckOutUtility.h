@@ -14,8 +14,8 @@ namespace ost {
 class ViewController;
 
 // Carries one check-out through: keeps the guest's choices, asks the guest to confirm the chosen
-// time, sends the check-out, and then shows the luggage step (once, if asked for) and the
-// confirmation on the stack where the time was chosen.
+// time, sends the check-out, and then shows the luggage step and the taxi step (each once, if asked
+// for) and the confirmation on the stack where the time was chosen.
 class OSTCheckOutUtility {
   public:
     static OSTCheckOutUtility& shared();
@@ -39,13 +39,17 @@ class OSTCheckOutUtility {
     std::unique_ptr<ViewController> getNextViewController();
     std::unique_ptr<ViewController> getCheckoutConfirmationViewController();
     std::unique_ptr<ViewController> getLuggageAssistanceViewController();
+    std::unique_ptr<ViewController> getTaxiPickupTimeViewController();
 
     // The luggage step's two endings in the check-out flow; both move on to the confirmation.
     void luggageAssistanceCompletedWithSpecialInstructions(const std::string& specialInstructions);
     void luggageAssistanceCancelled();
+    // The taxi step's ending with a taxi; without one the flow simply moves on.
+    void taxiRequestedForPickupTime(Date pickupTime);
 
   private:
     void sendCheckOut(std::optional<Date> checkoutTime);
+    void refreshReservationsAfterCheckOut();
 
     OSTCheckoutOptions checkoutOptions_;
     WeakRef<ViewController> checkoutViewController_;

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "OSTConfirmationTitleMessageDoneViewController.h"
 #include "OSTLuggageHeaderTableViewCell.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
@@ -97,13 +97,16 @@ TableRow OSTLuggageAssistanceTableViewController::cellForRowAtIndexPath(IndexPat
 
 void OSTLuggageAssistanceTableViewController::textChanged(const EventTarget& target,
                                                           const std::string& text) {
-    if (target != OSTSpecialInstructionsTableViewCell::kTextViewId || text.find('\n') == std::string::npos) {
+    if (target != OSTSpecialInstructionsTableViewCell::kTextViewId) {
         return;
     }
-    // The return key ends the instructions: the line break is not taken.
-    if (auto* cell = tableView().cellAt<OSTSpecialInstructionsTableViewCell>({0, kSpecialInstructionsRow})) {
-        cell->text.erase(std::remove(cell->text.begin(), cell->text.end(), '\n'), cell->text.end());
+    // The return key ends the instructions: its line break is not taken. Pasted lines are kept.
+    auto* cell = tableView().cellAt<OSTSpecialInstructionsTableViewCell>({0, kSpecialInstructionsRow});
+    if (cell != nullptr && ost_isReturnKeyEdit(instructionsBeforeEdit_, text)) {
+        cell->text = instructionsBeforeEdit_;
+        return;
     }
+    instructionsBeforeEdit_ = text;
 }
 
 std::string OSTLuggageAssistanceTableViewController::specialInstructions() {
@@ -149,7 +152,7 @@ void OSTLuggageAssistanceTableViewController::sendRequest(const std::string& typ
     const auto& property = OSTAppStateManager::shared().currentProperty();
     if (!reservation || !property || !property->tesselCode) {
         OST_LOG("Error: no current stay to ask luggage assistance for");
-        showRequestFailure();
+        showRequestFailure(false);
         return;
     }
     OSTServiceCall call(*this);
@@ -163,19 +166,22 @@ void OSTLuggageAssistanceTableViewController::sendRequest(const std::string& typ
             }
         }),
         call.onFailure([call](OSTLuggageAssistanceTableViewController& screen, const OSTServiceError& error,
-                              bool /*offline*/, int statusCode) {
+                              bool offline, int statusCode) {
             call.log(fmt::format("Luggage assistance request failed ({}): {}", statusCode,
                                  error.localizedDescription));
-            screen.showRequestFailure();
+            screen.showRequestFailure(offline);
         }));
 }
 
-void OSTLuggageAssistanceTableViewController::showRequestFailure() {
+void OSTLuggageAssistanceTableViewController::showRequestFailure(bool offline) {
     // Its one button is the alert's cancel action, unlike the plain OK alert.
     std::vector<AlertAction> actions;
     actions.push_back(AlertAction::actionWithTitle("OK", AlertActionStyle::cancel));
     ost_presentAlert(*this, "Unable to request luggage assistance",
-                     "Sorry, please try again later or contact the front desk for immediate assistance.",
+                     offline ? "You're not connected to the internet. Please try again when you are, or "
+                               "contact the front desk for immediate assistance."
+                             : "Sorry, please try again later or contact the front desk for immediate "
+                               "assistance.",
                      std::move(actions));
 }
 

@@ -39,9 +39,10 @@ class OSTLuggageAssistanceTableViewController : public OSTTableViewController<> 
 
   private:
     void sendRequest(const std::string& typed, const std::string& prefixed);
-    void showRequestFailure();
+    void showRequestFailure(bool offline);
 
     std::optional<OSTLuggageCheckoutStep> checkoutStep_;
+    std::string instructionsBeforeEdit_;  // to tell the return key from a paste
 };
 
 }  // namespace ost

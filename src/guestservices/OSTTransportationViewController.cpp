@@ -45,8 +45,8 @@ OSTTransportationViewController::OSTTransportationViewController(std::string htm
 }
 
 OSTTransportationViewController::~OSTTransportationViewController() {
-    if (locationManager_ != nullptr) {
-        locationManager_->removeObserver(this);
+    if (locationClient_ != nullptr) {
+        locationClient_->services().removeObserver(this);
     }
 }
 
@@ -60,8 +60,8 @@ void OSTTransportationViewController::setupLocationManager() {
         location.authorizationStatus() == LocationAuthorizationStatus::denied) {
         return;
     }
-    locationManager_ = &location;
-    locationManager_->addObserver(this);
+    locationClient_ = std::make_unique<LocationClient>(location);
+    location.addObserver(this);
 }
 
 void OSTTransportationViewController::viewDidLoad() {
@@ -76,21 +76,21 @@ void OSTTransportationViewController::viewDidLoad() {
 
 void OSTTransportationViewController::viewWillAppear(bool animated) {
     OSTAbstractWebViewController::viewWillAppear(animated);  // standard bar, back button without text
-    if (locationManager_ == nullptr) {
+    if (locationClient_ == nullptr) {
         return;
     }
-    if (locationManager_->authorizationStatus() == LocationAuthorizationStatus::notDetermined) {
-        locationManager_->requestAlwaysAuthorization();
+    if (locationClient_->services().authorizationStatus() == LocationAuthorizationStatus::notDetermined) {
+        locationClient_->services().requestAlwaysAuthorization();
     }
     awaitingLocation_ = true;
-    locationManager_->startUpdatingLocation();
+    locationClient_->startUpdatingLocation();
 }
 
 void OSTTransportationViewController::viewWillDisappear(bool /*animated*/) {
     uberButtonTitle_.clear();
-    if (locationManager_ != nullptr && awaitingLocation_) {
+    if (locationClient_ != nullptr && awaitingLocation_) {
         awaitingLocation_ = false;
-        locationManager_->stopUpdatingLocation();
+        locationClient_->stopUpdatingLocation();
     }
 }
 
@@ -172,7 +172,7 @@ void OSTTransportationViewController::locationUpdated(const Coordinate& location
     }
     OST_LOG("didUpdateToLocation: <{:+.8f},{:+.8f}>", location.latitude, location.longitude);
     awaitingLocation_ = false;
-    locationManager_->stopUpdatingLocation();
+    locationClient_->stopUpdatingLocation();
     currentLatitude_ = fmt::format("{:.8f}", location.latitude);
     currentLongitude_ = fmt::format("{:.8f}", location.longitude);
     auto self = weakRef(this);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/OSTUberEstimate.h"
+#include "platform/LocationClient.h"
 #include "platform/LocationObserver.h"
 #include "ui/OSTAbstractWebViewController.h"
 
@@ -29,7 +32,7 @@ class OSTTransportationViewController : public OSTAbstractWebViewController, pub
     ~OSTTransportationViewController() override;
 
     bool isFirstPage() const { return htmlFilename() == kFirstPageName; }
-    bool hasLocationManager() const { return locationManager_ != nullptr; }
+    bool hasLocationManager() const { return locationClient_ != nullptr; }
     const std::optional<std::string>& currentLatitude() const { return currentLatitude_; }
     const std::optional<std::string>& currentLongitude() const { return currentLongitude_; }
     const std::vector<OSTUberEstimate>& uberEstimates() const { return uberEstimates_; }
@@ -56,7 +59,8 @@ class OSTTransportationViewController : public OSTAbstractWebViewController, pub
   private:
     void openPage(const std::string& pageName);
 
-    LocationServices* locationManager_ = nullptr;
+    // The screen's own request for updates: stopping it leaves beacon ranging's updates running.
+    std::unique_ptr<LocationClient> locationClient_;
     bool awaitingLocation_ = false;
     std::optional<std::string> currentLatitude_;
     std::optional<std::string> currentLongitude_;

@@ -1,5 +1,7 @@
 #include "OSTValetServiceTableViewController.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
+#include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageAdditions.h"
 #include "ui/OSTServiceCall.h"
 
@@ -127,8 +130,17 @@ void OSTValetServiceTableViewController::sendValetRequest() {
     OSTWebService::shared().requestValetServiceWithTicketNumber(
         ticketNumber_.value_or(""), reservation.value_or(OSTReservation{}),
         call.onSuccess([](OSTValetServiceTableViewController& screen) { screen.showRequestSent(); }),
-        call.failureAlert("Unable to request your car",
-                          "Please look for the valet out front to help retrieve your vehicle."));
+        call.onFailure([call](OSTValetServiceTableViewController& screen, const OSTServiceError& error,
+                              bool offline) {
+            call.log(fmt::format("Error: Unable to request your car. Details: {}", error));
+            // Offline, the stand never heard of the request; refused, it did and said no.
+            ost_presentOKAlert(screen, "Unable to request your car",
+                               offline
+                                   ? "You're not connected to the internet, so the valet stand did not "
+                                     "get your request. Please look for the valet out front to help "
+                                     "retrieve your vehicle."
+                                   : "Please look for the valet out front to help retrieve your vehicle.");
+        }));
 }
 
 void OSTValetServiceTableViewController::showRequestSent() {

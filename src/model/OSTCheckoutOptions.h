@@ -14,6 +14,8 @@ struct OSTCheckoutOptions {
     bool cancelledLuggageAssistance = false;
     bool hasSpecialInstructionsForLuggageAssistance = false;
     bool shouldPresentTransportationOptions = false;
+    bool displayedTaxiPickup = false;
+    std::optional<Date> taxiPickupTime;  // set once the hotel took a taxi request
 };
 
 }  // namespace ost

@@ -95,9 +95,9 @@ int leadingInteger(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::string format(Date date, const char* pattern) {
+std::string format(Date date, const char* pattern, const icu::Locale& locale = deviceLocale()) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(icu::UnicodeString(pattern), deviceLocale(), status);
+    icu::SimpleDateFormat formatter(icu::UnicodeString(pattern), locale, status);
     if (U_FAILURE(status)) {
         return {};
     }
@@ -194,6 +194,11 @@ std::string ost_shortTimeDescription(Date date) {
     return formatChangingCase(date, "h:mm a", false);
 }
 
+std::string ost_localDateTimeWithOffsetString(Date date) {
+    // A machine format: POSIX digits whatever the device's locale.
+    return format(date, "yyyy-MM-dd'T'HH:mm:ssxxx", icu::Locale("en_US_POSIX"));
+}
+
 Date ost_todayInLocalTime() {
     Date now = AppContext::current().clock().now();
     return fromComponents(ost_getYear(now), ost_getMonth(now), ost_getDay(now));
@@ -282,6 +287,13 @@ Date ost_nextAvailableTimeForDate(Date date, int incrementMinutes) {
         minute += incrementMinutes - minute % incrementMinutes;
     }
     return fromComponents(year, month, day, hour, minute);
+}
+
+Date ost_roundedUpToIncrement(Date date, int incrementMinutes) {
+    Date next = ost_nextAvailableTimeForDate(date, incrementMinutes);
+    Date previous = ost_dateByAddingMinutes(-incrementMinutes, next);
+    // Already on a step (to the second): it stays.
+    return previous == date ? previous : next;
 }
 
 }  // namespace ost

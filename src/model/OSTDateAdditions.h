@@ -27,6 +27,8 @@ std::string ost_monthDayYearString(Date date);               // "MMM dd, yyyy", 
 std::string ost_dayOfWeekMonthDayYearString(Date date);      // "EEE, MMM dd, yyyy": Thu, Mar 05, 2015
 std::string ost_fullDayOfWeekMonthDayYearString(Date date);  // "EEEE, MMM dd, yyyy"
 std::string ost_shortTimeDescription(Date date);             // "h:mm a", lower-cased: 3:05 pm
+// Local date and time with the device time zone's offset: 2026-12-14T10:45:00-05:00.
+std::string ost_localDateTimeWithOffsetString(Date date);
 
 // Construction and arithmetic.
 Date ost_todayInLocalTime();
@@ -50,5 +52,7 @@ bool ost_isDate(Date date, Date withinOneDayBeforeDate);
 // Time lists.
 std::vector<Date> ost_timesBetweenStartTime(Date start, Date end, int incrementMinutes);
 Date ost_nextAvailableTimeForDate(Date date, int incrementMinutes);
+// The date itself when it lies on a step of the increment, else the next step (seconds dropped).
+Date ost_roundedUpToIncrement(Date date, int incrementMinutes);
 
 }  // namespace ost

@@ -6,6 +6,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -110,6 +112,15 @@ std::string ost_foldedForSearch(std::string_view text) {
     std::string result;
     folded.toUTF8String(result);
     return result;
+}
+
+bool ost_isReturnKeyEdit(std::string_view before, std::string_view text) {
+    if (text.size() != before.size() + 1) {
+        return false;
+    }
+    auto differ = std::mismatch(before.begin(), before.end(), text.begin());
+    std::size_t at = static_cast<std::size_t>(differ.first - before.begin());
+    return text[at] == '\n' && text.substr(at + 1) == before.substr(at);
 }
 
 }  // namespace ost

@@ -25,5 +25,8 @@ std::string ost_displayPriceWithCents(int64_t cents);
 // "creme" is found in "Crème" and "TOWEL" in "towel". UTF-8 in and out; invalid bytes stay as they are
 // in ASCII-only text and become U+FFFD otherwise.
 std::string ost_foldedForSearch(std::string_view text);
+// True when `text` is `before` with one line break inserted somewhere: the return key pressed in a
+// text view. A pasted text with line breaks in it is not.
+bool ost_isReturnKeyEdit(std::string_view before, std::string_view text);
 
 }  // namespace ost

@@ -27,8 +27,9 @@ class LocationServices {
     virtual double maximumRegionMonitoringDistance() const = 0;
     virtual std::optional<Coordinate> lastLocation() const = 0;
 
-    virtual void startUpdatingLocation() = 0;
-    virtual void stopUpdatingLocation() = 0;
+    // Updates run while any client (a LocationClient) asks for them; each stops only its own request.
+    virtual void startUpdatingLocation(const void* client) = 0;
+    virtual void stopUpdatingLocation(const void* client) = 0;
     virtual bool isUpdatingLocation() const = 0;
 
     virtual void startMonitoring(const BeaconRegion& region) = 0;

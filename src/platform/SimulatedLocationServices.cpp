@@ -66,11 +66,11 @@ std::optional<Coordinate> SimulatedLocationServices::lastLocation() const {
     return location_;
 }
 
-void SimulatedLocationServices::startUpdatingLocation() {
+void SimulatedLocationServices::startUpdatingLocation(const void* client) {
     std::optional<Coordinate> location;
     {
         std::lock_guard lock(mutex_);
-        updatingLocation_ = true;
+        updatingClients_.insert(client);
         location = location_;
     }
     if (location) {
@@ -78,14 +78,14 @@ void SimulatedLocationServices::startUpdatingLocation() {
     }
 }
 
-void SimulatedLocationServices::stopUpdatingLocation() {
+void SimulatedLocationServices::stopUpdatingLocation(const void* client) {
     std::lock_guard lock(mutex_);
-    updatingLocation_ = false;
+    updatingClients_.erase(client);
 }
 
 bool SimulatedLocationServices::isUpdatingLocation() const {
     std::lock_guard lock(mutex_);
-    return updatingLocation_;
+    return !updatingClients_.empty();
 }
 
 void SimulatedLocationServices::startMonitoring(const BeaconRegion& region) {
@@ -191,7 +191,7 @@ void SimulatedLocationServices::setLocation(Coordinate coordinate) {
     {
         std::lock_guard lock(mutex_);
         location_ = coordinate;
-        updating = updatingLocation_;
+        updating = !updatingClients_.empty();
     }
     if (updating) {
         notify([coordinate](LocationObserver& o) { o.locationUpdated(coordinate); });

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "LocationServices.h"
 
@@ -19,8 +20,8 @@ class SimulatedLocationServices final : public LocationServices {
     double maximumRegionMonitoringDistance() const override { return maximumDistance_; }
     std::optional<Coordinate> lastLocation() const override;
 
-    void startUpdatingLocation() override;
-    void stopUpdatingLocation() override;
+    void startUpdatingLocation(const void* client) override;
+    void stopUpdatingLocation(const void* client) override;
     bool isUpdatingLocation() const override;
 
     void startMonitoring(const BeaconRegion& region) override;
@@ -61,7 +62,7 @@ class SimulatedLocationServices final : public LocationServices {
     std::optional<LocationAuthorizationStatus> answer_ = LocationAuthorizationStatus::authorizedAlways;
     int authorizationRequests_ = 0;
     bool bluetoothOn_ = false;
-    bool updatingLocation_ = false;
+    std::set<const void*> updatingClients_;  // the clients that asked for updates
     std::optional<Coordinate> location_;
     std::map<std::string, BeaconRegion> monitoredBeaconRegions_;
     std::vector<CircularRegion> monitoredCircularRegions_;

@@ -28,6 +28,7 @@ std::string upperCased(std::string text) {
 
 OSTBeaconManager::OSTBeaconManager()
     : locationManager_(LocationServices::shared()),
+      locationClient_(locationManager_),
       beaconRegion_{std::string(OSTAppConfiguration::beaconProximityUUID),
                     std::string(OSTAppConfiguration::beaconRegionIdentifier), std::nullopt, std::nullopt},
       // The radio's state when the manager starts counts as its first report; later ones arrive as events.
@@ -57,13 +58,13 @@ void OSTBeaconManager::startRangingForBeacons() {
         return;
     }
     locationManager_.startRangingBeacons(beaconRegion_);
-    locationManager_.startUpdatingLocation();
+    locationClient_.startUpdatingLocation();
     OST_LOG("Started ranging for beacons");
 }
 
 void OSTBeaconManager::stopRangingForBeacon(const BeaconRegion& region) {
     locationManager_.stopRangingBeacons(region);
-    locationManager_.stopUpdatingLocation();
+    locationClient_.stopUpdatingLocation();
     OST_LOG("Stopped ranging for beacons");
 }
 

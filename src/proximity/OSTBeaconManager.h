@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Date.h"
+#include "platform/LocationClient.h"
 #include "platform/LocationObserver.h"
 #include "platform/LocationServices.h"
 
@@ -42,6 +43,7 @@ class OSTBeaconManager final : public LocationObserver {
     void reportBeacon(const Beacon& beacon);
 
     LocationServices& locationManager_;
+    LocationClient locationClient_;  // its own request for updates, apart from any screen's
     BeaconRegion beaconRegion_;
     bool bluetoothEnabled_ = false;
 };

@@ -31,13 +31,15 @@ StayKeys currentStayKeys() {
 
 OSTMyRequestsTableViewController::OSTMyRequestsTableViewController()
     : OSTTableViewController(TableStyle::plain, {std::string(OSTTwoLabelAndSeparatorHeaderCell::kName)},
-                             {std::string(OSTTwoLabelAndSeparatorTableViewCell::kName)}) {
+                             {std::string(OSTTwoLabelAndSeparatorTableViewCell::kName),
+                              std::string(OSTSingleButtonTableViewCell::kName)}) {
     setTitle("My Requests");
     setOst_displaysMenuButton(true);
     tableView().setAllowsSelection(false);
     persistedObserver_ = NotificationCenter::shared().addObserver(
         OST_ITEM_REQUESTS_PERSISTED_NOTIFICATION, [self = weakRef(this)](const Notification&) {
             if (auto* screen = self.get()) {
+                screen->loadFailed_ = false;
                 screen->loadItemRequestsFromDatabase();
             }
         });
@@ -130,21 +132,35 @@ void OSTMyRequestsTableViewController::loadItemRequestsFromDatabase() {
         [this](std::vector<OSTItemRequest> requests) { setDataSourceItems(std::move(requests)); }, nullptr);
 }
 
-void OSTMyRequestsTableViewController::fetchItemRequests() {
+void OSTMyRequestsTableViewController::fetchItemRequests(OSTCallIndicator indicator) {
     StayKeys stay = currentStayKeys();
-    // A refresh the guest did not ask for: it runs without the HUD.
-    OSTServiceCall call(*this, OSTCallIndicator::none);
+    OSTServiceCall call(*this, indicator);
     OSTWebService::shared().getItemRequestsForTesselCode(
         stay.tesselCode, stay.reservationNameId,
-        call.onFailure([call](OSTMyRequestsTableViewController&, const OSTServiceError& error, bool, int) {
-            call.log(fmt::format("Unable to retrieve item requests from the web service. Error: {}",
-                                 error.localizedDescription));
-        }));
+        call.onFailure(
+            [call](OSTMyRequestsTableViewController& screen, const OSTServiceError& error, bool, int) {
+                call.log(fmt::format("Unable to retrieve item requests from the web service. Error: {}",
+                                     error.localizedDescription));
+                // An empty list would read as "no requests"; the stored ones, if any, stay shown.
+                screen.loadFailed_ = true;
+                screen.tableView().reloadData();
+            }));
+}
+
+void OSTMyRequestsTableViewController::tryAgainTapped() {
+    fetchItemRequests(OSTCallIndicator::progressHUD);
+}
+
+bool OSTMyRequestsTableViewController::showsLoadFailure() const {
+    return loadFailed_ && dataSourceItems().empty();
 }
 
 int OSTMyRequestsTableViewController::numberOfRowsInSection(int section) {
     if (section != 0) {
         return 0;
+    }
+    if (showsLoadFailure()) {
+        return 2;  // the message and Try Again
     }
     return dataSourceItems().empty() ? 1 : static_cast<int>(dataSourceItems().size());
 }
@@ -160,7 +176,21 @@ double OSTMyRequestsTableViewController::heightForHeaderInSection(int) {
 }
 
 TableRow OSTMyRequestsTableViewController::cellForRowAtIndexPath(IndexPath path) {
+    if (showsLoadFailure() && path.row == kTryAgainRow) {
+        OSTSingleButtonTableViewCell tryAgain;
+        tryAgain.configureWithTitle("Try Again");
+        tableView().onTapped(path, [self = weakRef(this)] {
+            if (auto* screen = self.get()) {
+                screen->tryAgainTapped();
+            }
+        });
+        return tryAgain;
+    }
     OSTTwoLabelAndSeparatorTableViewCell cell;
+    if (showsLoadFailure()) {
+        cell.configureWithLeftText(std::string(kLoadFailureText), "", false);
+        return cell;
+    }
     if (dataSourceItems().empty()) {
         cell.configureWithLeftText(std::string(OSTLabelAndSeparatorTableViewCell::kNoResultsText), "", false);
         return cell;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "model/OSTItemRequest.h"
 #include "platform/ClockTimers.h"
 #include "platform/NotificationCenter.h"
+#include "ui/OSTServiceCall.h"
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
@@ -27,8 +29,15 @@ class OSTMyRequestsTableViewController : public OSTTableViewController<OSTItemRe
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    static constexpr std::string_view kLoadFailureText = "Your requests could not be loaded.";
+    static constexpr int kTryAgainRow = 1;
+
     void loadItemRequestsFromDatabase();
-    void fetchItemRequests();
+    // The timed and foreground refreshes run unseen; Try Again, asked for by the guest, under the HUD.
+    void fetchItemRequests(OSTCallIndicator indicator = OSTCallIndicator::none);
+    void tryAgainTapped();
+    // The last fetch failed and nothing is stored to show instead.
+    bool showsLoadFailure() const;
 
     int numberOfRowsInSection(int section) override;
     std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
@@ -48,6 +57,7 @@ class OSTMyRequestsTableViewController : public OSTTableViewController<OSTItemRe
     bool applicationActive_ = true;
     // The app came back while this screen was covered (by the loading screen, say): refresh when it shows.
     bool refreshWhenShown_ = false;
+    bool loadFailed_ = false;  // until a fetch succeeds
 };
 
 }  // namespace ost

@@ -82,7 +82,8 @@ void OSTRequestItemDetailViewController::cancelTapped() {
 
 void OSTRequestItemDetailViewController::requestNowTapped() {
     const auto& reservation = OSTAppStateManager::shared().currentReservation();
-    if (!reservation || !reservation->isInHouse()) {
+    // Checked in and due out today still counts as staying; the service has the last word (403).
+    if (!reservation || !(reservation->isInHouse() || reservation->isCheckedIn)) {
         showAlert(kUnableTitle, kUnableMessage);
         return;
     }

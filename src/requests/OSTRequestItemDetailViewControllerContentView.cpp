@@ -4,23 +4,10 @@
 
 #include <algorithm>
 
+#include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 
 namespace ost {
-
-namespace {
-
-// True when `text` is `before` with one line break inserted somewhere.
-bool isOneLineBreakAdded(const std::string& before, const std::string& text) {
-    if (text.size() != before.size() + 1) {
-        return false;
-    }
-    auto differ = std::mismatch(before.begin(), before.end(), text.begin());
-    std::size_t at = static_cast<std::size_t>(differ.first - before.begin());
-    return text[at] == '\n' && text.compare(at + 1, std::string::npos, before, at) == 0;
-}
-
-}  // namespace
 
 OSTRequestItemDetailViewControllerContentView::OSTRequestItemDetailViewControllerContentView(OSTItem item)
     : item_(std::move(item)) {}
@@ -42,7 +29,7 @@ std::string OSTRequestItemDetailViewControllerContentView::quantityText() const 
 }
 
 void OSTRequestItemDetailViewControllerContentView::specialInstructionsChanged(const std::string& text) {
-    if (isOneLineBreakAdded(specialInstructions_, text)) {
+    if (ost_isReturnKeyEdit(specialInstructions_, text)) {
         editing_ = false;
         return;
     }

@@ -9,7 +9,11 @@
 #include "core/OSTTopScreens.h"
 #include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
+#include "platform/AppContext.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UrlOpener.h"
+#include "service/OSTRequestType.h"
+#include "service/OSTWebService.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
 #include "ui/AppDelegateInterface.h"
@@ -24,10 +28,29 @@ OSTReservationsTableViewController::OSTReservationsTableViewController()
     setOst_displaysMenuButton(true);
 }
 
+OSTReservationsTableViewController::~OSTReservationsTableViewController() {
+    if (AppContext* context = AppContext::currentOrNull()) {
+        if (auto* center = context->installed<NotificationCenter>()) {
+            center->removeObserver(static_cast<const void*>(this));
+        }
+    }
+}
+
 void OSTReservationsTableViewController::viewDidLoad() {
     OSTTableViewController::viewDidLoad();
     tableView().setAllowsSelection(false);
     loadReservationsAndPropertiesFromDatabase();
+    // The guest may leave the check-out before the stays fetched after it have arrived.
+    NotificationCenter::shared().addObserver(
+        OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION,
+        [this](const Notification& notification) {
+            const auto& info = notification.userInfo;
+            if (info.is_object() &&
+                info.value("requestType", -1) == static_cast<int>(OSTRequestType::checkOut)) {
+                loadReservationsAndPropertiesFromDatabase();
+            }
+        },
+        this);
 }
 
 void OSTReservationsTableViewController::viewWillAppear(bool /*animated*/) {

@@ -15,13 +15,15 @@ namespace ost {
 
 // The guest's stored reservations under "Current Stay" and "Upcoming Stays", each opening its My Stay
 // screen. With no reservation at all it offers to call the chain's reservations line. It reads the
-// store once, when it loads, and makes no service call.
+// store when it loads, and again when the stays fetched after a check-out are stored; it makes no
+// service call.
 class OSTReservationsTableViewController : public OSTTableViewController<> {
   public:
     static constexpr const char* kCurrentStaySection = ost_catalogued("Current Stay");
     static constexpr const char* kUpcomingStaysSection = ost_catalogued("Upcoming Stays");
 
     OSTReservationsTableViewController();
+    ~OSTReservationsTableViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

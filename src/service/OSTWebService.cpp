@@ -489,4 +489,18 @@ void OSTWebService::luggageAssitanceWithTesselCode(const std::string& tesselCode
          std::move(body), ignoringAnswer(onSuccess), longFailure(onFailure));
 }
 
+void OSTWebService::requestTaxiWithTesselCode(const std::string& tesselCode, const std::string& guestName,
+                                              const std::optional<std::string>& roomNumber,
+                                              const std::string& pickupTime, Success onSuccess,
+                                              LongFailure onFailure) {
+    OrderedJson body = OrderedJson::object();
+    body["guest_name"] = guestName;
+    if (roomNumber) {
+        body["guest_room_num"] = *roomNumber;
+    }
+    body["pickup_time"] = pickupTime;
+    send(HTTPMethod::POST, fmt::format("properties/{}/taxi_requests", escapedPathSegment(tesselCode)),
+         std::move(body), ignoringAnswer(onSuccess), longFailure(onFailure));
+}
+
 }  // namespace ost

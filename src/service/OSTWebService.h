@@ -95,6 +95,10 @@ class OSTWebService {
     void luggageAssitanceWithTesselCode(const std::string& tesselCode, const std::string& guestName,
                                         const std::string& roomNumber, const std::string& instructions,
                                         Success onSuccess, LongFailure onFailure);
+    // The pick-up time is a local date-time with its offset; without a room the key is left out.
+    void requestTaxiWithTesselCode(const std::string& tesselCode, const std::string& guestName,
+                                   const std::optional<std::string>& roomNumber,
+                                   const std::string& pickupTime, Success onSuccess, LongFailure onFailure);
 
     // --- Shared pieces
 

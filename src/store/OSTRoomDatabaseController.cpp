@@ -2,21 +2,48 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 #include "OSTDatabaseController.h"
 #include "OSTRoomAttributeDatabaseController.h"
 #include "platform/AppContext.h"
 
 namespace ost {
 
+namespace {
+
+constexpr std::size_t kSuggestedRooms = 2;
+
+// FNV-1a: the same value in every run and on every machine, unlike std::hash.
+uint64_t stableHash(std::string_view text) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
 OSTRoomDatabaseController& OSTRoomDatabaseController::shared() {
     return AppContext::current().shared<OSTRoomDatabaseController>();
 }
 
-void OSTRoomDatabaseController::fetchAvailableRooms(const std::string& tesselCode,
+void OSTRoomDatabaseController::fetchAvailableRooms(const std::string& tesselCode, const std::string& stayKey,
                                                     const RoomsCallback& onSuccess) {
-    auto rooms = OSTDatabaseController::shared()
-                     .runFetchForClass<OSTRoom>("SELECT * FROM room ORDER BY Random() LIMIT 2")
-                     .allFetchedObjects();
+    auto rooms =
+        OSTDatabaseController::shared().runFetchForClass<OSTRoom>("SELECT * FROM room").allFetchedObjects();
+    auto rank = [&stayKey](const OSTRoom& room) {
+        return std::pair(stableHash(stayKey + '\n' + room.roomNumber.value_or("")), room.roomNumber);
+    };
+    std::sort(rooms.begin(), rooms.end(),
+              [&](const OSTRoom& a, const OSTRoom& b) { return rank(a) < rank(b); });
+    if (rooms.size() > kSuggestedRooms) {
+        rooms.resize(kSuggestedRooms);
+    }
     addRoomAttributesToRooms(rooms, tesselCode);
     onSuccess(std::move(rooms));
 }

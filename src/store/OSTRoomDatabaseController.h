@@ -18,8 +18,10 @@ class OSTRoomDatabaseController {
 
     static OSTRoomDatabaseController& shared();
 
-    // At most two rooms picked at random, with their attributes.
-    void fetchAvailableRooms(const std::string& tesselCode, const RoomsCallback& onSuccess);
+    // At most two rooms, with their attributes, in an order drawn from the stay's key (its reservation
+    // identifier): a guest who comes back to check-in is offered the same rooms, another stay others.
+    void fetchAvailableRooms(const std::string& tesselCode, const std::string& stayKey,
+                             const RoomsCallback& onSuccess);
     // The rooms that have every one of the attributes, by room number, with their attributes. The same
     // attribute given twice matches no room; no attributes match no room.
     void fetchRoomsWithAssociatedRoomAttributes(const std::vector<OSTRoomAttribute>& roomAttributes,

@@ -177,5 +177,39 @@ TEST_F(DateAdditionsTest, NextAvailableTimeMovesToTheNextStep) {
     }
 }
 
+TEST_F(DateAdditionsTest, RoundingUpKeepsATimeOnAStep) {
+    struct Case {
+        Date date;
+        Date expected;
+    };
+    for (const Case& c : {Case{march5At(11, 0), march5At(11, 0)}, Case{march5At(11, 0, 1), march5At(11, 15)},
+                          Case{march5At(11, 5), march5At(11, 15)},
+                          Case{march5At(23, 50), Date::fromSeconds(march5Midnight + 86400)}}) {
+        EXPECT_EQ(ost_roundedUpToIncrement(c.date, 15), c.expected) << ost_shortTimeDescription(c.date);
+    }
+}
+
+TEST_F(DateAdditionsTest, LocalDateTimeCarriesTheZonesOffsetOfThatDay) {
+    struct Case {
+        const char* zone;
+        const char* locale;
+        Date date;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"America/New_York", "en_US", march5At(10, 45), "2015-03-05T10:45:00-05:00"},
+             Case{"America/New_York", "en_US", Date::fromSeconds(march9Midnight),
+                  "2015-03-09T00:00:00-04:00"},
+             Case{"UTC", "en_US", march5At(10, 45), "2015-03-05T15:45:00+00:00"},
+             Case{"Asia/Kathmandu", "en_US", march5At(10, 45), "2015-03-05T21:30:00+05:45"},
+             // Machine digits whatever the device's language.
+             Case{"Asia/Kolkata", "ar_EG", march5At(10, 45), "2015-03-05T21:15:00+05:30"},
+         }) {
+        context.context().deviceSettings().setTimeZoneId(c.zone);
+        context.context().deviceSettings().setLocaleId(c.locale);
+        EXPECT_EQ(ost_localDateTimeWithOffsetString(c.date), c.expected) << c.zone;
+    }
+}
+
 }  // namespace
 }  // namespace ost

@@ -164,12 +164,24 @@ TEST(ServiceRequestsTest, ValetAndLuggageRequestsAreRecordedWhereTheHotelOffersT
                         member)
                   .status,
               400);
-    for (const char* ticket : {"", "A/0917", "<script>", "A-0917-0918-0919-0920-1"}) {
-        auto refused =
-            service.send("POST", "/v1/properties/OSTSKV/valet_requests",
-                         nlohmann::json{{"valet_number", ticket}, {"guest_name", "Liora Castellan"}}, member);
-        EXPECT_EQ(refused.status, 422) << ticket;
-        EXPECT_EQ(refused.body["error"], "The valet stand has issued no such ticket number.") << ticket;
+    struct TicketCase {
+        std::string ticket;
+        int status;
+    };
+    // Whatever the stand printed is taken; blanks, control characters and long texts are not.
+    for (const TicketCase& c :
+         {TicketCase{"A/0917", 201}, TicketCase{"#12 \u00e9t\u00e9", 201},
+          TicketCase{std::string(32, '7'), 201}, TicketCase{"\u00e9" + std::string(31, 'e'), 201},
+          TicketCase{std::string(33, '7'), 422}, TicketCase{"", 422}, TicketCase{"   ", 422},
+          TicketCase{"A\n0917", 422}, TicketCase{"A\t1", 422}, TicketCase{"A\x7f", 422},
+          TicketCase{"A\u0085", 422}}) {
+        auto answer = service.send(
+            "POST", "/v1/properties/OSTSKV/valet_requests",
+            nlohmann::json{{"valet_number", c.ticket}, {"guest_name", "Liora Castellan"}}, member);
+        EXPECT_EQ(answer.status, c.status) << c.ticket;
+        if (c.status == 422) {
+            EXPECT_EQ(answer.body["error"], "The valet stand has issued no such ticket number.") << c.ticket;
+        }
     }
 
     auto luggage = nlohmann::json{{"guest_name", "Liora Castellan"},
@@ -180,7 +192,7 @@ TEST(ServiceRequestsTest, ValetAndLuggageRequestsAreRecordedWhereTheHotelOffersT
     EXPECT_EQ(service.send("POST", "/v1/properties/OSTSKV/luggage_requests", luggage).status, 401);
 
     auto valets = service.server().activity().entries("valet request");
-    ASSERT_EQ(valets.size(), 2u);
+    ASSERT_EQ(valets.size(), 6u);
     EXPECT_EQ(valets[0]["valet_number"], "A-0917");
     EXPECT_EQ(valets[0]["guest_room_num"], "1702");
     auto luggages = service.server().activity().entries("luggage request");
@@ -211,6 +223,55 @@ TEST(ServiceRequestsTest, LuggageIsPickedUpNowOrBeforeAnArrangedCheckOut) {
     ASSERT_EQ(recorded.size(), 2u);
     EXPECT_EQ(recorded[1]["instructions"], "[Time submitted: (10:00 am)] Two bags");
     EXPECT_EQ(recorded[1]["pickup_time"], "2026-03-10T10:48:00Z");
+}
+
+TEST(ServiceRequestsTest, ATaxiIsBookedOnAQuarterHourAheadForAGuestAtTheHotelToday) {
+    SampleServiceHarness service;  // 10:00 in Denver, six hours behind UTC in March
+    auto member = service.signInMember();
+    auto guest = service.signInGuest();
+    auto taxi = [](const std::string& pickup) {
+        return nlohmann::json{
+            {"guest_name", "Liora Castellan"}, {"guest_room_num", "1702"}, {"pickup_time", pickup}};
+    };
+    struct Case {
+        const char* name;
+        std::string code;
+        nlohmann::json body;
+        std::optional<std::string> session;
+        int status;
+    };
+    auto noRoom = taxi("2026-03-10T11:00:00-06:00");
+    noRoom.erase("guest_room_num");
+    for (const Case& c : {
+             Case{"due out, quarter hour ahead", "OSTSKV", taxi("2026-03-10T10:45:00-06:00"), member, 201},
+             Case{"the same moment in UTC", "OSTSKV", taxi("2026-03-10T16:45:00Z"), member, 201},
+             Case{"without a room", "OSTSKV", noRoom, member, 201},
+             Case{"in house elsewhere", "OSTCPR", taxi("2026-03-10T23:45:00-06:00"), member, 201},
+             Case{"between quarters", "OSTSKV", taxi("2026-03-10T10:50:00-06:00"), member, 422},
+             Case{"with seconds", "OSTSKV", taxi("2026-03-10T10:45:30-06:00"), member, 422},
+             Case{"passed", "OSTSKV", taxi("2026-03-10T09:45:00-06:00"), member, 422},
+             Case{"passed, given in another offset", "OSTSKV", taxi("2026-03-10T10:45:00-05:00"), member,
+                  422},
+             Case{"no offset", "OSTSKV", taxi("2026-03-10T10:45:00"), member, 422},
+             Case{"not a time", "OSTSKV", taxi("soon"), member, 422},
+             Case{"time as a number", "OSTSKV", nlohmann::json{{"guest_name", "L"}, {"pickup_time", 1045}},
+                  member, 400},
+             Case{"only due in there", "OSTHBR", taxi("2026-03-10T10:45:00-06:00"), member, 403},
+             Case{"another guest", "OSTSKV", taxi("2026-03-10T10:45:00-06:00"), guest, 403},
+             Case{"no such hotel", "NOPE", taxi("2026-03-10T10:45:00-06:00"), member, 404},
+             Case{"signed out", "OSTSKV", taxi("2026-03-10T10:45:00-06:00"), std::nullopt, 401},
+         }) {
+        auto answer = service.send("POST", "/v1/properties/" + c.code + "/taxi_requests", c.body, c.session);
+        EXPECT_EQ(answer.status, c.status) << c.name << ": " << answer.body.dump();
+    }
+    auto recorded = service.server().activity().entries("taxi request");
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[0]["pickup_time"], "2026-03-10T10:45:00Z");  // the service's local form
+    EXPECT_EQ(recorded[1]["pickup_time"], "2026-03-10T10:45:00Z");
+    EXPECT_EQ(recorded[0]["guest_room_num"], "1702");
+    EXPECT_EQ(recorded[2]["guest_room_num"], "");
+    EXPECT_EQ(recorded[3]["tessel_code"], "OSTCPR");
+    EXPECT_EQ(recorded[0]["guest"], "liora");
 }
 
 TEST(ServiceRequestsTest, BeaconSightingsAreRecordedAndMalformedOnesRefused) {

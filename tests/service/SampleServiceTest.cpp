@@ -196,7 +196,7 @@ TEST_F(SampleServiceTest, ADueInGuestPicksAnAvailableRoomAndChecksIn) {
     runUntil([&] { return roomsStored; });
     std::vector<OSTRoom> rooms;
     OSTRoomDatabaseController::shared().fetchAvailableRooms(
-        "OSTHBR", [&](std::vector<OSTRoom> found) { rooms = found; });
+        "OSTHBR", stay.reservationId.value_or(""), [&](std::vector<OSTRoom> found) { rooms = found; });
     ASSERT_FALSE(rooms.empty());
     std::string chosen = rooms[0].roomNumber.value_or("");
 

@@ -224,7 +224,7 @@ TEST_F(WebServiceStayTest, AvailableRoomsReplaceAllRoomsAndTheirAttributePairs) 
             OSTRoomDatabaseController::shared().fetchRoomsWithAssociatedRoomAttributes(
                 {bayView}, "OSTHBR", [&](std::vector<OSTRoom> rooms) { withBayView = std::move(rooms); });
             OSTRoomDatabaseController::shared().fetchAvailableRooms(
-                "OSTHBR", [&](std::vector<OSTRoom> rooms) { all = std::move(rooms); });
+                "OSTHBR", "5512001", [&](std::vector<OSTRoom> rooms) { all = std::move(rooms); });
             succeeded = true;
         },
         nullptr);

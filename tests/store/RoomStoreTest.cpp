@@ -123,24 +123,30 @@ TEST_F(RoomStoreTest, FoundRoomsCarryTheirAttributesInDisplayOrder) {
     EXPECT_TRUE(rooms[1].roomAttributes.empty());
 }
 
-TEST_F(RoomStoreTest, AvailableRoomsArePickedAtRandomTwoAtMost) {
-    auto pick = [] {
+TEST_F(RoomStoreTest, AvailableRoomsAreTwoAtMostAndTheSameForOneStay) {
+    auto pick = [](const std::string& stayKey) {
         std::vector<OSTRoom> picked;
         bool called = false;
-        OSTRoomDatabaseController::shared().fetchAvailableRooms("NYC01", [&](std::vector<OSTRoom> rooms) {
-            called = true;
-            picked = std::move(rooms);
-        });
+        OSTRoomDatabaseController::shared().fetchAvailableRooms("NYC01", stayKey,
+                                                                [&](std::vector<OSTRoom> rooms) {
+                                                                    called = true;
+                                                                    picked = std::move(rooms);
+                                                                });
         EXPECT_TRUE(called);
         return picked;
     };
 
     OSTRoomDatabaseController::shared().replaceAllRoomsWithRooms({room("101"), room("102"), room("103")});
     std::set<std::string> seen;
-    for (int i = 0; i < 40; ++i) {
-        auto picked = pick();
+    std::set<std::string> firstChoices;
+    for (int stay = 0; stay < 40; ++stay) {
+        std::string key = "R" + std::to_string(stay);
+        auto picked = pick(key);
         ASSERT_EQ(picked.size(), 2u);
         EXPECT_NE(picked[0].roomNumber, picked[1].roomNumber);
+        // Coming back to check-in: the same rooms in the same order.
+        EXPECT_EQ(numbers(pick(key)), numbers(picked)) << key;
+        firstChoices.insert(*picked[0].roomNumber);
         for (const auto& r : picked) {
             seen.insert(*r.roomNumber);
             if (r.roomNumber == "101") {
@@ -148,15 +154,17 @@ TEST_F(RoomStoreTest, AvailableRoomsArePickedAtRandomTwoAtMost) {
             }
         }
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"101", "102", "103"}));  // 40 draws all missing one room: ~1e-7
+    // Other stays are offered other rooms: every room comes first for some of forty stays.
+    EXPECT_EQ(seen, (std::set<std::string>{"101", "102", "103"}));
+    EXPECT_EQ(firstChoices, (std::set<std::string>{"101", "102", "103"}));
 
     OSTRoomDatabaseController::shared().replaceAllRoomsWithRooms({room("102")});
-    auto one = pick();
+    auto one = pick("R1");
     ASSERT_EQ(numbers(one), std::vector<std::string>{"102"});
     EXPECT_EQ(names(one[0].roomAttributes), (std::vector<std::string>{"View", "High floor"}));
 
     OSTRoomDatabaseController::shared().replaceAllRoomsWithRooms({});
-    EXPECT_TRUE(pick().empty());
+    EXPECT_TRUE(pick("R1").empty());
 }
 
 TEST_F(RoomStoreTest, AttributesOfferedAreThoseOfTheAvailableRoomsOnce) {

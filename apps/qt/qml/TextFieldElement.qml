@@ -32,8 +32,9 @@ ElementDelegate {
             bottomPadding: field.framedInset ? 10 : 0
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            // Return in a form's field presses the form's main button.
-            readonly property bool submitsForm: true
+            // Return in a form's field presses the form's main button; in a field whose Return is
+            // "Done" it only puts the keyboard away.
+            readonly property bool submitsForm: field.element.returnDone !== true
             activeFocusOnTab: enabled
             text: field.element.text !== undefined ? field.element.text : ""
             enabled: field.element.enabled !== false

@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/OSTAppSettingsTableViewController.h"
+#include "app/WindowReportingUrlOpener.h"
 #include "app/support/AppTest.h"
 #include "model/OSTReservation.h"
 #include "platform/UrlOpener.h"
@@ -201,6 +202,7 @@ TEST_F(AppSettingsTest, TurningCheckInCheckOutOffIsSentStoredAndRemovesEveryRemi
 struct FailedChangeCase {
     const char* name;
     int status;  // 0: nothing listens
+    const char* message;
 };
 
 void PrintTo(const FailedChangeCase& c, std::ostream* os) {
@@ -235,6 +237,7 @@ TEST_P(FailedPreferenceChangeTest, FlipsTheSwitchBackKeepsThePreferenceAndSaysSo
     auto shown = alert();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->title, OSTAppSettingsTableViewController::kPreferenceNotChangedTitle);
+    EXPECT_EQ(shown->message, c.message);
     ASSERT_EQ(shown->actions.size(), 1U);
     EXPECT_EQ(shown->actions[0].title, "OK");
     EXPECT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
@@ -242,11 +245,18 @@ TEST_P(FailedPreferenceChangeTest, FlipsTheSwitchBackKeepsThePreferenceAndSaysSo
     EXPECT_FALSE(alert());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, FailedPreferenceChangeTest,
-                         ::testing::Values(FailedChangeCase{"Refused", 403},
-                                           FailedChangeCase{"ServerError", 500},
-                                           FailedChangeCase{"Unreachable", 0}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedPreferenceChangeTest,
+    ::testing::Values(FailedChangeCase{"Refused", 403,
+                                       "Your hotel manages these notification settings, so they "
+                                       "cannot be changed in the app."},
+                      FailedChangeCase{"ServerError", 500,
+                                       "Your notification setting could not be changed. Please try "
+                                       "again later."},
+                      FailedChangeCase{"Unreachable", 0,
+                                       "Your notification setting could not be changed. Please try "
+                                       "again later."}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AppSettingsTest, TheSampleServiceRefusesAGuestWhoseHotelManagesTheSwitches) {
     useSampleService();
@@ -287,6 +297,42 @@ TEST_F(AppSettingsTest, WithAlertsDeniedAFlipAsksToOpenTheSettingsInsteadOfCalli
     EXPECT_EQ(urlOpener().openedURLs(), std::vector<std::string>{kAppSettingsAddress});
     EXPECT_EQ(switchShown(kServiceRequestsRow, kNotificationSwitch), true) << "until the screen shows again";
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(AppSettingsTest, OpenOnADeviceWithoutASettingsPageTellsTheGuest) {
+    useScriptedServer();
+    urlOpener().setOpenableSchemes({"http", "https"});
+    WindowReportingUrlOpener::installInCurrentContext();  // as the app does when it starts
+    localNotifications().setAlertsAllowed(false);
+    showSettings();
+    flip(kNotificationSwitch, kServiceRequestsRow, true);
+    dispatch(UiEvent::chooseAlertAction("Open"));
+    mainQueue().drain();
+    EXPECT_TRUE(urlOpener().openedURLs().empty());
+    auto shown = alert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, "Unable to Open");
+    EXPECT_EQ(shown->message, "This device has no settings page for the app.");
+}
+
+TEST(UnopenedAddressMessageTest, GivesTheNumberOrAddressToUseInstead) {
+    struct Case {
+        const char* url;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"telprompt://+18315550142",
+                  "Calling is not available on this device. The number is +18315550142."},
+             Case{"tel:+18005550142", "Calling is not available on this device. The number is +18005550142."},
+             Case{"sms:+18315550100",
+                  "Text messages are not available on this device. The number is +18315550100."},
+             Case{"mailto:desk@quayside.example?subject=Stay",
+                  "E-mail is not available on this device. The address is desk@quayside.example."},
+             Case{"app-settings:", "This device has no settings page for the app."},
+             Case{"maps://?daddr=43.65,-70.25", "This device could not open maps://?daddr=43.65,-70.25."},
+         }) {
+        EXPECT_EQ(WindowReportingUrlOpener::messageForUnopenedAddress(c.url), c.message) << c.url;
+    }
 }
 
 struct LocationCase {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/checkout/CheckOutTestSupport.h"
 #include "checkout/OSTCheckOutConfirmationTableViewController.h"
 #include "checkout/OSTCheckOutConfirmationViewController.h"
@@ -9,6 +12,7 @@
 #include "checkout/OSTCheckOutUtility.h"
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
 #include "reservations/OSTReservationsTableViewController.h"
+#include "support/TestHttpServer.h"
 
 namespace ost::test {
 namespace {
@@ -92,6 +96,50 @@ TEST_F(CheckOutFlowTest, TimeScreenOffersThreeTimesAndThePickerOffersThemAll) {
     EXPECT_EQ(stayAtTheService()->status, "DUE_OUT");
 }
 
+TEST_F(CheckOutFlowTest, TheTimeScreenOffersWhatIsLeftOfTheDay) {
+    struct Case {
+        const char* now;
+        std::vector<std::string> buttons;  // the time buttons shown, in order
+        bool moreTimes;
+    };
+    // 12:00 PM check-out, a time every 30 minutes.
+    for (const Case& c : {
+             Case{"2015-03-05T12:10:00", {}, false},  // only "now" is left
+             Case{"2015-03-05T11:10:00", {"11:30 am", "12:00 pm"}, false},
+             Case{"2015-03-05T10:40:00", {"11:00 am", "11:30 am", "12:00 pm"}, false},
+             Case{"2015-03-05T10:10:00", {"10:30 am", "11:00 am", "11:30 am"}, true},
+         }) {
+        SCOPED_TRACE(c.now);
+        clock().set(local("2015-03-05T08:10:00"));
+        showMyStay(kSkyvaleDueOutConfirmation);
+        act(UiEvent::tapBarButton("checkOutButton"));
+        clock().set(local(c.now));
+        act(UiEvent::tap("button", IndexPath{0, OSTCheckOutTableViewController::kSelectTimeRow}));
+        auto* times = front<OSTCheckOutTimeViewController>();
+        ASSERT_NE(times, nullptr);
+        std::string text = screenText();
+        EXPECT_NE(text.find("checkoutNowButton"), std::string::npos) << text;
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::string id = "[timeButton" + std::to_string(i) + "]";
+            if (i < c.buttons.size()) {
+                EXPECT_NE(text.find(id + " \"" + c.buttons[i] + "\""), std::string::npos) << text;
+            } else {
+                EXPECT_EQ(text.find(id), std::string::npos) << text;
+            }
+        }
+        EXPECT_EQ(text.find("showMoreTimesButton") != std::string::npos, c.moreTimes) << text;
+        if (c.moreTimes) {
+            act(UiEvent::tap("showMoreTimesButton"));
+            auto* more = front<OSTCheckOutShowMoreTimesViewController>();
+            ASSERT_NE(more, nullptr);
+            EXPECT_EQ(more->availableTimes().size(), 4U);  // all of them, the first three included
+        }
+        ViewController* stack = times->navigationController();
+        (stack != nullptr ? stack : static_cast<ViewController*>(times))->dismiss(false);
+        drain();
+    }
+}
+
 TEST_F(CheckOutFlowTest, ChangeTimeKeepsTheGuestOnTheTimeScreenAndSendsNothing) {
     auto* times = openTimeScreen(false);
     ASSERT_NE(times, nullptr);
@@ -116,6 +164,7 @@ TEST_F(CheckOutFlowTest, LuggageWithInstructionsComesBeforeTheConfirmation) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("closeButton"), std::string::npos) << text;
+    act(UiEvent::typeText("specialInstructionsTextView", "Two bags"));
     act(UiEvent::typeText("specialInstructionsTextView", "Two bags\n"));
     EXPECT_EQ(luggage->specialInstructions(), "Two bags");  // the return key adds no line break
     act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kRequestNowRow}));
@@ -155,6 +204,38 @@ TEST_F(CheckOutFlowTest, LuggageWithoutInstructionsAfterCheckingOutNowMeetsTheGu
     EXPECT_EQ(selected, UiEventResult::refused);
     EXPECT_EQ(selected.reason, RefusalReason::rowTakesNoTouches);
     EXPECT_EQ(screenText(), text) << "still selected, nothing else changed";
+}
+
+TEST_F(CheckOutFlowTest, TheLuggageRequestOnTheWireAndItsFailureInsideTheCheckOut) {
+    ASSERT_NE(openTimeScreen(true), nullptr);
+    act(UiEvent::tap("timeButton1"));
+    confirm("You'll be checking out at 9:00 am");
+    auto* luggage = front<OSTLuggageAssistanceTableViewController>();
+    ASSERT_NE(luggage, nullptr);
+    TestHttpServer& server = useScriptedServer();
+    server.on("POST", "/v1/properties/OSTSKV/luggage_requests",
+              TestHttpServer::Response{500, R"({"error":"down"})"});
+    clock().set(local("2015-03-05T08:12:00"));
+    act(UiEvent::typeText("specialInstructionsTextView", "Two bags"));
+    act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kRequestNowRow}));
+    act(UiEvent::chooseAlertAction("Confirm"));
+    waitForService();
+
+    auto sent = server.requestsTo("POST", "/v1/properties/OSTSKV/luggage_requests");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].json(), nlohmann::ordered_json::parse(R"({"guest_name": "Liora Castellan",
+        "guest_room_num": "1702", "instructions": "[Time submitted: (8:12 am)] Two bags"})"));
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Unable to request luggage assistance");
+    act(UiEvent::chooseAlertAction("OK"));
+    // The check-out stands; the guest may try again or go on without the help.
+    EXPECT_EQ(front<OSTLuggageAssistanceTableViewController>(), luggage);
+    EXPECT_EQ(luggage->specialInstructions(), "Two bags");
+    act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kCancelRow}));
+    act(UiEvent::chooseAlertAction("Yes"));
+    ASSERT_NE(front<OSTCheckOutConfirmationViewController>(), nullptr);
+    EXPECT_NE(screenText().find("Your preferred checkout time is 9:00 am."), std::string::npos);
 }
 
 TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparator) {

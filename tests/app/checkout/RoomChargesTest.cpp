@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/checkout/CheckOutTestSupport.h"
 #include "checkout/OSTFolioAmounts.h"
 #include "checkout/OSTRoomChargesTableViewController.h"
 #include "model/OSTStringAdditions.h"
 #include "stay/OSTMyStayOptionsViewController.h"
+#include "support/TestHttpServer.h"
 
 namespace ost::test {
 namespace {
@@ -61,6 +64,53 @@ TEST_F(RoomChargesTest, FolioThatCannotBeFetchedNeverReadsAsNothingOwed) {
     waitForService();
     EXPECT_FALSE(charges->failedToLoad());
     EXPECT_EQ(charges->totalCost(), 48419);
+}
+
+TEST_F(RoomChargesTest, ScantOrOddFoliosReadAsTheyAre) {
+    struct Case {
+        const char* name;
+        const char* folio;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    };
+    const std::string incomplete = "Incomplete: some charges could not be read";
+    for (const Case& c : {
+             Case{"empty folio", "[]", {"\"Current Charges\" | \"$0.00\""}, {incomplete, "2015"}},
+             Case{"a day without charges",
+                  R"([{"date":"2015-03-04","charges":[]},
+                      {"date":"2015-03-05","charges":[{"description":"Room","amount":100}]}])",
+                  {"\"Wednesday, Mar 04, 2015\"", "\"Thursday, Mar 05, 2015\"",
+                   "\"Current Charges\" | \"$100.00\""},
+                  {incomplete}},
+             Case{"an unreadable date",
+                  R"([{"date":"03/05","charges":[{"description":"Room","amount":100}]}])",
+                  {"\"03/05\"", "\"Room\" | \"$100.00\"", "\"Current Charges\" | \"$100.00\""},
+                  {incomplete}},
+             Case{"a day whose charges are not a list",
+                  R"([{"date":"2015-03-05","charges":"none"}])",
+                  {incomplete},
+                  {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        showMyStay(kCopperlineInHouseConfirmation);
+        useScriptedServer().on("GET", "/v1/stays/5512003/folio", TestHttpServer::Response{200, c.folio});
+        act(UiEvent::selectRow("collectionView", {0, OSTMyStayOptionsViewController::kRoomChargesCell}));
+        waitForService();
+        auto* charges = front<OSTRoomChargesTableViewController>();
+        ASSERT_NE(charges, nullptr);
+        EXPECT_FALSE(charges->failedToLoad());
+        std::string text = screenText();
+        for (const auto& expected : c.shown) {
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        }
+        for (const auto& unexpected : c.notShown) {
+            EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected << "\n" << text;
+        }
+        ViewController* stack = charges->navigationController();
+        (stack != nullptr ? stack : static_cast<ViewController*>(charges))->dismiss(false);
+        drain();
+        useSampleService();
+    }
 }
 
 TEST_F(RoomChargesTest, AnotherGuestsFolioIsRefused) {

@@ -72,6 +72,30 @@ TEST_F(LuggageAssistanceTest, FailedRequestKeepsWhatWasTyped) {
     EXPECT_EQ(luggage->specialInstructions(), "Fragile");
 }
 
+TEST_F(LuggageAssistanceTest, OnlyTheReturnKeyIsRefusedPastedLinesStay) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> edits;  // the text view's text after each edit
+        const char* kept;
+    };
+    for (const Case& c : {
+             Case{"return at the end", {"Two bags", "Two bags\n"}, "Two bags"},
+             Case{"return in the middle", {"Two bags", "Two\n bags"}, "Two bags"},
+             Case{"pasted lines", {"Two bags\nand a bike"}, "Two bags\nand a bike"},
+             Case{"pasted after typing", {"Two", "Two bags\nand a bike\n"}, "Two bags\nand a bike\n"},
+             Case{"return, then more typing", {"Bags", "Bags\n", "Bags!"}, "Bags!"},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto* luggage = openLuggage();
+        ASSERT_NE(luggage, nullptr);
+        for (const auto& text : c.edits) {
+            act(UiEvent::typeText("specialInstructionsTextView", text));
+        }
+        EXPECT_EQ(luggage->specialInstructions(), c.kept);
+        act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kCancelRow}));
+    }
+}
+
 TEST_F(LuggageAssistanceTest, CancelInTheConfirmingAlertSendsNothingAndStandaloneCancelCloses) {
     auto* luggage = openLuggage();
     ASSERT_NE(luggage, nullptr);
@@ -109,26 +133,6 @@ TEST_F(LuggageAssistanceTest, TaxiTimesRunEveryQuarterHourToTheEndOfTheDay) {
             EXPECT_EQ(ost_shortTimeDescription(times.back()), "11:45 pm") << c.now;
         }
     }
-}
-
-TEST_F(LuggageAssistanceTest, TaxiPickerOnlyLogsTheChosenTime) {
-    clock().set(local("2015-03-05T21:07:00"));
-    showMyStay(kSkyvaleDueOutConfirmation);
-    auto* host = front<ViewController>();
-    ASSERT_NE(host, nullptr);
-    host->present(std::make_unique<NavigationController>(std::make_unique<OSTTaxiPickupTimeViewController>()),
-                  false);
-    ASSERT_NE(front<OSTTaxiPickupTimeViewController>(), nullptr);
-    std::string text = screenText();
-    EXPECT_NE(text.find("9:15 pm"), std::string::npos) << text;
-    act(UiEvent::pickRow("timePicker", 3));
-    act(UiEvent::tap("selectTimeButton"));
-    auto lines = log().lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.starts_with("selectTimeButtonTapped [Line ") &&
-               line.ends_with("] select Time Button Tapped");
-    }));
-    EXPECT_NE(front<OSTTaxiPickupTimeViewController>(), nullptr);
 }
 
 }  // namespace

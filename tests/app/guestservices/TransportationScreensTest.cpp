@@ -3,6 +3,7 @@
 #include "app/stay/StayTestSupport.h"
 #include "guestservices/OSTTransportationViewController.h"
 #include "guestservices/OSTUberTableViewController.h"
+#include "proximity/OSTBeaconManager.h"
 #include "service/OSTServiceSettings.h"
 #include "stay/OSTMyStayViewController.h"
 #include "ui/NavigationController.h"
@@ -228,6 +229,31 @@ TEST_F(TransportationScreensTest, LocationOffOrDeniedAsksNoPosition) {
         ASSERT_EQ(dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
         drainQueues();
     }
+}
+
+TEST_F(TransportationScreensTest, BeaconRangingKeepsItsLocationUpdatesAcrossTransportation) {
+    scriptRides();
+    locationServices().setAuthorizationStatus(LocationAuthorizationStatus::authorizedAlways);
+    locationServices().setBluetoothPoweredOn(true);
+    OSTBeaconManager::shared().startRangingForBeacons();
+    drainQueues();
+    ASSERT_TRUE(locationServices().isRangingBeacons());
+    ASSERT_TRUE(locationServices().isUpdatingLocation());
+    // The screen stops its own request when a fix arrives, or when it is left before one does.
+    for (bool fixArrives : {false, true}) {
+        SCOPED_TRACE(fixArrives);
+        openTransportation();
+        if (fixArrives) {
+            locationServices().setLocation({43.65, -70.25});
+            runUntil([&] { return rideButtonTitle() == "IN 1 MIN"; });
+        }
+        EXPECT_TRUE(locationServices().isUpdatingLocation());
+        ASSERT_EQ(dispatch(UiEvent::tapBarButton("closeButton")), UiEventResult::handled);
+        drainQueues();
+        EXPECT_TRUE(locationServices().isUpdatingLocation());
+    }
+    OSTBeaconManager::shared().stopRangingForBeacon(OSTBeaconManager::shared().beaconRegion());
+    EXPECT_FALSE(locationServices().isUpdatingLocation());
 }
 
 TEST_F(TransportationScreensTest, AnUndecidedPermissionIsAskedForOnce) {

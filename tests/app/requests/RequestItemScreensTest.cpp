@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/stay/StayTestSupport.h"
 #include "requests/OSTRequestItemViewController.h"
+#include "service/OSTHTTPSessionManager.h"
 #include "service/OSTWebService.h"
 #include "stay/OSTMyStayViewController.h"
 #include "store/OSTItemRequestDatabaseController.h"
@@ -373,6 +374,55 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unable to send request / Your request could not be sent. Please try again. [OK]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RequestItemScreensTest, ACheckedInStayMayOrderOnItsDayOfDeparture) {
+    openCatalogue();
+    // Checked in and due out today: the phone lets the order through, the service has the last word.
+    OSTReservation stay = *OSTAppStateManager::shared().currentReservation();
+    stay.status = "DUE_OUT";
+    ASSERT_TRUE(stay.isCheckedIn);
+    OSTAppStateManager::shared().setCurrentReservation(stay);
+    server().on("POST", ordersPath(), Response{201, "{}"});
+    openPopularItem(0);
+    ASSERT_EQ(dispatch(UiEvent::tap("requestButton")), UiEventResult::handled);
+    runUntil([&] { return alertOnTop().has_value(); });
+    EXPECT_EQ(server().requestsTo("POST", ordersPath()).size(), 1u);
+    ASSERT_TRUE(alertText().has_value());
+    EXPECT_TRUE(alertText()->starts_with("Thank you!")) << *alertText();
+}
+
+TEST_F(RequestItemScreensTest, AFailedRefreshKeepsTheStoredCatalogue) {
+    clock().set(Date::fromSeconds(1425600000));
+    openCatalogue();
+    ASSERT_EQ(server().requestsTo("GET", kItemsPath).size(), 1u);
+    ASSERT_EQ(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
+    drainQueues();
+    clock().set(Date::fromSeconds(1425600000 + 86401));  // a day on: due to be fetched again
+    server().on("GET", kItemsPath, Response{500, R"({"error":"down"})"});
+    ASSERT_EQ(dispatch(UiEvent::selectRow("collectionView", {0, 0})), UiEventResult::handled);
+    finishServiceCalls();
+    EXPECT_EQ(server().requestsTo("GET", kItemsPath).size(), 2u);
+    EXPECT_FALSE(element<Button>("tryAgainButton"));
+    EXPECT_EQ(rows().at(0).size(), 5u);
+}
+
+TEST_F(RequestItemScreensTest, AnOfflineOrderAddsNoAlertOfItsOwn) {
+    openCatalogue();
+    openPopularItem(0);
+    OSTHTTPSessionManager::sharedManager();  // watching the network from now on
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    drainQueues();
+    // The app's own word on the lost network, if any, is answered first.
+    for (int answered = 0; answered < 3 && alertOnTop().has_value(); ++answered) {
+        ASSERT_EQ(dispatch(UiEvent::chooseAlertActionAt(0)), UiEventResult::handled);
+        drainQueues();
+    }
+    ASSERT_EQ(dispatch(UiEvent::tap("requestButton")), UiEventResult::handled);
+    finishServiceCalls();
+    EXPECT_FALSE(alertOnTop().has_value()) << *alertText();
+    EXPECT_TRUE(server().requestsTo("POST", ordersPath()).empty());
+    EXPECT_EQ(topScreen(), "OSTRequestItemDetailViewController");
+}
+
 TEST_F(RequestItemScreensTest, AFailedFirstFetchOffersToTryAgain) {
     server().on("GET", kItemsPath, Response{500, R"({"error":"down"})"});
     openCatalogue();
@@ -409,6 +459,33 @@ TEST_F(RequestItemScreensTest, MyRequestsShowsTheStoreAtOnceThenTheServicesList)
         rows(),
         (std::vector<std::vector<std::string>>{{"Bath Towel (2) | In Progress", "Bathrobe (1) | Received"}}));
     EXPECT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 0})), UiEventResult::refused);
+}
+
+TEST_F(RequestItemScreensTest, MyRequestsSaysWhenTheListCouldNotBeLoadedAndTriesAgain) {
+    openCatalogue();
+    server().on("GET", ordersPath(), Response{500, R"({"error":"down"})"});
+    ASSERT_EQ(dispatch(UiEvent::selectRow("myRequestsButton", {0, 0})), UiEventResult::handled);
+    drainQueues();
+    runUntil([&] { return log().contains("Unable to retrieve item requests from the web service. Error:"); });
+    drainQueues();
+    // Not "No Results": the guest may well have requests. Nor an alert over the list.
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Your requests could not be loaded. | "}}));
+    EXPECT_FALSE(alertOnTop());
+
+    server().on(
+        "GET", ordersPath(),
+        Response{200, R"([{"item_code":"TOWEL","quantity":2,"status":"Received","display_order":1}])"});
+    ASSERT_EQ(dispatch(UiEvent::tap("button", IndexPath{0, 1})), UiEventResult::handled);
+    finishServiceCalls();
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Bath Towel (2) | Received"}}));
+
+    // A later failure keeps the list that was loaded.
+    server().on("GET", ordersPath(), Response{500, R"({"error":"down"})"});
+    clock().advance(30);
+    EXPECT_EQ(context().timers().fireDue(), 1);
+    runUntil([&] { return server().requestsTo("GET", ordersPath()).size() == 3u; });
+    drainQueues();
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"Bath Towel (2) | Received"}}));
 }
 
 TEST_F(RequestItemScreensTest, MyRequestsAsksAgainEveryThirtySecondsAndOnReturnOnlyWhileOnScreen) {
@@ -469,16 +546,6 @@ TEST_F(RequestItemScreensTest, MyRequestsAsksAgainEveryThirtySecondsAndOnReturnO
     settle();
     EXPECT_EQ(fetches(), 4u);
     EXPECT_EQ(context().timers().scheduledCount(), 0u);
-}
-
-TEST_F(RequestItemScreensTest, MyRequestsWithNothingStoredAndAFailedFetchSaysNoResults) {
-    openCatalogue();
-    server().on("GET", ordersPath(), Response{500, R"({"error":"down"})"});
-    ASSERT_EQ(dispatch(UiEvent::selectRow("myRequestsButton", {0, 0})), UiEventResult::handled);
-    drainQueues();
-    runUntil([&] { return log().contains("Unable to retrieve item requests from the web service. Error:"); });
-    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"No Results | "}}));
-    EXPECT_FALSE(alertOnTop());
 }
 
 }  // namespace

@@ -152,6 +152,42 @@ TEST(WindowKeyboard, ReturnInAnyFieldPressesTheFormsMainButton) {
     }
 }
 
+// A field whose Return key is "Done" (the valet ticket) above the form's main button.
+class TicketScreen : public ViewController {
+  public:
+    int saves = 0;
+
+    UiElement body() override {
+        return vstack({UiElement("ticketTextField", TextField{.returnKey = ReturnKey::done}),
+                       UiElement("saveButton",
+                                 Button{.title = "Save", .style = ButtonStyle::whiteFontAndBlueBackground})});
+    }
+    void tap(const EventTarget& target) override {
+        if (target == "saveButton") {
+            ++saves;
+        }
+    }
+};
+
+TEST(WindowKeyboard, ReturnInADoneFieldPutsTheKeyboardAwayAndSavesNothing) {
+    auto screen = std::make_unique<TicketScreen>();
+    TicketScreen* ticket = screen.get();
+    WindowHarness harness(std::make_unique<NavigationController>(std::move(screen)));
+    harness.key(Qt::Key_Tab);
+    ASSERT_EQ(focusedId(harness), "ticketTextField");
+    harness.type(QStringLiteral("A-0917"));
+    harness.key(Qt::Key_Return);
+    EXPECT_EQ(ticket->saves, 0);
+    EXPECT_NE(focusedId(harness), "ticketTextField");
+    // The button itself still saves.
+    for (int tabs = 0; tabs < 3 && focusedId(harness) != "saveButton"; ++tabs) {
+        harness.key(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focusedId(harness), "saveButton");
+    harness.key(Qt::Key_Return);
+    EXPECT_EQ(ticket->saves, 1);
+}
+
 TEST(WindowKeyboard, TabStaysInTheLayerInFrontInReadingOrder) {
     auto owned = std::make_unique<AlertingScreen>();
     AlertingScreen& screen = *owned;
