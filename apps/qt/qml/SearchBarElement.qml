@@ -27,6 +27,11 @@ ElementDelegate {
         radius: 5
         color: "white"
 
+        // A tap anywhere on the field, its icon included, puts the keyboard in it at once.
+        TapHandler {
+            onTapped: input.forceActiveFocus(Qt.MouseFocusReason)
+        }
+
         Image {
             id: icon
             anchors.left: parent.left
@@ -63,7 +68,7 @@ ElementDelegate {
             visible: input.text.length === 0
             verticalAlignment: Text.AlignVCenter
             text: search.element.placeholder !== undefined ? search.element.placeholder : ""
-            color: "#8E8E93"
+            color: Theme.placeholder
             font: input.font
             elide: Text.ElideRight
         }

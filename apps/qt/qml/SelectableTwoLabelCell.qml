@@ -11,6 +11,13 @@ Item {
 
     implicitHeight: texts.implicitHeight + 24
 
+    // The whole row is the choice's target, not only its small button.
+    MouseArea {
+        anchors.fill: parent
+        enabled: row.interactive
+        onClicked: Bridge.tap(row.cell.buttonId, row.where)
+    }
+
     Column {
         id: texts
         anchors.left: parent.left

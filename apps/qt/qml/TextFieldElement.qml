@@ -14,7 +14,9 @@ ElementDelegate {
 
     implicitWidth: 200
     implicitHeight: framedInset ? input.implicitHeight + 20 : Theme.controlHeight
-    opacity: element.enabled === false ? 0.5 : 1
+    // A field the guest cannot edit but that shows a value (a quantity a stepper sets) reads as that
+    // value; only an empty one is dimmed.
+    opacity: element.enabled === false && !element.text ? 0.5 : 1
 
     Item {
         anchors.fill: parent

@@ -6,11 +6,12 @@ QtObject {
     readonly property color blue: "#407BAE"
     readonly property color background: "#F5F6F5"
     readonly property color text: "#393C3D"
-    readonly property color placeholder: "#D6D7D6"
+    // Placeholders and secondary lines stay readable (4.5 : 1) on white and on the background.
+    readonly property color placeholder: "#707374"
     readonly property color border: "#D6D7D6"
     readonly property color separator: "#D6D7D6"
     readonly property color menuBackground: "#292929"
-    readonly property color secondaryText: "#8A8D8E"
+    readonly property color secondaryText: "#686B6C"
     readonly property color destructive: "#D0393E"
     readonly property color highlight: "#E8E9E8"
 
