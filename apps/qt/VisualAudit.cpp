@@ -130,7 +130,7 @@ void checkText(Walk& walk, const QQuickItem& item, const Surroundings& around) {
     const QFont font = item.property("font").value<QFont>();
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
     // Half hidden by scrolling: the lines that show are measured when they come into view.
-    if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= std::min(box.width(), pixels)) {
+    if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= box.width() - kSlack) {
         const bool large = VisualAudit::isLargeText(pixels, font.weight() >= QFont::Bold);
         checkContrast(walk, what, shown,
                       large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast);

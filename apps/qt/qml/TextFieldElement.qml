@@ -13,7 +13,8 @@ ElementDelegate {
     readonly property real sideMargin: inset ? Theme.edge : 0
 
     implicitWidth: 200
-    implicitHeight: framedInset ? input.implicitHeight + 20 : Theme.controlHeight
+    // The input's own height holds its 10-point paddings; a fingertip's height at the least.
+    implicitHeight: framedInset ? Math.max(input.implicitHeight, Theme.controlHeight) : Theme.controlHeight
     // A field the guest cannot edit but that shows a value (a quantity a stepper sets) reads as that
     // value; only an empty one is dimmed.
     opacity: element.enabled === false && !element.text ? 0.5 : 1
