@@ -87,6 +87,7 @@ UiElement OSTRequestItemDetailViewControllerContentView::element() const {
                                    .focused = editing_,
                                    .scrollEnabled = true},
                           ost_framedWhiteDecoration());
+    // 8 points between the lines, on the screens' spacing scale.
     return UiElement("contentView", Stack{Axis::vertical, std::move(children), 8});
 }
 

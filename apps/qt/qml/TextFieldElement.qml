@@ -29,8 +29,9 @@ ElementDelegate {
             // Named after its element, so that a check can compare what it shows with the state.
             objectName: field.element.id !== undefined ? "textfield:" + field.element.id : ""
             anchors.fill: parent
-            leftPadding: field.framedInset ? 15 : 0
-            rightPadding: field.framedInset ? 15 : 0
+            // A framed field keeps its text off the frame: 15 points in a form, 8 in a row.
+            leftPadding: field.framedInset ? 15 : (Theme.dresses(field.element) ? 8 : 0)
+            rightPadding: field.framedInset ? 15 : (Theme.dresses(field.element) ? 8 : 0)
             topPadding: field.framedInset ? 10 : 0
             bottomPadding: field.framedInset ? 10 : 0
             verticalAlignment: TextInput.AlignVCenter
