@@ -71,6 +71,7 @@ void walk(QAccessibleInterface* node, std::vector<AccessibilityAudit::Control>& 
         control.name = node->text(control.secure ? QAccessible::Description : QAccessible::Name);
         control.value = node->text(QAccessible::Value);
         if (const auto* item = qobject_cast<const QQuickItem*>(node->object())) {
+            control.item = item;
             control.frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             collectShownTexts(item, control.shownTexts);
         } else {

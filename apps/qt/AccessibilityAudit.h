@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace ost {
@@ -29,6 +30,8 @@ class AccessibilityAudit {
         QRectF frame;
         // The texts drawn inside it, in no particular order.
         QStringList shownTexts;
+        // The item that draws it, when it is one.
+        const QQuickItem* item = nullptr;
     };
 
     // The visible controls of the window, in the tree's order.

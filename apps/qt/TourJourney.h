@@ -20,14 +20,12 @@ struct TourStep {
     // What the guest then presses on the window's keyboard, in order: a key by its name in angle
     // brackets ("<Tab>", "<Return>"), or text typed a character at a time.
     std::vector<std::string> keys{};
-    // An element whose title is measured against what is behind it in the picture; the tour fails
-    // when it reads below the accessibility threshold.
-    std::string contrastOf{};
 };
 
-// The guest's journey through the screens that exist: signing in as the demo member, where the
-// app flow leads, and the side menu. A step whose control is not on screen (a screen still being
-// built) ends the journey there.
+// The guest's journey through every screen a guest can reach: signing in as the demo member, where
+// the app flow leads, each stay feature, the side menu's pages, and the reservation search of a guest
+// without an account. Built from one list per part of the stay, so a new screen is one more step in
+// the list of its part.
 class TourJourney {
   public:
     static std::vector<TourStep> steps();

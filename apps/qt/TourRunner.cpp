@@ -16,7 +16,7 @@
 
 #include "AccessibilityAudit.h"
 #include "MainQueuePump.h"
-#include "TextContrast.h"
+#include "VisualAudit.h"
 #include "UiBridge.h"
 #include "ui/UiElement.h"
 #include "ui/UiStateText.h"
@@ -67,8 +67,8 @@ void TourRunner::beginStep() {
     for (const UiEvent& event : step.events) {
         UiEventResult result = bridge_.send(event);
         if (result == UiEventResult::unknownTarget) {
-            // The journey goes no further than the screens built so far.
-            finish(written_.isEmpty() ? 1 : 0,
+            // Every screen of the journey exists: a control that is not there is a fault.
+            finish(1,
                    QStringLiteral("tour: stopped before \"%1\": no %2 on %3")
                        .arg(QString::fromStdString(step.name), eventText(event),
                             QString::fromStdString(bridge_.uiState().screen ? bridge_.uiState().screen->screen
@@ -116,10 +116,7 @@ void TourRunner::poll() {
             return;
         }
         auditAccessibility();
-        if (QString fault = checkContrast(); !fault.isEmpty()) {
-            finish(1, fault);
-            return;
-        }
+        auditPicture();
         if (!capture()) {
             finish(1, QStringLiteral("tour: cannot write the picture of \"%1\"")
                           .arg(QString::fromStdString(step.name)));
@@ -264,49 +261,45 @@ void TourRunner::auditAccessibility() {
     }
 }
 
-QString TourRunner::checkContrast() {
-    const TourStep& step = steps_[current_];
-    if (step.contrastOf.empty()) {
-        return {};
-    }
-    const QString id = QString::fromStdString(step.contrastOf);
-    const QString where = QStringLiteral("tour: step \"%1\": %2").arg(QString::fromStdString(step.name), id);
-    const QQuickItem* title = nullptr;
-    for (const QQuickItem* item : visibleItems()) {
-        if (title == nullptr && item->objectName() == id) {
-            for (const QQuickItem* inside : item->findChildren<QQuickItem*>()) {
-                if (inside->inherits("QQuickText") && inside->isVisible() &&
-                    !inside->property("text").toString().isEmpty()) {
-                    title = inside;
-                    break;
-                }
-            }
+const QQuickItem* TourRunner::frontLayer() const {
+    const QQuickItem* front = nullptr;
+    for (const QQuickItem* layer : window_.contentItem()->childItems()) {
+        const QString name = layer->objectName();
+        if (layer->isVisible() && (name == QLatin1String("rootLayer") || name == QLatin1String("presentedLayer"))) {
+            front = layer;
         }
     }
-    if (title == nullptr) {
-        return where + QStringLiteral(" shows no title to measure");
+    return front;
+}
+
+void TourRunner::auditPicture() {
+    const QQuickItem* front = frontLayer();
+    if (front == nullptr) {
+        return;
     }
-    const QRectF area = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
-    const qreal scale = window_.devicePixelRatio();
-    const std::optional<double> contrast = TextContrast::measure(
-        window_.grabWindow(), QRectF(area.topLeft() * scale, area.size() * scale));
-    if (!contrast) {
-        return where + QStringLiteral(" is outside the window");
+    QStringList faults =
+        VisualAudit::textFaults(*front, window_.grabWindow(), window_.devicePixelRatio());
+    std::vector<AccessibilityAudit::Control> controls;
+    for (AccessibilityAudit::Control& control : AccessibilityAudit::controls(window_)) {
+        if (control.item != nullptr && front->isAncestorOf(control.item)) {
+            controls.push_back(std::move(control));
+        }
     }
-    std::printf("tour: %s \"%s\" reads at %.2f : 1 against what is behind it\n", qPrintable(id),
-                qPrintable(title->property("text").toString()), *contrast);
-    if (*contrast < TextContrast::kReadable) {
-        return where + QStringLiteral(" reads at %1 : 1 only (at least %2 : 1 wanted)")
-                           .arg(*contrast, 0, 'f', 2)
-                           .arg(TextContrast::kReadable);
+    faults.append(VisualAudit::overlaps(controls));
+    for (const QString& fault : faults) {
+        visualFaults_.append(QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
     }
-    return {};
 }
 
 void TourRunner::finish(int exitCode, QString message) {
     if (!accessibilityFaults_.isEmpty()) {
         std::fprintf(stderr, "tour: what a screen reader or a finger cannot use:\n  %s\n",
                      qPrintable(accessibilityFaults_.join("\n  ")));
+        exitCode = 1;
+    }
+    if (!visualFaults_.isEmpty()) {
+        std::fprintf(stderr, "tour: what the eye finds wrong in the pictures:\n  %s\n",
+                     qPrintable(visualFaults_.join("\n  ")));
         exitCode = 1;
     }
     if (exitCode == 0 && picturesLoaded_ == 0) {

@@ -24,11 +24,11 @@ class UiBridge;
 // shown and the state has settled (no HUD, nothing changing for a moment), and saves the window as
 // "NN-name.png" in the folder (with the state's text as "NN-name.txt"), listing the pictures in
 // "tour.txt". Before each picture the text fields on screen are compared with the state, so a window
-// that lags behind the state fails the tour. Ends with 0 when every step that exists was pictured, 1
-// when an event was refused, a screen did not come, a field showed other text than the state, a
-// picture failed, a screen named an image the resources do not hold, or a control on a pictured
-// screen cannot be used with a screen reader or a fingertip (AccessibilityAudit), or a title the
-// step measures reads below 4.5 : 1 against what is behind it. Pictures loaded from an
+// that lags behind the state fails the tour. Ends with 0 when every step was pictured, 1 when an
+// event found no control or was refused, a screen did not come, a field showed other text than the
+// state, a picture failed, a screen named an image the resources do not hold, a control on a
+// pictured screen cannot be used with a screen reader or a fingertip (AccessibilityAudit), or the
+// picture shows a faint or cut-off text, a faint icon or overlapping controls (VisualAudit). Pictures loaded from an
 // address are waited for before a step is pictured; one that fails to load fails the tour, and so
 // does a tour in which no picture came from the service.
 class TourRunner : public QObject {
@@ -64,8 +64,11 @@ class TourRunner : public QObject {
     // Notes what keeps a person from using the step's controls: no name to speak, a hit area under
     // 44 x 44 points, a name other than the text shown.
     void auditAccessibility();
-    // The contrast of the step's measured title, or a message saying why it falls short.
-    QString checkContrast();
+    // The layer in front: the top modal screen or alert, else the root screen and its side menu.
+    const QQuickItem* frontLayer() const;
+    // Notes what the eye finds wrong in the front layer's picture: faint texts and icons, texts that
+    // do not fit, controls over each other (VisualAudit).
+    void auditPicture();
     void finish(int exitCode, QString message);
 
     UiBridge& bridge_;
@@ -82,6 +85,7 @@ class TourRunner : public QObject {
     QStringList written_;
     int picturesLoaded_ = 0;
     QStringList accessibilityFaults_;
+    QStringList visualFaults_;
 };
 
 }  // namespace ost

@@ -159,10 +159,10 @@ int main(int argc, char** argv) {
         std::string ratio =
             &program == &programs[0] ? "baseline" : fmt::format("{:.2f} x baseline", value / baseline);
         fmt::print("  {:<30} {:7.1f} ms   {}\n", program.label, value, ratio);
-        if (program.label.rfind("ostrel-app", 0) == 0 && (value > 1.5 * baseline || value >= 400)) {
+        if (program.label.rfind("ostrel-app", 0) == 0 && (value > 1.2 * baseline || value >= 400)) {
             met = false;
         }
     }
-    fmt::print("Targets (ostrel-app within 1.5 x baseline and under 400 ms): {}\n", met ? "met" : "NOT met");
+    fmt::print("Targets (ostrel-app within 1.2 x baseline and under 400 ms): {}\n", met ? "met" : "NOT met");
     return 0;
 }

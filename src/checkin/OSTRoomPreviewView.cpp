@@ -21,7 +21,8 @@ UiElement OSTRoomPreviewView::element() const {
         // The band lies over the bottom of the picture, the number centred between two spacers.
         children.emplace_back(Panel{
             .color = ost_blackColor(),
-            .opacity = 0.5,
+            // Dark enough for the white room number over any picture.
+            .opacity = 0.65,
             .children = {hstack({
                 UiElement(Panel{}),
                 UiElement(kRoomNumberLabelId, Label{.text = roomNumberText_,

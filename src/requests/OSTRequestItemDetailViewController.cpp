@@ -51,7 +51,8 @@ UiElement OSTRequestItemDetailViewController::body() {
                       Button{.title = "Request", .style = ButtonStyle::whiteFontAndBlueBackground}),
         },
         "buttons"));
-    return vstack(std::move(children), "scrollView");
+    // 16 points between the parts, so the buttons do not sit on the instructions' box.
+    return UiElement("scrollView", Stack{Axis::vertical, std::move(children), 16});
 }
 
 void OSTRequestItemDetailViewController::tap(const EventTarget& target) {

@@ -61,6 +61,10 @@ UiElement OSTRequestItemDetailViewControllerContentView::element() const {
             UiElement(std::string(kQuantityStepperId),
                       Stepper{.value = quantity_, .minimum = 1, .maximum = maximumQuantity(), .step = 1}),
         }));
+        // The stepper stops at the hotel's limit: the guest is told where it is.
+        children.emplace_back(std::string(kQuantityLimitLabelId),
+                              Label{.text = fmt::format("Up to {} per request", maximumQuantity()),
+                                    .font = Font{"HelveticaNeue", 14}});
     }
     children.emplace_back("specialInstructionsLabel", Label{.text = "Special Instructions"});
     children.emplace_back(std::string(kSpecialInstructionsId),
@@ -70,7 +74,8 @@ UiElement OSTRequestItemDetailViewControllerContentView::element() const {
                                    .focused = editing_,
                                    .scrollEnabled = true},
                           ost_framedWhiteDecoration());
-    return vstack(std::move(children), "contentView");
+    // 8 points between the lines, on the screens' spacing scale.
+    return UiElement("contentView", Stack{Axis::vertical, std::move(children), 8});
 }
 
 }  // namespace ost

@@ -16,6 +16,7 @@ class OSTRequestItemDetailViewControllerContentView {
     static constexpr std::string_view kItemNameLabelId = "itemNameLabel";
     static constexpr std::string_view kItemDescriptionId = "itemDescriptionWebView";
     static constexpr std::string_view kQuantityStepperId = "quantityStepper";
+    static constexpr std::string_view kQuantityLimitLabelId = "quantityLimitLabel";
     static constexpr std::string_view kQuantityTextFieldId = "quantityTextField";
     static constexpr std::string_view kSpecialInstructionsId = "specialInstructionsTextView";
 

@@ -85,7 +85,9 @@ TableRow OSTReservationsTableViewControllerReservationCell::row() const {
          UiElement(std::string(kViewMyStayButtonId), Button{{}, std::string(kSmallArrowRightImage)})}));
     content.push_back(separatorView());
 
-    TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
+    CustomTableViewCell card{std::string(kName), std::move(content)};
+    card.opensWhole = true;
+    TableRow tableRow = std::move(card);
     tableRow.height = kHeight;
     return tableRow;
 }

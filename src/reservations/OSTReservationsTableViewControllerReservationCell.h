@@ -15,7 +15,8 @@ namespace ost {
 struct OSTReservationsTableViewControllerReservationCell {
     static constexpr std::string_view kName = "OSTReservationsTableViewControllerReservationCell";
     static constexpr std::string_view kViewMyStayButtonId = "viewMyStayButton";
-    static constexpr double kHeight = 196;
+    // Tall enough for the hotel, the dates and the "View My Stay" line at a fingertip's height.
+    static constexpr double kHeight = 232;
 
     std::string propertyNameText{};
     std::string addressText{};

@@ -7,6 +7,7 @@
 #include "checkout/OSTCheckOutTableViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTDateAdditions.h"
 #include "reservations/OSTReservationDetailsViewController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationController.h"
@@ -19,6 +20,26 @@ constexpr std::string_view kBackgroundImage = "HotelBackground";
 constexpr std::string_view kDetailsPanelId = "reservationDetailsVisualEffectView";
 constexpr std::string_view kDetailsButtonTitle = "Reservation Details";
 constexpr std::string_view kDetailsButtonImage = "SmallArrow-Right";
+constexpr std::string_view kHotelNameLabelId = "stayHotelNameLabel";
+constexpr std::string_view kStayDatesLabelId = "stayDatesLabel";
+
+// The hotel and the nights of the stay, so the hub says whose stay it opens.
+std::vector<UiElement> stayNameAndDates() {
+    const auto& state = OSTAppStateManager::shared();
+    std::vector<UiElement> lines;
+    if (state.currentProperty() && state.currentProperty()->name) {
+        Label name{*state.currentProperty()->name};
+        name.font = Font{"HelveticaNeue-Medium", 18};
+        lines.emplace_back(std::string(kHotelNameLabelId), std::move(name));
+    }
+    if (const auto& stay = state.currentReservation(); stay && stay->checkInDateRaw && stay->checkOutDateRaw) {
+        Label dates{ost_dayOfWeekMonthDayYearString(stay->checkInDate()) + " \u2013 " +
+                    ost_dayOfWeekMonthDayYearString(stay->checkOutDate())};
+        dates.font = Font{"HelveticaNeue", 14};
+        lines.emplace_back(std::string(kStayDatesLabelId), std::move(dates));
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -87,7 +108,7 @@ UiElement OSTMyStayViewController::body() {
     Button details{std::string(kDetailsButtonTitle), std::string(kDetailsButtonImage)};
     Decoration panelLook;
     panelLook.systemCornerRadius = true;
-    std::vector<UiElement> panelContent;
+    std::vector<UiElement> panelContent = stayNameAndDates();
     panelContent.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
 
     std::vector<UiElement> content;

@@ -50,7 +50,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: sheet.alert.title !== undefined ? sheet.alert.title : ""
-                        color: "#8F8E94"
+                        color: Theme.secondaryText
                         font.family: Theme.family; font.pixelSize: 13; font.weight: Font.DemiBold
                     }
                     Text {
@@ -60,7 +60,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: sheet.alert.message !== undefined ? sheet.alert.message : ""
-                        color: "#8F8E94"
+                        color: Theme.secondaryText
                         font.family: Theme.family; font.pixelSize: 13
                     }
                 }

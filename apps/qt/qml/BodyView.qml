@@ -2,42 +2,37 @@ import QtQuick
 
 // A screen's body in the area below the bar: an element that wants the remaining height (a table,
 // a map, a scrolling page) fills it; anything else is laid out at its natural height and scrolls
-// when it is taller than the area.
+// when it is taller than the area. One view serves both, so a body that starts or stops filling
+// (a search that shows its results) keeps its delegates, and the field the guest is typing in.
 Item {
     id: bodyView
     property var element: null
     property real topInset: 0
 
     readonly property bool fills: element !== null && element.expands === true
-
-    ElementView {
-        id: filling
-        visible: bodyView.fills
-        x: 0
-        y: bodyView.topInset
-        width: bodyView.width
-        height: bodyView.height - bodyView.topInset
-        element: bodyView.fills ? bodyView.element : null
-    }
+    // A column lays its backdrop picture behind the clear bar and keeps only its content clear of
+    // it; anything else that fills starts below the bar.
+    readonly property bool startsUnderBar: !fills || element.kind === "stack"
+    onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
     // bar, and only its content keeps clear of the bar.
     Flickable {
         id: scroller
-        visible: !bodyView.fills
         anchors.fill: parent
         contentWidth: width
-        contentHeight: natural.implicitHeight
+        contentHeight: bodyView.fills ? height : content.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
-        interactive: contentHeight > height
+        interactive: !bodyView.fills && contentHeight > height
         clip: true
 
         ElementView {
-            id: natural
+            id: content
+            y: bodyView.startsUnderBar ? 0 : bodyView.topInset
             width: scroller.width
-            height: Math.max(implicitHeight, scroller.height)
-            element: bodyView.fills ? null : bodyView.element
-            contentTop: bodyView.topInset
+            height: bodyView.fills ? scroller.height - y : Math.max(implicitHeight, scroller.height)
+            element: bodyView.element
+            contentTop: bodyView.startsUnderBar ? bodyView.topInset : 0
         }
     }
 }

@@ -11,10 +11,12 @@ ElementDelegate {
     readonly property bool hasImage: element.image !== undefined && element.image !== ""
     readonly property bool hasTitle: element.title !== undefined && element.title !== ""
 
-    implicitWidth: (styled ? Math.max(120, content.implicitWidth + 32) : content.implicitWidth + 8)
+    // A plain button keeps a fingertip's room around it in the layout, so its hit area does not
+    // reach over its neighbours.
+    implicitWidth: (styled ? Math.max(120, content.implicitWidth + 32)
+                           : Math.max(content.implicitWidth + 8, Theme.minimumTarget))
                    + (inset && styled ? 2 * Theme.edge : 0)
-    implicitHeight: styled ? Theme.controlHeight
-                           : Math.max(content.implicitHeight + 8, hasTitle ? Theme.minimumTarget : 0)
+    implicitHeight: styled ? Theme.controlHeight : Math.max(content.implicitHeight + 8, Theme.minimumTarget)
     opacity: enabled_ ? 1 : 0.4
 
     // Reached by Tab; Return, Enter and Space press it. The filled button is its form's main one,
@@ -58,7 +60,7 @@ ElementDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.hasTitle
                 text: button.hasTitle ? button.element.title : ""
-                readonly property color tint: Theme.colorOr(button.element.titleColor, Theme.blue)
+                readonly property color tint: Theme.textColorOr(button.element.titleColor, Theme.blue)
                 color: button.vibrant ? Theme.onLightMaterial(tint) : tint
                 font.family: Theme.fontFamily(button.element.font)
                 font.weight: Theme.fontWeight(button.element.font, Font.Medium)

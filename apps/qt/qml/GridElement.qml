@@ -3,14 +3,16 @@ import QtQuick
 import Ostrel
 
 // Tiles in rows: each an image over its caption on a translucent rounded panel, 124/143 as high as
-// wide, 15 points apart. A disabled tile shows at half opacity and still takes taps.
+// wide, 16 points apart and 16 from the screen's edges. A disabled tile shows at half opacity and
+// still takes taps.
 ElementDelegate {
     id: grid
 
     readonly property var tiles: element.tiles ? element.tiles : []
     readonly property int columns: element.columns > 0 ? element.columns : 2
-    readonly property real gap: 15
-    readonly property real tileWidth: (width - gap * (columns - 1)) / columns
+    readonly property real gap: 16
+    readonly property real edge: 16
+    readonly property real tileWidth: (width - 2 * edge - gap * (columns - 1)) / columns
     readonly property real tileHeight: tileWidth * 124 / 143
     readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
@@ -24,7 +26,7 @@ ElementDelegate {
             id: tile
             required property int index
             readonly property var data_: grid.tiles[index]
-            x: (index % grid.columns) * (grid.tileWidth + grid.gap)
+            x: grid.edge + (index % grid.columns) * (grid.tileWidth + grid.gap)
             y: Math.floor(index / grid.columns) * (grid.tileHeight + grid.gap)
             width: grid.tileWidth
             height: grid.tileHeight

@@ -19,7 +19,7 @@ ElementDelegate {
         bottomPadding: label.compact ? 1 : 4
         verticalAlignment: Text.AlignVCenter
         text: label.element.text !== undefined ? label.element.text : ""
-        readonly property color tint: Theme.colorOr(label.element.color, Theme.text)
+        readonly property color tint: Theme.textColorOr(label.element.color, Theme.text)
         color: label.vibrant ? Theme.onLightMaterial(tint) : tint
         font.family: Theme.fontFamily(label.element.font)
         font.weight: Theme.fontWeight(label.element.font)

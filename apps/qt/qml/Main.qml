@@ -20,6 +20,8 @@ Window {
 
     Item {
         id: rootLayer
+        // Named, as the layers in front of it are, for the checks of what each layer shows.
+        objectName: "rootLayer"
         anchors.fill: parent
 
         // The menu lies under the right-hand side of the top screen.
@@ -75,6 +77,7 @@ Window {
         onItemRemoved: Qt.callLater(phone.updateKeyLayer)
         delegate: PresentedLayer {
             required property int index
+            objectName: "presentedLayer"
             width: phone.width
             height: phone.height
             entry: phone.uiState.presented[index]

@@ -14,8 +14,10 @@ ElementDelegate {
     // Its place on screen, for the blurred backdrop: the holder's position within its column.
     readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
+    // What a panel holds keeps 8 points from its top and bottom edges, 4 between lines.
+    readonly property real padding: content.length > 0 ? 8 : 0
     implicitWidth: column.item ? column.item.implicitWidth : 0
-    implicitHeight: column.item ? column.item.implicitHeight : 1
+    implicitHeight: column.item ? column.item.implicitHeight + 2 * padding : 1
 
     // The blur and the column are made only for panels that have them: most panels are plain
     // bands and lines, and a screen may hold many.
@@ -44,13 +46,15 @@ ElementDelegate {
     Loader {
         id: column
         anchors.fill: parent
+        anchors.topMargin: panel.padding
+        anchors.bottomMargin: panel.padding
         active: panel.content.length > 0
         source: "StackElement.qml"
     }
     Binding {
         target: column.item
         property: "element"
-        value: ({ "axis": "vertical", "children": panel.content })
+        value: ({ "axis": "vertical", "spacing": 4, "children": panel.content })
         when: column.item !== null
     }
     Binding { target: column.item; property: "where"; value: panel.where; when: column.item !== null }

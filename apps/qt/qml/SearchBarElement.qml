@@ -13,7 +13,7 @@ ElementDelegate {
 
     Rectangle {
         anchors.fill: parent
-        color: "#C9C9CE"
+        color: Theme.highlight
     }
 
     Rectangle {
@@ -26,6 +26,13 @@ ElementDelegate {
         height: 28
         radius: 5
         color: "white"
+        border.width: 1
+        border.color: Theme.border
+
+        // A tap anywhere on the field, its icon included, puts the keyboard in it at once.
+        TapHandler {
+            onTapped: input.forceActiveFocus(Qt.MouseFocusReason)
+        }
 
         Image {
             id: icon
@@ -59,11 +66,14 @@ ElementDelegate {
         }
         Text {
             textFormat: Text.PlainText
-            anchors.fill: input
+            anchors.left: input.left
+            anchors.right: input.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             visible: input.text.length === 0
             verticalAlignment: Text.AlignVCenter
             text: search.element.placeholder !== undefined ? search.element.placeholder : ""
-            color: "#8E8E93"
+            color: Theme.placeholder
             font: input.font
             elide: Text.ElideRight
         }

@@ -11,6 +11,13 @@ Item {
 
     implicitHeight: texts.implicitHeight + 24
 
+    // The whole row is the choice's target, not only its small button.
+    MouseArea {
+        anchors.fill: parent
+        enabled: row.interactive
+        onClicked: Bridge.tap(row.cell.buttonId, row.where)
+    }
+
     Column {
         id: texts
         anchors.left: parent.left
@@ -42,7 +49,9 @@ Item {
             anchors.centerIn: parent
             opacity: row.interactive ? 1 : 0.4
             sourceSize.width: 22
-            source: row.cell.selected ? "image://ostrel/SelectionIndicator-Highlighted" : "image://ostrel/SelectionIndicator"
+            // The empty circle in the secondary grey, so the choice can be seen at all (3 : 1).
+            source: row.cell.selected ? "image://ostrel/SelectionIndicator-Highlighted"
+                                      : Theme.tinted("image://ostrel/SelectionIndicator", Theme.secondaryText)
         }
         MouseArea {
             anchors.fill: parent

@@ -1,25 +1,46 @@
 import QtQuick
 import Ostrel
 
-// OSTSpecialInstructionsTableViewCell: a framed text view, its text 10 points inside each edge, the
-// return key closing the keyboard.
+// OSTSpecialInstructionsTableViewCell: its caption over a framed text view three lines tall, the
+// text 10 points inside each edge, the return key closing the keyboard.
 Item {
     id: row
     property var cell: ({})
     property var where: ({})
 
+    readonly property real lineHeight: Math.ceil(instructionsMetrics.height)
+    implicitHeight: 8 + caption.implicitHeight + 4 + 3 * lineHeight + 20 + 8
+
+    FontMetrics {
+        id: instructionsMetrics
+        font: instructions.font
+    }
+
+    Text {
+        id: caption
+        textFormat: Text.PlainText
+        x: Theme.edge
+        y: 8
+        width: parent.width - 2 * Theme.edge
+        text: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
+        color: Theme.secondaryText
+        font.family: Theme.family
+        font.pixelSize: 14
+    }
+
     Rectangle {
         id: frame
         anchors.fill: parent
-        anchors.margins: Theme.edge
-        anchors.topMargin: 8
+        anchors.leftMargin: Theme.edge
+        anchors.rightMargin: Theme.edge
+        anchors.topMargin: caption.y + caption.implicitHeight + 4
         anchors.bottomMargin: 8
         color: "white"
         border.width: 1
         border.color: Theme.border
         radius: 5
     }
-    // The editor covers the whole row, its text inside the frame: a tap anywhere on the row edits.
+    // The editor covers the frame and the caption: a tap on either edits.
     TextEdit {
         textFormat: TextEdit.PlainText
         id: instructions

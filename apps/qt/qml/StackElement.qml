@@ -25,6 +25,57 @@ ElementDelegate {
         return -1
     }
 
+    // One row per child, keyed by its id (else its kind and how many of that kind come before it),
+    // and changed row by row: a child that stays keeps its delegate, and with it the keyboard and
+    // whatever the guest is typing, while others come and go around it.
+    ListModel { id: keyed }
+    function keyOf(list, i) {
+        var child = list[i]
+        if (child && child.id !== undefined && child.id !== "")
+            return "id:" + child.id
+        var kind = child ? child.kind : ""
+        var seen = 0
+        for (var j = 0; j < i; ++j) {
+            if (list[j] && list[j].kind === kind && !(list[j].id !== undefined && list[j].id !== ""))
+                ++seen
+        }
+        return kind + "#" + seen
+    }
+    function syncRows() {
+        var keys = []
+        for (var i = 0; i < children_.length; ++i)
+            keys.push(keyOf(children_, i))
+        for (var r = keyed.count - 1; r >= 0; --r) {
+            if (keys.indexOf(keyed.get(r).key) < 0)
+                keyed.remove(r)
+        }
+        for (var n = 0; n < keys.length; ++n) {
+            if (n < keyed.count && keyed.get(n).key === keys[n])
+                continue
+            var found = -1
+            for (var m = n + 1; m < keyed.count; ++m) {
+                if (keyed.get(m).key === keys[n]) {
+                    found = m
+                    break
+                }
+            }
+            if (found >= 0)
+                keyed.move(found, n, 1)
+            else
+                keyed.insert(n, { "key": keys[n] })
+        }
+    }
+    // Each delegate finds its element by its key, so none is handed another's while the rows catch up.
+    readonly property var byKey: {
+        var map = {}
+        for (var i = 0; i < children_.length; ++i)
+            map[keyOf(children_, i)] = children_[i]
+        return map
+    }
+    readonly property string backgroundKey: backgroundIndex >= 0 ? keyOf(children_, backgroundIndex) : ""
+    onChildren_Changed: syncRows()
+    Component.onCompleted: syncRows()
+
     function widens(child) {
         var kind = child ? child.kind : ""
         return kind === "label" || kind === "textfield" || kind === "searchbar" || kind === "textview"
@@ -95,13 +146,13 @@ ElementDelegate {
         verticalItemAlignment: Grid.AlignVCenter
         Repeater {
             id: repeater
-            model: stack.children_.length
+            model: keyed
             delegate: ElementView {
-                required property int index
-                readonly property bool isBackground: index === stack.backgroundIndex
+                required property string key
+                readonly property bool isBackground: key === stack.backgroundKey
                 readonly property bool stretches: element ? element.expands === true : false
                 visible: !isBackground
-                element: isBackground ? null : stack.children_[index]
+                element: isBackground || stack.byKey[key] === undefined ? null : stack.byKey[key]
                 where: stack.where
                 compact: stack.compact
                 vibrant: stack.vibrant

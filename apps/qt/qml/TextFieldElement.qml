@@ -13,8 +13,11 @@ ElementDelegate {
     readonly property real sideMargin: inset ? Theme.edge : 0
 
     implicitWidth: 200
-    implicitHeight: framedInset ? input.implicitHeight + 20 : Theme.controlHeight
-    opacity: element.enabled === false ? 0.5 : 1
+    // The input's own height holds its 10-point paddings; a fingertip's height at the least.
+    implicitHeight: framedInset ? Math.max(input.implicitHeight, Theme.controlHeight) : Theme.controlHeight
+    // A field the guest cannot edit but that shows a value (a quantity a stepper sets) reads as that
+    // value; only an empty one is dimmed.
+    opacity: element.enabled === false && !element.text ? 0.5 : 1
 
     Item {
         anchors.fill: parent
@@ -26,8 +29,9 @@ ElementDelegate {
             // Named after its element, so that a check can compare what it shows with the state.
             objectName: field.element.id !== undefined ? "textfield:" + field.element.id : ""
             anchors.fill: parent
-            leftPadding: field.framedInset ? 15 : 0
-            rightPadding: field.framedInset ? 15 : 0
+            // A framed field keeps its text off the frame: 15 points in a form, 8 in a row.
+            leftPadding: field.framedInset ? 15 : (Theme.dresses(field.element) ? 8 : 0)
+            rightPadding: field.framedInset ? 15 : (Theme.dresses(field.element) ? 8 : 0)
             topPadding: field.framedInset ? 10 : 0
             bottomPadding: field.framedInset ? 10 : 0
             verticalAlignment: TextInput.AlignVCenter

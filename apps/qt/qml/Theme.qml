@@ -3,14 +3,18 @@ import QtQuick
 
 // The app's palette, faces and metrics, and helpers to read the fonts and colours of the state.
 QtObject {
-    readonly property color blue: "#407BAE"
+    // The tint a shade darker than the brand blue ("#407BAE"), so text drawn in it reads at 4.5 : 1
+    // on white, on the background and on the alerts' grey.
+    readonly property color blue: "#36689A"
+    readonly property color brandBlue: "#407BAE"
     readonly property color background: "#F5F6F5"
     readonly property color text: "#393C3D"
-    readonly property color placeholder: "#D6D7D6"
+    // Placeholders and secondary lines stay readable (4.5 : 1) on white and on the background.
+    readonly property color placeholder: "#4E5152"
     readonly property color border: "#D6D7D6"
     readonly property color separator: "#D6D7D6"
     readonly property color menuBackground: "#292929"
-    readonly property color secondaryText: "#8A8D8E"
+    readonly property color secondaryText: "#686B6C"
     readonly property color destructive: "#D0393E"
     readonly property color highlight: "#E8E9E8"
 
@@ -33,7 +37,16 @@ QtObject {
     }
 
     function colorOr(value, fallback) {
-        return value !== undefined && value !== null && value !== "" ? value : fallback
+        if (value === undefined || value === null || value === "")
+            return fallback
+        // What the screens ask for in the brand blue is drawn in the readable tint.
+        return Qt.colorEqual(value, brandBlue) ? blue : value
+    }
+    // A text's colour: the light border grey some screens give secondary lines is drawn as the
+    // readable secondary grey.
+    function textColorOr(value, fallback) {
+        var colour = colorOr(value, fallback)
+        return Qt.colorEqual(colour, border) ? secondaryText : colour
     }
     function fontFamily(f) {
         return f ? f.family : family

@@ -1,0 +1,229 @@
+#include "VisualAudit.h"
+
+#include <QAccessible>
+#include <QFont>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <algorithm>
+#include <optional>
+
+#include "TextContrast.h"
+
+namespace ost {
+
+namespace {
+
+// Some slack for the rounding of fractional layouts.
+constexpr qreal kSlack = 1;
+
+struct Walk {
+    const QImage& picture;
+    double scale;
+    QRectF window;
+    QStringList faults;
+};
+
+// Where an item is, as far as the rest of the picture lets it show.
+struct Surroundings {
+    qreal opacity = 1;
+    // What the item's containers let show: laid-out boxes, and the views that scroll.
+    QRectF laidOut;
+    QRectF scrolled;
+    // Inside a control that shows no words: its picture is what it says.
+    bool inWordlessControl = false;
+};
+
+bool hasLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+QRectF sceneRect(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+QString describe(const QQuickItem& item, const QString& text) {
+    const QRectF where = sceneRect(item);
+    return QStringLiteral("\"%1\" at (%2, %3)")
+        .arg(text.simplified().left(40))
+        .arg(qRound(where.x()))
+        .arg(qRound(where.y()));
+}
+
+bool isControl(const QQuickItem& item) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(&item));
+    if (node == nullptr) {
+        return false;
+    }
+    switch (node->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool showsWords(const QQuickItem& item) {
+    for (const QQuickItem* child : item.childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0) {
+            continue;
+        }
+        if (child->inherits("QQuickText") && hasLetters(child->property("text").toString())) {
+            return true;
+        }
+        if (showsWords(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> contrastOf(Walk& walk, const QRectF& area) {
+    return TextContrast::measure(walk.picture,
+                                 QRectF(area.topLeft() * walk.scale, area.size() * walk.scale));
+}
+
+void checkContrast(Walk& walk, const QString& what, const QRectF& shown, double wanted) {
+    const std::optional<double> contrast = contrastOf(walk, shown);
+    if (contrast && *contrast < wanted) {
+        walk.faults.append(QStringLiteral("%1 reads at %2 : 1 against what is behind it (at least %3 : 1 wanted)")
+                               .arg(what)
+                               .arg(*contrast, 0, 'f', 2)
+                               .arg(wanted, 0, 'f', 1));
+    }
+}
+
+// The text's own box and the space its lines take, padding included.
+void checkFit(Walk& walk, const QQuickItem& item, const QString& what, const Surroundings& around) {
+    const bool truncated = item.property("truncated").toBool();
+    if (truncated && !item.property("mayElide").toBool()) {
+        walk.faults.append(QStringLiteral("%1 is cut short").arg(what));
+        return;
+    }
+    const qreal needed = item.property("contentHeight").toReal() + item.property("topPadding").toReal() +
+                         item.property("bottomPadding").toReal();
+    if (!truncated && needed > item.height() + kSlack) {
+        walk.faults.append(QStringLiteral("%1 needs %2 points of height, its box has %3")
+                               .arg(what)
+                               .arg(qRound(needed))
+                               .arg(qRound(item.height())));
+        return;
+    }
+    const QRectF box = sceneRect(item);
+    if (walk.window.contains(box) && around.scrolled.contains(box.adjusted(kSlack, kSlack, -kSlack, -kSlack)) &&
+        !around.laidOut.contains(box.adjusted(kSlack, kSlack, -kSlack, -kSlack))) {
+        walk.faults.append(QStringLiteral("%1 is cut off by what holds it").arg(what));
+    }
+}
+
+void checkText(Walk& walk, const QQuickItem& item, const Surroundings& around) {
+    const QString text = item.property("text").toString();
+    if (!hasLetters(text)) {
+        return;
+    }
+    const bool secure = item.property("echoMode").toInt() != 0 && item.inherits("QQuickTextInput");
+    const QString what = QStringLiteral("the text %1").arg(describe(item, secure ? QStringLiteral("(secret)") : text));
+    const QRectF box = sceneRect(item);
+    const QRectF shown = box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
+    const QFont font = item.property("font").value<QFont>();
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
+    // Half hidden by scrolling: the lines that show are measured when they come into view.
+    if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= box.width() - kSlack) {
+        const bool large = VisualAudit::isLargeText(pixels, font.weight() >= QFont::Bold);
+        checkContrast(walk, what, shown,
+                      large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast);
+    }
+    checkFit(walk, item, what, around);
+}
+
+void checkIcon(Walk& walk, const QQuickItem& item, const Surroundings& around) {
+    const QRectF box = sceneRect(item);
+    if (box.width() > VisualAudit::kIconSize || box.height() > VisualAudit::kIconSize || box.width() < 6 ||
+        box.height() < 6 || item.property("status").toInt() != 1) {
+        return;
+    }
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(&item));
+    const bool named = node != nullptr && node->role() == QAccessible::Graphic &&
+                       !node->text(QAccessible::Name).trimmed().isEmpty();
+    if (!named && !around.inWordlessControl) {
+        return;
+    }
+    const QRectF shown = box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
+    if (shown != box) {
+        return;
+    }
+    // The icon's own box is often tight: measured with a rim of what is around it.
+    const QRectF withRim = box.adjusted(-4, -4, 4, 4).intersected(walk.window);
+    const QString name = item.property("source").toUrl().toString().section('/', -1);
+    checkContrast(walk, QStringLiteral("the icon %1").arg(describe(item, name)), withRim,
+                  VisualAudit::kLargeContrast);
+}
+
+void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
+    if (!item.isVisible()) {
+        return;
+    }
+    around.opacity *= item.opacity();
+    if (around.opacity <= 0.01) {
+        return;
+    }
+    if (item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) {
+        // Drawn see-through on purpose (a control that cannot be used now) is not read as text.
+        if (around.opacity >= 0.99) {
+            checkText(walk, item, around);
+        }
+    } else if (item.inherits("QQuickImage") && around.opacity >= 0.99) {
+        checkIcon(walk, item, around);
+    }
+    if (item.clip()) {
+        const bool scrolls = item.inherits("QQuickFlickable");
+        QRectF& limit = scrolls ? around.scrolled : around.laidOut;
+        limit = limit.intersected(sceneRect(item));
+    }
+    if (isControl(item)) {
+        around.inWordlessControl = !showsWords(item);
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        visit(walk, *child, around);
+    }
+}
+
+}  // namespace
+
+bool VisualAudit::isLargeText(double pixelSize, bool bold) {
+    return pixelSize >= kLargeTextPixels || (bold && pixelSize >= kLargeBoldTextPixels);
+}
+
+QStringList VisualAudit::textFaults(const QQuickItem& layer, const QImage& picture, double scale) {
+    Walk walk{picture.convertToFormat(QImage::Format_RGB32), scale,
+              QRectF(QPointF(0, 0), QSizeF(picture.size()) / scale), {}};
+    Surroundings around;
+    around.laidOut = walk.window;
+    around.scrolled = walk.window;
+    visit(walk, layer, around);
+    return walk.faults;
+}
+
+QStringList VisualAudit::overlaps(const std::vector<AccessibilityAudit::Control>& controls) {
+    QStringList found;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const QRectF& a = controls[i].frame;
+            const QRectF& b = controls[j].frame;
+            const QRectF both = a.intersected(b);
+            if (both.width() <= kSlack || both.height() <= kSlack || a.contains(b) || b.contains(a)) {
+                continue;
+            }
+            found.append(QStringLiteral("%1 \"%2\" and %3 \"%4\" overlap by %5 x %6 points")
+                             .arg(AccessibilityAudit::roleName(controls[i].role), controls[i].name,
+                                  AccessibilityAudit::roleName(controls[j].role), controls[j].name)
+                             .arg(qRound(both.width()))
+                             .arg(qRound(both.height())));
+        }
+    }
+    return found;
+}
+
+}  // namespace ost

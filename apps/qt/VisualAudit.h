@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "AccessibilityAudit.h"
+
+class QQuickItem;
+
+namespace ost {
+
+// What the eye finds wrong in a picture of one layer of the window: a text or a meaningful icon that
+// does not stand out enough from what is behind it, a text cut off or spilling out of its box where
+// its design does not say it may, and two controls lying partly over each other.
+class VisualAudit {
+  public:
+    // The guidelines' thresholds: body text, and large text and icons that carry meaning.
+    static constexpr double kBodyContrast = 4.5;
+    static constexpr double kLargeContrast = 3.0;
+    // Large text starts at 18 points (24 pixels), or 14 points (18.66 pixels) when bold.
+    static constexpr double kLargeTextPixels = 24;
+    static constexpr double kLargeBoldTextPixels = 18.66;
+    // Pictures up to this size, in points, are icons: they carry meaning as a word would.
+    static constexpr double kIconSize = 48;
+
+    // The texts and icons of `layer` (and everything in it) that `picture`, the window grabbed at
+    // `scale` pixels per point, shows too faintly, and those that do not fit their box.
+    static QStringList textFaults(const QQuickItem& layer, const QImage& picture, double scale);
+    // Pairs of controls that lie partly over each other (one inside the other is not a fault).
+    static QStringList overlaps(const std::vector<AccessibilityAudit::Control>& controls);
+    // Whether a text of this size and weight counts as large.
+    static bool isLargeText(double pixelSize, bool bold);
+};
+
+}  // namespace ost
