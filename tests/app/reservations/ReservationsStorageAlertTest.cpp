@@ -31,7 +31,7 @@ std::string manyReservations() {
     return list + "]";
 }
 
-OSTReservation storedStay(const std::string& id) {
+OSTReservation keptStay(const std::string& id) {
     OSTReservation stay;
     stay.reservationId = id;
     stay.tesselCode = "OSTSKV";
@@ -72,7 +72,7 @@ TEST_F(ReservationsStorageAlertTest, TheMenusReservationsOnAFullStoreNeverClaimT
     };
     const Case cases[] = {
         {"NothingStored", {}, kStorageAlert},
-        {"TwoStaysStored", {storedStay("1"), storedStay("2")}, ""},
+        {"TwoStaysStored", {keptStay("1"), keptStay("2")}, ""},
     };
     storeSession("s-1");
     AppDelegate::shared().applicationDidFinishLaunching();
