@@ -57,7 +57,7 @@ for way in "${!ways[@]}"; do
         echo "FAILED ($way): the refused program created its data folder" >&2
         failures=$((failures + 1))
     else
-        echo "refused ($way): $(head -n 1 "$scratch/$way.err")"
+        echo "refused ($way): $(grep -m 1 "must be an https://" "$scratch/$way.err")"
     fi
 done
 

@@ -64,6 +64,7 @@ zone=$(sed -n 's/^set(OSTREL_E2E_TZ "\([^"]*\)".*/\1/p' "$e2e/CMakeLists.txt")
 # the checkout can only come from the programs.
 mkdir -p "$scratch/e2e"
 cp "$e2e/run-session.sh" "$scratch/e2e/"
+unset OLDPWD  # bash looks at the folder it names as it starts
 # trace NAME COMMAND...: runs the command, under strace when it is here, logging every file its
 # processes open or look at into $scratch/NAME.trace.
 traced=()
@@ -107,6 +108,7 @@ fi
 if [[ ${#traced[@]} -eq 0 ]]; then
     echo "check-package: SKIPPED the trace of the files the programs open: no strace on this machine"
 fi
+failures_before_traces=$failures
 for name in "${traced[@]}"; do
     if grep -F "$source_root" "$scratch/$name.trace" >"$scratch/$name.source-paths"; then
         fail "$name opened paths in the source tree, first: $(head -n 1 "$scratch/$name.source-paths")"
@@ -116,7 +118,7 @@ for name in "${traced[@]}"; do
         fail "ostrel-app ($name) read usr/share/ostrel, first: $(head -n 1 "$scratch/$name.data-paths")"
     fi
 done
-[[ ${#traced[@]} -eq 0 ]] ||
+[[ ${#traced[@]} -eq 0 || $failures -ne $failures_before_traces ]] ||
     echo "check-package: traced ${traced[*]}: nothing opened in the source tree, nothing of usr/share/ostrel by ostrel-app"
 
 desktop-file-validate "$usr/share/applications/com.ostrel.MyStay.desktop" ||
