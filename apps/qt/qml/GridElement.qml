@@ -43,7 +43,9 @@ ElementDelegate {
             Rectangle {
                 anchors.fill: parent
                 radius: 5
-                color: Qt.rgba(1, 1, 1, area.pressed ? 0.32 : 0.2)
+                // A dark veil over the blur, so the white captions read at 4.5 : 1 over a bright
+                // patch of the picture too.
+                color: Qt.rgba(0, 0, 0, area.pressed ? 0.2 : 0.3)
                 border.color: Qt.rgba(1, 1, 1, 0.25)
                 border.width: 1
             }

@@ -169,7 +169,14 @@ TEST(WindowTouchTargets, TheCaptionAndTheRimAroundASmallDrawingTakeItsTaps) {
     QQuickItem* arrow = harness.item("viewMyStayButton");
     ASSERT_NE(caption, nullptr);
     ASSERT_NE(arrow, nullptr);
-    ASSERT_LT(arrow->height(), 44) << "the arrow is drawn smaller than a fingertip";
+    const QQuickItem* drawing = nullptr;
+    for (const QQuickItem* inside : arrow->findChildren<QQuickItem*>()) {
+        if (inside->inherits("QQuickImage") && inside->isVisible()) {
+            drawing = inside;
+        }
+    }
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_LT(drawing->height(), 44) << "the arrow is drawn smaller than a fingertip";
 
     harness.click(centreOf(*caption));
     EXPECT_EQ(screen.taps, 1) << "a tap on the words";
