@@ -366,7 +366,6 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
                           },
                           [&](const CustomTableViewCell& kind) {
                               map["type"] = "custom";
-                              map["opensWhole"] = kind.opensWhole;
                               map["children"] = elements(kind.content);
                           }},
                row.cell);

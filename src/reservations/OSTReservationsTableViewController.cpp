@@ -38,6 +38,7 @@ OSTReservationsTableViewController::~OSTReservationsTableViewController() {
 
 void OSTReservationsTableViewController::viewDidLoad() {
     OSTTableViewController::viewDidLoad();
+    tableView().setAllowsSelection(false);
     loadReservationsAndPropertiesFromDatabase();
     // The guest may leave the check-out before the stays fetched after it have arrived.
     NotificationCenter::shared().addObserver(
@@ -133,22 +134,13 @@ TableRow OSTReservationsTableViewController::cellForRowAtIndexPath(IndexPath pat
 }
 
 std::optional<TableHeaderView> OSTReservationsTableViewController::viewForHeaderInSection(int section) {
-    // A heading over nothing reads as a list that failed to load.
-    if (numberOfRowsInSection(section) == 0) {
-        return std::nullopt;
-    }
     OSTLabelAndSeparatorHeaderCell header;
     header.configureWithText(ost_tr(sectionNames_.at(static_cast<std::size_t>(section))));
     return header;
 }
 
-double OSTReservationsTableViewController::heightForHeaderInSection(int section) {
-    return numberOfRowsInSection(section) == 0 ? kNoHeaderHeight : 44;
-}
-
-void OSTReservationsTableViewController::didSelectRowAtIndexPath(IndexPath path) {
-    // The whole card opens the stay, as its "View My Stay" button does.
-    showStayForReservationWithIndexPath(path);
+double OSTReservationsTableViewController::heightForHeaderInSection(int /*section*/) {
+    return 44;
 }
 
 void OSTReservationsTableViewController::tap(const EventTarget& target) {

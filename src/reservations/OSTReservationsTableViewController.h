@@ -33,7 +33,6 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
     TableRow cellForRowAtIndexPath(IndexPath path) override;
     std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
     double heightForHeaderInSection(int section) override;
-    void didSelectRowAtIndexPath(IndexPath path) override;
 
     void tap(const EventTarget& target) override;
 

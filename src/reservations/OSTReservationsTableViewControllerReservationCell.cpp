@@ -85,9 +85,7 @@ TableRow OSTReservationsTableViewControllerReservationCell::row() const {
          UiElement(std::string(kViewMyStayButtonId), Button{{}, std::string(kSmallArrowRightImage)})}));
     content.push_back(separatorView());
 
-    CustomTableViewCell card{std::string(kName), std::move(content)};
-    card.opensWhole = true;
-    TableRow tableRow = std::move(card);
+    TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
     tableRow.height = kHeight;
     return tableRow;
 }

@@ -13,9 +13,6 @@ struct CustomTableViewCell {
     std::string name{};
     std::vector<UiElement> content{};
     bool takesTouches = true;
-    // Selecting the row anywhere does what its main button does (a card that opens): keyboards stop
-    // on the row itself and open it with Return or Space.
-    bool opensWhole = false;
 };
 
 }  // namespace ost

@@ -27,8 +27,8 @@ Rectangle {
     // Tab reaches the rows that lead somewhere: the shared selectable kinds, and the screens' own
     // rows that show an accessory arrow. Rows that hold controls of their own are reached through them.
     readonly property bool keyboardStop: takesTouches && cell !== null
-        && (accessory !== "" || cell.opensWhole === true
-            || ["label", "twoLabel", "selectableLabel", "selectableTwoLabel", "titleAndSubtitle"].indexOf(cell.type) >= 0)
+        && (accessory !== "" || ["label", "twoLabel", "selectableLabel", "selectableTwoLabel",
+                                  "titleAndSubtitle"].indexOf(cell.type) >= 0)
     activeFocusOnTab: keyboardStop
     function activate() {
         if (takesTouches)

@@ -79,33 +79,24 @@ TEST_F(ReservationsListTest, EveryDemoBrandHasItsLogoInTheBundle) {
     EXPECT_EQ(logos, 6);
 }
 
-TEST_F(ReservationsListTest, TheCardOrItsViewMyStayButtonMakesThatStayTheTopScreen) {
-    const struct {
-        const char* how;
-        UiEvent event;
-    } cases[] = {
-        {"its button", UiEvent::tap("viewMyStayButton", IndexPath{0, 1})},
-        {"anywhere on the card", UiEvent::selectRow("tableView", {0, 1})},
-    };
+TEST_F(ReservationsListTest, ViewMyStayMakesThatStayTheTopScreen) {
     signInAsMember();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.how);
-        OSTAppStateManager::shared().setCurrentReservation(std::nullopt);
-        showList();
-        ASSERT_TRUE(std::get<CustomTableViewCell>(visibleScreen().body().as<Table>()->sections[0].rows[1].cell)
-                        .opensWhole);
-        ASSERT_EQ(dispatch(c.event), UiEventResult::handled);
-        auto* stay = topScreen<OSTMyStayViewController>();
-        ASSERT_NE(stay, nullptr);
-        EXPECT_FALSE(stay->shouldPresentCheckIn());
-        const auto& current = OSTAppStateManager::shared().currentReservation();
-        ASSERT_TRUE(current.has_value());
-        EXPECT_EQ(current->confirmationNumber, "77204630");
-        ASSERT_TRUE(OSTAppStateManager::shared().currentProperty().has_value());
-        EXPECT_EQ(OSTAppStateManager::shared().currentProperty()->tesselCode, "OSTCPR");
-        // It replaced the list rather than being pushed over it.
-        EXPECT_EQ(window().snapshot().screen->stack, std::vector<std::string>{"OSTMyStayViewController"});
-    }
+    showList();
+    // The row itself takes no selection.
+    EXPECT_EQ(dispatch(UiEvent::selectRow("tableView", {0, 1})), UiEventResult::refused);
+    EXPECT_NE(topScreen<OSTReservationsTableViewController>(), nullptr);
+
+    ASSERT_EQ(dispatch(UiEvent::tap("viewMyStayButton", IndexPath{0, 1})), UiEventResult::handled);
+    auto* stay = topScreen<OSTMyStayViewController>();
+    ASSERT_NE(stay, nullptr);
+    EXPECT_FALSE(stay->shouldPresentCheckIn());
+    const auto& current = OSTAppStateManager::shared().currentReservation();
+    ASSERT_TRUE(current.has_value());
+    EXPECT_EQ(current->confirmationNumber, "77204630");
+    ASSERT_TRUE(OSTAppStateManager::shared().currentProperty().has_value());
+    EXPECT_EQ(OSTAppStateManager::shared().currentProperty()->tesselCode, "OSTCPR");
+    // It replaced the list rather than being pushed over it.
+    EXPECT_EQ(window().snapshot().screen->stack, std::vector<std::string>{"OSTMyStayViewController"});
 }
 
 TEST_F(ReservationsListTest, MultipageReservationCannotBeOpened) {
@@ -150,7 +141,7 @@ TEST_F(ReservationsListTest, NoReservationAlertWithoutTelephoneOrDeclined) {
     EXPECT_TRUE(opener().openedURLs().empty());
 }
 
-TEST_F(ReservationsListTest, OnlyUpcomingStaysShowNoHeadingOverTheEmptyCurrentStay) {
+TEST_F(ReservationsListTest, OnlyUpcomingStaysStillShowTheCurrentStayHeader) {
     OSTReservation upcoming;
     upcoming.tesselCode = "OSTNONE";  // a hotel the store does not know
     upcoming.reservationNameId = "1";
@@ -164,8 +155,7 @@ TEST_F(ReservationsListTest, OnlyUpcomingStaysShowNoHeadingOverTheEmptyCurrentSt
     const UiElement body = visibleScreen().body();
     const auto& sections = body.as<Table>()->sections;
     ASSERT_EQ(sections.size(), 2U);
-    EXPECT_FALSE(sections[0].header.has_value());
-    EXPECT_EQ(sections[0].headerHeight, kNoHeaderHeight);
+    EXPECT_EQ(std::get<OSTLabelAndSeparatorHeaderCell>(*sections[0].header).text, "Current Stay");
     EXPECT_TRUE(sections[0].rows.empty());
     EXPECT_EQ(std::get<OSTLabelAndSeparatorHeaderCell>(*sections[1].header).text, "Upcoming Stays");
     ASSERT_EQ(sections[1].rows.size(), 1U);
