@@ -148,7 +148,7 @@ std::optional<double> OSTAppSettingsTableViewController::heightForRowAtIndexPath
         case kGeneralSection:
             return kLocationRowHeight;
         case kNotificationsSection: {
-            std::string_view description =
+            std::string description =
                 ost_tr(kNotificationRows.at(static_cast<std::size_t>(path.row)).description);
             auto extraLines = std::count(description.begin(), description.end(), '\n');
             return kNotificationRowHeight +

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "OSTTranslator.h"
+#include "platform/AppContext.h"
 
 // The texts the app shows, in the guest's language. Every text a person reads goes through one of
 // these, so the extraction script finds it for the catalogues. Values go in as named placeholders,
@@ -38,25 +39,29 @@ constexpr const char* ost_catalogued(const char* source) {
     return source;
 }
 
+// Outside an app context (a plain unit test) texts stay in English.
 inline std::string ost_tr(std::string_view source) {
-    return OSTTranslator::shared().textFor(source);
+    return AppContext::currentOrNull() != nullptr ? OSTTranslator::shared().textFor(source) : std::string(source);
 }
 
 template <class... Args>
 std::string ost_tr(std::string_view source, const Args&... args) {
-    return localization_detail::formatted(OSTTranslator::shared().textFor(source), source, args...);
+    return localization_detail::formatted(ost_tr(source), source, args...);
 }
 
 template <class... Args>
 std::string ost_trn(std::string_view singular, std::string_view plural, uint64_t n, const Args&... args) {
     std::string_view english = n == 1 ? singular : plural;
-    return localization_detail::formatted(OSTTranslator::shared().pluralTextFor(singular, plural, n), english,
+    std::string translated = AppContext::currentOrNull() != nullptr
+                                 ? OSTTranslator::shared().pluralTextFor(singular, plural, n)
+                                 : std::string(english);
+    return localization_detail::formatted(translated, english,
                                           fmt::arg("n", n), args...);
 }
 
 // True when the guest's language is written right to left (the layout mirrors).
 inline bool ost_isRightToLeft() {
-    return OSTTranslator::shared().isRightToLeft();
+    return AppContext::currentOrNull() != nullptr && OSTTranslator::shared().isRightToLeft();
 }
 
 }  // namespace ost
