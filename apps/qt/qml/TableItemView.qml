@@ -157,7 +157,9 @@ Rectangle {
         if (!c)
             return isHeader && item.view && item.view.text !== undefined ? item.view.text : ""
         switch (c.type) {
-        case "label": case "selectableLabel": case "specialInstructions": return c.text
+        case "label": case "selectableLabel": return c.text
+        // The box is spoken by its caption; the editor inside speaks what was typed.
+        case "specialInstructions": return c.spokenName !== undefined ? c.spokenName : ""
         case "twoLabel": return c.leftText + " " + c.rightText
         case "selectableTwoLabel": return c.headerText + " " + c.detailText
         case "titleAndSubtitle": return c.title + " " + c.subtitle

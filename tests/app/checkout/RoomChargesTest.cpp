@@ -99,7 +99,9 @@ TEST_F(RoomChargesTest, ScantOrOddFoliosReadAsTheyAre) {
         auto* charges = front<OSTRoomChargesTableViewController>();
         ASSERT_NE(charges, nullptr);
         EXPECT_FALSE(charges->failedToLoad());
+        // Only the charges screen: My Stay behind it shows the stay's own dates.
         std::string text = screenText();
+        text.erase(0, std::min(text.find("\npresented"), text.size()));
         for (const auto& expected : c.shown) {
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
         }
