@@ -139,7 +139,7 @@ bool OSTAbstractWebViewController::loadWebViewWithHTMLFilename(const std::string
         if (path) {
             file.open(*path, std::ios::binary);
         }
-        if (!file) {
+        if (!file.is_open()) {
             OST_LOG("Error: no page \"{}\" in {}", name, pageFolder_);
         } else {
             std::ostringstream content;
