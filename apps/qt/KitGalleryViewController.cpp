@@ -1,5 +1,6 @@
 #include "KitGalleryViewController.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/OSTImageAdditions.h"
 
 namespace ost {
@@ -18,7 +19,7 @@ Table sharedCellsTable() {
     labelRow.configureWithText("Label row", true);
     first.rows.emplace_back(labelRow);
     OSTLabelAndSeparatorTableViewCell noResults;
-    noResults.configureWithText(std::string(OSTLabelAndSeparatorTableViewCell::kNoResultsText), false);
+    noResults.configureWithText(ost_tr(OSTLabelAndSeparatorTableViewCell::kNoResultsText), false);
     first.rows.emplace_back(noResults);
     OSTTwoLabelAndSeparatorTableViewCell twoLabels;
     twoLabels.configureWithLeftText("Left", "Right", true);

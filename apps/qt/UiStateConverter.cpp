@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/OSTLocalization.h"
 #include "ui/Overloaded.h"
 #include "ui/SpokenCaption.h"
 #include "ui/TableCellContent.h"
@@ -151,7 +152,8 @@ QVariantList UiStateConverter::elements(const std::vector<UiElement>& children, 
         QVariantMap control = list[index].toMap();
         control["spokenName"] = text(caption.text);
         list[index] = control;
-        if (axis == Axis::horizontal && children[i].as<Button>() != nullptr && i > 0 && caption.labelIndex == i - 1) {
+        if (axis == Axis::horizontal && children[i].as<Button>() != nullptr && i > 0 &&
+            caption.labelIndex == i - 1) {
             QVariantMap label = list[index - 1].toMap();
             label["captionOf"] = text(children[i].id);
             list[index - 1] = label;
@@ -317,58 +319,57 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
     QVariantMap map;
     map["name"] = text(cellName(row.cell));
     map["accessory"] = imageSource(row.accessoryImageName);
-    std::visit(Overloaded{[&](const OSTLabelAndSeparatorTableViewCell& kind) {
-                              map["type"] = "label";
-                              map["text"] = text(kind.text);
-                              map["arrow"] = kind.displaysArrow;
-                              map["centred"] = kind.centred();
-                          },
-                          [&](const OSTTwoLabelAndSeparatorTableViewCell& kind) {
-                              map["type"] = "twoLabel";
-                              map["leftText"] = text(kind.leftText);
-                              map["rightText"] = text(kind.rightText);
-                              map["arrow"] = kind.displaysIndicator;
-                              map["rightInset"] = kind.rightTextTrailingSpace();
-                          },
-                          [&](const OSTSelectableLabelAndSeparatorTableViewCell& kind) {
-                              map["type"] = "selectableLabel";
-                              map["text"] = text(kind.text);
-                              map["chosen"] = kind.indicatorHighlighted;
-                          },
-                          [&](const OSTSelectableTwoLabelTableViewCell& kind) {
-                              map["type"] = "selectableTwoLabel";
-                              map["headerText"] = text(kind.headerText);
-                              map["detailText"] = text(kind.detailText);
-                              map["selected"] = kind.selectedImageHighlighted;
-                              map["interactive"] = kind.userInteractionEnabled;
-                              map["buttonId"] =
-                                  text(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId));
-                          },
-                          [&](const OSTSingleButtonTableViewCell& kind) {
-                              map["type"] = "singleButton";
-                              UiElement button(std::string(OSTSingleButtonTableViewCell::kButtonId),
-                                               Button{kind.title, {}, kind.buttonStyle});
-                              map["button"] = element(button);
-                          },
-                          [&](const OSTTitleAndSubtitleTableViewCell& kind) {
-                              map["type"] = "titleAndSubtitle";
-                              map["title"] = text(kind.title);
-                              map["subtitle"] = text(kind.subtitle);
-                              map["arrow"] = kind.displaysArrow;
-                          },
-                          [&](const OSTSpecialInstructionsTableViewCell& kind) {
-                              map["type"] = "specialInstructions";
-                              map["text"] = text(kind.text);
-                              map["textViewId"] =
-                                  text(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId));
-                              map["spokenName"] =
-                                  text(std::string(OSTSpecialInstructionsTableViewCell::kSpokenName));
-                          },
-                          [&](const CustomTableViewCell& kind) {
-                              map["type"] = "custom";
-                              map["children"] = elements(kind.content);
-                          }},
-               row.cell);
+    std::visit(
+        Overloaded{[&](const OSTLabelAndSeparatorTableViewCell& kind) {
+                       map["type"] = "label";
+                       map["text"] = text(kind.text);
+                       map["arrow"] = kind.displaysArrow;
+                       map["centred"] = kind.centred();
+                   },
+                   [&](const OSTTwoLabelAndSeparatorTableViewCell& kind) {
+                       map["type"] = "twoLabel";
+                       map["leftText"] = text(kind.leftText);
+                       map["rightText"] = text(kind.rightText);
+                       map["arrow"] = kind.displaysIndicator;
+                       map["rightInset"] = kind.rightTextTrailingSpace();
+                   },
+                   [&](const OSTSelectableLabelAndSeparatorTableViewCell& kind) {
+                       map["type"] = "selectableLabel";
+                       map["text"] = text(kind.text);
+                       map["chosen"] = kind.indicatorHighlighted;
+                   },
+                   [&](const OSTSelectableTwoLabelTableViewCell& kind) {
+                       map["type"] = "selectableTwoLabel";
+                       map["headerText"] = text(kind.headerText);
+                       map["detailText"] = text(kind.detailText);
+                       map["selected"] = kind.selectedImageHighlighted;
+                       map["interactive"] = kind.userInteractionEnabled;
+                       map["buttonId"] = text(std::string(OSTSelectableTwoLabelTableViewCell::kButtonId));
+                   },
+                   [&](const OSTSingleButtonTableViewCell& kind) {
+                       map["type"] = "singleButton";
+                       UiElement button(std::string(OSTSingleButtonTableViewCell::kButtonId),
+                                        Button{kind.title, {}, kind.buttonStyle});
+                       map["button"] = element(button);
+                   },
+                   [&](const OSTTitleAndSubtitleTableViewCell& kind) {
+                       map["type"] = "titleAndSubtitle";
+                       map["title"] = text(kind.title);
+                       map["subtitle"] = text(kind.subtitle);
+                       map["arrow"] = kind.displaysArrow;
+                   },
+                   [&](const OSTSpecialInstructionsTableViewCell& kind) {
+                       map["type"] = "specialInstructions";
+                       map["text"] = text(kind.text);
+                       map["textViewId"] =
+                           text(std::string(OSTSpecialInstructionsTableViewCell::kTextViewId));
+                       map["spokenName"] = text(ost_tr(OSTSpecialInstructionsTableViewCell::kSpokenName));
+                   },
+                   [&](const CustomTableViewCell& kind) {
+                       map["type"] = "custom";
+                       map["children"] = elements(kind.content);
+                   }},
+        row.cell);
     return map;
 }
 

@@ -6,8 +6,9 @@
 
 #include "OSTCheckedInTableViewCell.h"
 #include "core/OSTAppStateManager.h"
-#include "reservations/OSTBarcodeTableViewCell.h"
 #include "hotel/OSTHotelLocationViewController.h"
+#include "model/OSTLocalization.h"
+#include "reservations/OSTBarcodeTableViewCell.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
@@ -28,7 +29,7 @@ OSTCheckInConfirmationViewController::OSTCheckInConfirmationViewController(
            std::string(OSTTitleAndSubtitleTableViewCell::kName),
            std::string(OSTSingleButtonTableViewCell::kName)}),
       reservation_(std::move(reservation)) {
-    setTitle("Room Key");
+    setTitle(ost_tr("Room Key"));
     navigationItem().hidesBackButton = true;
     ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
 }
@@ -53,18 +54,19 @@ TableRow OSTCheckInConfirmationViewController::cellForRowAtIndexPath(IndexPath p
             return barcodeRow();
         case kioskRow: {
             OSTTitleAndSubtitleTableViewCell cell;
-            cell.configureWithTitle("Problem with kiosk?",
-                                    fmt::format("Use Confirmation No. {}", confirmationNumber), false);
+            cell.configureWithTitle(
+                ost_tr("Problem with kiosk?"),
+                ost_tr("Use Confirmation No. {number}", fmt::arg("number", confirmationNumber)), false);
             return cell;
         }
         case hotelLocationRow: {
             OSTTitleAndSubtitleTableViewCell cell;
-            cell.configureWithTitle("Looking for our hotel?", "View Address and Phone", true);
+            cell.configureWithTitle(ost_tr("Looking for our hotel?"), ost_tr("View Address and Phone"), true);
             return cell;
         }
         default: {
             OSTSingleButtonTableViewCell cell;
-            cell.configureWithTitle("Done");
+            cell.configureWithTitle(ost_tr("Done"));
             tableView().onTapped(path, [self = weakRef(this)] {
                 if (auto* screen = self.get()) {
                     screen->doneButtonTapped();

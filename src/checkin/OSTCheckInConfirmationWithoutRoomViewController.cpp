@@ -1,12 +1,13 @@
 #include "OSTCheckInConfirmationWithoutRoomViewController.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
 namespace ost {
 
 OSTCheckInConfirmationWithoutRoomViewController::OSTCheckInConfirmationWithoutRoomViewController() {
-    setTitle("Check-in");
+    setTitle(ost_tr("Check-in"));
     setBackgroundColor(ost_systemBackgroundColor());
     navigationItem().hidesBackButton = true;
     ost_displayCloseButtonWithImageNamed(std::string(kCloseButtonImage));
@@ -23,10 +24,13 @@ void OSTCheckInConfirmationWithoutRoomViewController::doneButtonTapped() {
 
 UiElement OSTCheckInConfirmationWithoutRoomViewController::body() {
     return vstack({
-        UiElement(Label{
-            .text = kHeading, .font = Font{"HelveticaNeue-Light", 24}, .alignment = TextAlignment::centre}),
-        UiElement(Label{.text = kExplanation, .alignment = TextAlignment::centre, .numberOfLines = 0}),
-        UiElement(kDoneButtonId, Button{.title = "Done", .style = ButtonStyle::whiteFontAndBlueBackground}),
+        UiElement(Label{.text = ost_tr(kHeading),
+                        .font = Font{"HelveticaNeue-Light", 24},
+                        .alignment = TextAlignment::centre}),
+        UiElement(
+            Label{.text = ost_tr(kExplanation), .alignment = TextAlignment::centre, .numberOfLines = 0}),
+        UiElement(kDoneButtonId,
+                  Button{.title = ost_tr("Done"), .style = ButtonStyle::whiteFontAndBlueBackground}),
     });
 }
 

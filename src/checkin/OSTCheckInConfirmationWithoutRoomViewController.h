@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/OSTLocalization.h"
 #include "ui/ViewController.h"
 
 namespace ost {
@@ -8,10 +9,10 @@ namespace ost {
 // stack.
 class OSTCheckInConfirmationWithoutRoomViewController : public ViewController {
   public:
-    static constexpr const char* kHeading = "You're checked in!";
-    static constexpr const char* kExplanation =
+    static constexpr const char* kHeading = ost_catalogued("You're checked in!");
+    static constexpr const char* kExplanation = ost_catalogued(
         "Your room is still being prepared. Please see the Front Desk when you arrive and we will have "
-        "your key ready.";
+        "your key ready.");
     static constexpr const char* kDoneButtonId = "doneButton";
 
     OSTCheckInConfirmationWithoutRoomViewController();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTRoomSelectionViewController.h"
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 
 namespace ost {
@@ -16,7 +17,7 @@ OSTCheckInRoomResultsTableViewController::OSTCheckInRoomResultsTableViewControll
 std::optional<TableHeaderView> OSTCheckInRoomResultsTableViewController::viewForHeaderInSection(int) {
     OSTTwoLabelAndSeparatorHeaderCell header;
     // Padded on the right so that "Room #" lines up with the room numbers beside the row arrows.
-    header.configureWithLeftLabelText("Name", "Room #", true, true);
+    header.configureWithLeftLabelText(ost_tr("Name"), ost_tr("Room #"), true, true);
     return header;
 }
 

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "OSTCheckInRoomResultsTableViewController.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
 OSTCheckInRoomResultsViewController::OSTCheckInRoomResultsViewController(
     std::vector<OSTRoomAttribute> searchCriteria, std::vector<OSTRoom> rooms)
     : searchCriteria_(std::move(searchCriteria)), rooms_(std::move(rooms)) {
-    setTitle("Search Results");
+    setTitle(ost_tr("Search Results"));
     setBackgroundColor(ost_systemBackgroundColor());
 }
 
@@ -36,8 +37,8 @@ void OSTCheckInRoomResultsViewController::viewWillAppear(bool) {
 
 UiElement OSTCheckInRoomResultsViewController::body() {
     return vstack({
-        UiElement(
-            Label{.text = "Rooms with your selected features", .font = Font{"HelveticaNeue-Medium", 16}}),
+        UiElement(Label{.text = ost_tr("Rooms with your selected features"),
+                        .font = Font{"HelveticaNeue-Medium", 16}}),
         UiElement(kCriteriaLabelId, Label{.text = searchCriteriaText(), .numberOfLines = 0}),
         placeholder(kTablePlaceholderId),
     });

@@ -5,6 +5,7 @@
 #include "OSTCheckInRoomResultsViewController.h"
 #include "OSTCheckInRoomSearchTableViewController.h"
 #include "OSTCheckInUtility.h"
+#include "model/OSTLocalization.h"
 #include "store/OSTRoomDatabaseController.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTAlertAdditions.h"
@@ -12,10 +13,10 @@
 namespace ost {
 
 OSTCheckInRoomSearchViewController::OSTCheckInRoomSearchViewController() {
-    setTitle("Search Rooms");
+    setTitle(ost_tr("Search Rooms"));
     setBackgroundColor(ost_systemBackgroundColor());
     navigationItem().rightBarButtonItems = {
-        ost_barButtonItemWithTitle(kResetButtonId, "Reset", [this] { resetButtonTapped(); })};
+        ost_barButtonItemWithTitle(kResetButtonId, ost_tr("Reset"), [this] { resetButtonTapped(); })};
 }
 
 void OSTCheckInRoomSearchViewController::viewDidLoad() {
@@ -43,8 +44,9 @@ void OSTCheckInRoomSearchViewController::searchButtonTapped() {
                 }
                 return;
             }
-            ost_presentOKAlert(*this, "We're sorry, there are no rooms which fit your selected criteria.",
-                               "Please change your selections and try again.");
+            ost_presentOKAlert(*this,
+                               ost_tr("We're sorry, there are no rooms which fit your selected criteria."),
+                               ost_tr("Please change your selections and try again."));
         });
 }
 
@@ -56,10 +58,11 @@ void OSTCheckInRoomSearchViewController::resetButtonTapped() {
 
 UiElement OSTCheckInRoomSearchViewController::body() {
     return vstack({
-        UiElement(Label{.text = "Choose the features you would like in your room.", .numberOfLines = 0}),
+        UiElement(
+            Label{.text = ost_tr("Choose the features you would like in your room."), .numberOfLines = 0}),
         placeholder(kTablePlaceholderId),
         UiElement(kSearchButtonId,
-                  Button{.title = "Search", .style = ButtonStyle::whiteFontAndBlueBackground}),
+                  Button{.title = ost_tr("Search"), .style = ButtonStyle::whiteFontAndBlueBackground}),
     });
 }
 

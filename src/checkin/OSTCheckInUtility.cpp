@@ -7,6 +7,7 @@
 #include "OSTCheckInConfirmationViewController.h"
 #include "OSTCheckInConfirmationWithoutRoomViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
@@ -23,10 +24,11 @@ OSTCheckInUtility& OSTCheckInUtility::shared() {
 std::string OSTCheckInUtility::confirmationTitleForRoom(const std::optional<OSTRoom>& room) {
     // A room without a type would leave a gap in the sentence; it then reads without one.
     std::string sentence = room && room->type && !room->type->empty()
-                               ? fmt::format("You have selected a {} room.", *room->type)
-                               : std::string("You have selected a room.");
+                               ? ost_tr("You have selected a {type} room.", fmt::arg("type", *room->type))
+                               : ost_tr("You have selected a room.");
     if (room && room->hasRoomNumber()) {
-        return fmt::format("{} Room #{}", sentence, *room->roomNumber);
+        return ost_tr("{sentence} Room #{number}", fmt::arg("sentence", sentence),
+                      fmt::arg("number", *room->roomNumber));
     }
     return sentence;
 }
@@ -44,13 +46,14 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
                                                          ViewController& presentingViewController) {
     auto alert = AlertController::alertControllerWithTitle(
         confirmationTitleForRoom(room),
-        "Would you like to select this room and complete your hotel check-in?", AlertControllerStyle::alert);
+        ost_tr("Would you like to select this room and complete your hotel check-in?"),
+        AlertControllerStyle::alert);
     std::optional<OSTReservation> reservation = OSTAppStateManager::shared().currentReservation();
     std::optional<std::string> roomNumber = room ? room->roomNumber : std::nullopt;
 
-    alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel));
     alert->addAction(AlertAction::actionWithTitle(
-        "Yes", AlertActionStyle::defaultStyle,
+        ost_tr("Yes"), AlertActionStyle::defaultStyle,
         [this, reservation, roomNumber, presenter = presentingViewController.weakRef()] {
             if (auto* screen = presenter.get()) {
                 sendCheckIn(reservation, roomNumber, *screen);
@@ -99,10 +102,11 @@ void OSTCheckInUtility::handleSuccessfulCheckInWithReservation(
 void OSTCheckInUtility::handleCheckInFailureWithPresentingViewController(
     ViewController& presentingViewController) {
     auto alert = AlertController::alertControllerWithTitle(
-        "Unable to check in",
-        "We were unable to complete your check in through the app. Please check in at the Front Desk.",
+        ost_tr("Unable to check in"),
+        ost_tr(
+            "We were unable to complete your check in through the app. Please check in at the Front Desk."),
         AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle,
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle,
                                                   [presenter = presentingViewController.weakRef()] {
                                                       if (auto* screen = presenter.get()) {
                                                           screen->dismiss(true);

@@ -10,6 +10,7 @@
 #include "OSTReadMoreNotification.h"
 #include "OSTRoomDescriptionViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
 #include "store/OSTRoomDatabaseController.h"
@@ -20,7 +21,7 @@
 namespace ost {
 
 OSTCheckInViewController::OSTCheckInViewController() {
-    setTitle("Check-in");
+    setTitle(ost_tr("Check-in"));
     setBackgroundColor(ost_systemBackgroundColor());
 }
 
@@ -121,17 +122,17 @@ UiElement OSTCheckInViewController::body() {
         children.push_back(roomPreviewView_.element());
     } else if (suggestionFinished_) {
         children.emplace_back(kNoSuggestionLabelId,
-                              Label{.text = "Your room will be assigned when you check in.",
+                              Label{.text = ost_tr("Your room will be assigned when you check in."),
                                     .alignment = TextAlignment::centre,
                                     .numberOfLines = 0});
     }
     children.push_back(placeholder(kDetailsPlaceholderId));
-    children.emplace_back(kCheckInNowButtonId,
-                          Button{.title = "Check In Now", .style = ButtonStyle::whiteFontAndBlueBackground});
+    children.emplace_back(kCheckInNowButtonId, Button{.title = ost_tr("Check In Now"),
+                                                      .style = ButtonStyle::whiteFontAndBlueBackground});
     if (!viewOtherRoomsButtonHidden_) {
         children.emplace_back(
             kViewOtherRoomsButtonId,
-            Button{.title = "View Other Rooms", .style = ButtonStyle::blueFontAndWhiteBackground});
+            Button{.title = ost_tr("View Other Rooms"), .style = ButtonStyle::blueFontAndWhiteBackground});
     }
     return vstack(std::move(children));
 }

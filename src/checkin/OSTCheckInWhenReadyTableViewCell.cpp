@@ -1,5 +1,6 @@
 #include "OSTCheckInWhenReadyTableViewCell.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -9,8 +10,8 @@ CustomTableViewCell OSTCheckInWhenReadyTableViewCell::cell() const {
         .name = std::string(kName),
         .content =
             {
-                UiElement(Label{.text = kHeading, .font = Font{"HelveticaNeue-Medium", 16}}),
-                UiElement(Label{.text = kText, .numberOfLines = 0}),
+                UiElement(Label{.text = ost_tr(kHeading), .font = Font{"HelveticaNeue-Medium", 16}}),
+                UiElement(Label{.text = ost_tr(kText), .numberOfLines = 0}),
             },
     };
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/CustomTableViewCell.h"
 
 namespace ost {
@@ -10,10 +11,10 @@ namespace ost {
 class OSTCheckInWhenReadyTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTCheckInWhenReadyTableViewCell";
-    static constexpr const char* kHeading = "Skip the Front Desk";
-    static constexpr const char* kText =
+    static constexpr const char* kHeading = ost_catalogued("Skip the Front Desk");
+    static constexpr const char* kText = ost_catalogued(
         "Check in on your phone and go straight to your room. Your room number appears on your Room Key "
-        "as soon as the room is ready.";
+        "as soon as the room is ready.");
 
     CustomTableViewCell cell() const;
 };

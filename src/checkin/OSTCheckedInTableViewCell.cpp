@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -9,10 +10,10 @@ namespace ost {
 void OSTCheckedInTableViewCell::configureWithRoomNumber(const std::string& roomNumber) {
     // A stay listed in house may still wait for its room: no number, nothing ready yet.
     if (roomNumber.find_first_not_of(" \t") == std::string::npos) {
-        roomReadyText_ = kRoomBeingPreparedText;
+        roomReadyText_ = ost_tr(kRoomBeingPreparedText);
         return;
     }
-    roomReadyText_ = fmt::format("Room #{} is ready.", roomNumber);
+    roomReadyText_ = ost_tr("Room #{number} is ready.", fmt::arg("number", roomNumber));
 }
 
 CustomTableViewCell OSTCheckedInTableViewCell::cell() const {
@@ -20,7 +21,7 @@ CustomTableViewCell OSTCheckedInTableViewCell::cell() const {
         .name = std::string(kName),
         .content =
             {
-                UiElement(Label{.text = kHeading,
+                UiElement(Label{.text = ost_tr(kHeading),
                                 .font = Font{"HelveticaNeue-Light", 24},
                                 .alignment = TextAlignment::centre}),
                 UiElement(kRoomReadyLabelId, Label{.text = roomReadyText_,

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/CustomTableViewCell.h"
 
 namespace ost {
@@ -12,10 +13,10 @@ namespace ost {
 class OSTCheckedInTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTCheckedInTableViewCell";
-    static constexpr const char* kHeading = "You're checked in!";
+    static constexpr const char* kHeading = ost_catalogued("You're checked in!");
     static constexpr const char* kRoomReadyLabelId = "roomReadyLabel";
-    static constexpr const char* kRoomBeingPreparedText =
-        "Your room is being prepared. Your key will show the room number as soon as it is ready.";
+    static constexpr const char* kRoomBeingPreparedText = ost_catalogued(
+        "Your room is being prepared. Your key will show the room number as soon as it is ready.");
 
     void configureWithRoomNumber(const std::string& roomNumber);
 

@@ -1,5 +1,6 @@
 #include "OSTRoomAttributeTableViewCell.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -19,7 +20,7 @@ CustomTableViewCell OSTRoomAttributeTableViewCell::cell() const {
         .name = std::string(kName),
         .content =
             {
-                UiElement(Label{.text = kHeading, .font = Font{"HelveticaNeue-Medium", 16}}),
+                UiElement(Label{.text = ost_tr(kHeading), .font = Font{"HelveticaNeue-Medium", 16}}),
                 UiElement(kAttributesLabelId, Label{.text = attributesText_, .numberOfLines = 0}),
             },
     };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/OSTLocalization.h"
 #include "model/OSTRoomAttribute.h"
 #include "ui/CustomTableViewCell.h"
 
@@ -13,7 +14,7 @@ namespace ost {
 class OSTRoomAttributeTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTRoomAttributeTableViewCell";
-    static constexpr const char* kHeading = "Room Features";
+    static constexpr const char* kHeading = ost_catalogued("Room Features");
     static constexpr const char* kAttributesLabelId = "roomAttributesLabel";
 
     void configureWithAttributes(const std::vector<OSTRoomAttribute>& attributes);

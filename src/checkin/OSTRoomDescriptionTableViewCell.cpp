@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "OSTReadMoreNotification.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
 #include "ui/UiElement.h"
@@ -37,7 +38,7 @@ CustomTableViewCell OSTRoomDescriptionTableViewCell::cell() const {
                                                    .baseFolder = styleSheetFolder(),
                                                    .scrollEnabled = false,
                                                    .opaque = false}),
-                UiElement(kReadMoreButtonId, Button{.title = "Read More"}),
+                UiElement(kReadMoreButtonId, Button{.title = ost_tr("Read More")}),
             },
     };
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "OSTRoomDescriptionTableViewCell.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
@@ -12,7 +13,7 @@ OSTRoomDescriptionViewController::OSTRoomDescriptionViewController(OSTRoom room)
       descriptionHtml_(
           fmt::format("<link rel='stylesheet' type='text/css' href='room-description.css'><body>{}</body>",
                       room_.roomDescription.value_or(""))) {
-    setTitle("Room Description");
+    setTitle(ost_tr("Room Description"));
     setBackgroundColor(ost_whiteColor());
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/OSTLocalization.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 
@@ -9,7 +10,8 @@ namespace ost {
 
 void OSTRoomPreviewView::configureForRoom(const OSTRoom& room) {
     imageAddress_ = room.imageUrl.value_or("");
-    roomNumberText_ = room.hasRoomNumber() ? fmt::format("Room #{}", *room.roomNumber) : std::string();
+    roomNumberText_ =
+        room.hasRoomNumber() ? ost_tr("Room #{number}", fmt::arg("number", *room.roomNumber)) : std::string();
 }
 
 UiElement OSTRoomPreviewView::element() const {

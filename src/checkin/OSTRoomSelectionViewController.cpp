@@ -6,13 +6,14 @@
 #include "OSTReadMoreNotification.h"
 #include "OSTRoomDescriptionViewController.h"
 #include "OSTSelectedRoomDetailsTableViewController.h"
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 
 namespace ost {
 
 OSTRoomSelectionViewController::OSTRoomSelectionViewController(OSTRoom room)
     : room_(std::move(room)), roomPreviewView_(room_) {
-    setTitle("Room Selection");
+    setTitle(ost_tr("Room Selection"));
     setBackgroundColor(ost_systemBackgroundColor());
 }
 
@@ -67,10 +68,10 @@ UiElement OSTRoomSelectionViewController::body() {
     return vstack({
         roomPreviewView_.element(),
         placeholder(kDetailsPlaceholderId),
-        UiElement(kConfirmRoomButtonId,
-                  Button{.title = "Select This Room", .style = ButtonStyle::whiteFontAndBlueBackground}),
-        UiElement(kBackToResultsButtonId,
-                  Button{.title = "Back to Results", .style = ButtonStyle::blueFontAndWhiteBackground}),
+        UiElement(kConfirmRoomButtonId, Button{.title = ost_tr("Select This Room"),
+                                               .style = ButtonStyle::whiteFontAndBlueBackground}),
+        UiElement(kBackToResultsButtonId, Button{.title = ost_tr("Back to Results"),
+                                                 .style = ButtonStyle::blueFontAndWhiteBackground}),
     });
 }
 

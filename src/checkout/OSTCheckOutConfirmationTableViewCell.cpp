@@ -3,14 +3,16 @@
 #include <fmt/format.h>
 
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
 
 void OSTCheckOutConfirmationTableViewCell::configureWithPreferredCheckoutTime(
     std::optional<Date> checkoutTime) {
-    headerText = fmt::format("Your preferred checkout time is {}.",
-                             checkoutTime ? ost_shortTimeDescription(*checkoutTime) : std::string("now"));
+    headerText = checkoutTime ? ost_tr("Your preferred checkout time is {time}.",
+                                       fmt::arg("time", ost_shortTimeDescription(*checkoutTime)))
+                              : ost_tr("Your preferred checkout time is now.");
 }
 
 TableRow OSTCheckOutConfirmationTableViewCell::cell() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "platform/Date.h"
 #include "ui/TableRow.h"
 
@@ -14,7 +15,7 @@ struct OSTCheckOutConfirmationTableViewCell {
     static constexpr std::string_view kName = "OSTCheckOutConfirmationTableViewCell";
 
     std::string headerText{};
-    std::string detailText{"Your folio will be sent to the e-mail address on your reservation."};
+    std::string detailText{ost_tr("Your folio will be sent to the e-mail address on your reservation.")};
     bool separatorHidden = false;
 
     // "Your preferred checkout time is %@." with the short time, or "now" without one.

@@ -6,6 +6,7 @@
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
@@ -61,7 +62,7 @@ TableRow OSTCheckOutConfirmationTableViewController::getCheckoutConfirmationCell
 
 TableRow OSTCheckOutConfirmationTableViewController::getLuggageAssistanceCellForTableView() const {
     OSTSelectableTwoLabelTableViewCell cell;
-    cell.configureWithHeaderText("Luggage Assistance", getLuggageAssistanceDetailText(), true);
+    cell.configureWithHeaderText(ost_tr("Luggage Assistance"), getLuggageAssistanceDetailText(), true);
     // It reports the request already made; the choice itself was made on the luggage screen.
     cell.userInteractionEnabled = false;
     TableRow row(std::move(cell));
@@ -70,29 +71,31 @@ TableRow OSTCheckOutConfirmationTableViewController::getLuggageAssistanceCellFor
 
 TableRow OSTCheckOutConfirmationTableViewController::getTaxiCellForTableView() const {
     OSTSelectableTwoLabelTableViewCell cell;
-    cell.configureWithHeaderText("Taxi", getTaxiDetailText(), true);
+    cell.configureWithHeaderText(ost_tr("Taxi"), getTaxiDetailText(), true);
     cell.userInteractionEnabled = false;
     return TableRow(std::move(cell));
 }
 
 std::string OSTCheckOutConfirmationTableViewController::getTaxiDetailText() const {
     const auto& pickup = OSTCheckOutUtility::shared().checkoutOptions().taxiPickupTime;
-    return pickup ? fmt::format("Your taxi will pick you up at {}.", ost_shortTimeDescription(*pickup))
+    return pickup ? ost_tr("Your taxi will pick you up at {time}.",
+                           fmt::arg("time", ost_shortTimeDescription(*pickup)))
                   : std::string();
 }
 
 std::string OSTCheckOutConfirmationTableViewController::getLuggageAssistanceDetailText() const {
     const auto& options = OSTCheckOutUtility::shared().checkoutOptions();
     if (options.hasSpecialInstructionsForLuggageAssistance) {
-        return "We have your special instructions";
+        return ost_tr("We have your special instructions");
     }
     if (options.checkoutTime) {
         const auto& property = OSTAppStateManager::shared().currentProperty();
         int64_t minutes = property ? property->luggageResponseTimeMinutes.value_or(0) : 0;
-        return fmt::format("We'll meet you at your room {} minutes before your {} checkout.", minutes,
-                           ost_shortTimeDescription(*options.checkoutTime));
+        return ost_trn("We'll meet you at your room {n} minute before your {time} checkout.",
+                       "We'll meet you at your room {n} minutes before your {time} checkout.",
+                       ost_count(minutes), fmt::arg("time", ost_shortTimeDescription(*options.checkoutTime)));
     }
-    return "We'll meet you at your room shortly.";
+    return ost_tr("We'll meet you at your room shortly.");
 }
 
 }  // namespace ost

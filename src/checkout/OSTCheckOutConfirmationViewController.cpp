@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTCheckOutConfirmationTableViewController.h"
+#include "model/OSTLocalization.h"
 #include "reservations/OSTReservationsTableViewController.h"
 #include "ui/AppDelegateInterface.h"
 #include "ui/NavigationController.h"
@@ -11,7 +12,7 @@
 namespace ost {
 
 OSTCheckOutConfirmationViewController::OSTCheckOutConfirmationViewController() {
-    setTitle("Checkout");
+    setTitle(ost_tr("Checkout"));
     setBackgroundColor(ost_systemBackgroundColor());
     navigationItem().hidesBackButton = true;
 }
@@ -34,13 +35,13 @@ void OSTCheckOutConfirmationViewController::viewWillAppear(bool /*animated*/) {
 
 UiElement OSTCheckOutConfirmationViewController::body() {
     return vstack({
-        UiElement(Label{.text = "Thank you for staying with us.",
+        UiElement(Label{.text = ost_tr("Thank you for staying with us."),
                         .font = Font{"HelveticaNeue-Light", 24},
                         .alignment = TextAlignment::centre,
                         .numberOfLines = 0}),
         placeholder(std::string(kTablePlaceholderId)),
         UiElement(std::string(kDoneButtonId),
-                  Button{.title = "Done", .style = ButtonStyle::blueFontAndWhiteBackground}),
+                  Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground}),
     });
 }
 

@@ -2,12 +2,13 @@
 
 #include "OSTCheckOutUtility.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
 OSTCheckOutShowMoreTimesViewController::OSTCheckOutShowMoreTimesViewController(
     std::vector<Date> availableTimes)
-    : OSTTimePickerViewController({"Checkout", "Choose your check-out time",
+    : OSTTimePickerViewController({ost_tr("Checkout"), ost_tr("Choose your check-out time"),
                                    [](Date time) { return ost_shortTimeDescription(time); }},
                                   std::move(availableTimes)) {}
 

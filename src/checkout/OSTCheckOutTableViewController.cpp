@@ -8,6 +8,7 @@
 #include "OSTCheckOutTitleTableViewCell.h"
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
@@ -18,7 +19,7 @@ OSTCheckOutTableViewController::OSTCheckOutTableViewController()
                              {std::string(OSTSelectableTwoLabelTableViewCell::kName),
                               std::string(OSTSingleButtonTableViewCell::kName)}) {
     OSTCheckOutUtility::shared().setCheckoutOptions(OSTCheckoutOptions{});
-    setTitle("Checkout");
+    setTitle(ost_tr("Checkout"));
 }
 
 void OSTCheckOutTableViewController::viewDidLoad() {
@@ -66,8 +67,10 @@ TableRow OSTCheckOutTableViewController::getLuggageAssistanceCellForTableView() 
     int64_t minutes = property ? property->luggageResponseTimeMinutes.value_or(0) : 0;
     OSTSelectableTwoLabelTableViewCell cell;
     cell.configureWithHeaderText(
-        "Luggage Assistance",
-        fmt::format("We'll meet you at your room {} minutes before your checkout time.", minutes), false);
+        ost_tr("Luggage Assistance"),
+        ost_trn("We'll meet you at your room {n} minute before your checkout time.",
+                "We'll meet you at your room {n} minutes before your checkout time.", ost_count(minutes)),
+        false);
     tableView().onSelected(IndexPath{0, kLuggageAssistanceRow}, [](bool selected) {
         OSTCheckOutUtility::shared().checkoutOptions().requestedLuggageAssistance = selected;
     });
@@ -76,7 +79,8 @@ TableRow OSTCheckOutTableViewController::getLuggageAssistanceCellForTableView() 
 
 TableRow OSTCheckOutTableViewController::getTransportationOptionsCellForTableView() {
     OSTSelectableTwoLabelTableViewCell cell;
-    cell.configureWithHeaderText("Transportation Options", "Includes taxi and airport shuttle.", false);
+    cell.configureWithHeaderText(ost_tr("Transportation Options"),
+                                 ost_tr("Includes taxi and airport shuttle."), false);
     tableView().onSelected(IndexPath{0, kTransportationOptionsRow}, [](bool selected) {
         OSTCheckOutUtility::shared().checkoutOptions().shouldPresentTransportationOptions = selected;
     });
@@ -87,7 +91,7 @@ TableRow OSTCheckOutTableViewController::getSelectTimeCellForTableView() {
     OSTSingleButtonTableViewCell cell;
     cell.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
     auto self = weakRef(this);
-    cell.configureWithTitle("Select Checkout Time");
+    cell.configureWithTitle(ost_tr("Select Checkout Time"));
     tableView().onTapped(IndexPath{0, kSelectTimeRow}, [self] {
         if (auto* screen = self.get()) {
             screen->selectCheckoutTimeTapped();
@@ -99,7 +103,7 @@ TableRow OSTCheckOutTableViewController::getSelectTimeCellForTableView() {
 TableRow OSTCheckOutTableViewController::getCancelCellForTableView() {
     OSTSingleButtonTableViewCell cell;
     auto self = weakRef(this);
-    cell.configureWithTitle("Cancel");
+    cell.configureWithTitle(ost_tr("Cancel"));
     tableView().onTapped(IndexPath{0, kCancelRow}, [self] {
         if (auto* screen = self.get()) {
             screen->cancelTapped();

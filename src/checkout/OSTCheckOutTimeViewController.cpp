@@ -9,6 +9,7 @@
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "ui/NavigationController.h"
@@ -18,10 +19,10 @@ namespace ost {
 
 namespace {
 
-constexpr std::string_view kHeading = "When would you like to check out?";
+constexpr std::string_view kHeading = ost_catalogued("When would you like to check out?");
 constexpr std::string_view kEliteMemberText =
-    "Veyra Gold and Platinum members may ask the front desk for a later check-out.";
-constexpr std::string_view kShowMoreTimesText = "Show more times";
+    ost_catalogued("Veyra Gold and Platinum members may ask the front desk for a later check-out.");
+constexpr std::string_view kShowMoreTimesText = ost_catalogued("Show more times");
 
 std::string timeButtonId(int tag) {
     return fmt::format("{}{}", OSTCheckOutTimeViewController::kTimeButtonIdPrefix, tag);
@@ -30,7 +31,7 @@ std::string timeButtonId(int tag) {
 }  // namespace
 
 OSTCheckOutTimeViewController::OSTCheckOutTimeViewController() {
-    setTitle("Checkout");
+    setTitle(ost_tr("Checkout"));
     setBackgroundColor(ost_systemBackgroundColor());
 }
 
@@ -107,9 +108,10 @@ void OSTCheckOutTimeViewController::configureShowMoreTimesWithCheckoutTimes(cons
 UiElement OSTCheckOutTimeViewController::body() {
     std::vector<UiElement> children;
     children.emplace_back(
-        Label{.text = std::string(kHeading), .alignment = TextAlignment::centre, .numberOfLines = 0});
-    children.emplace_back(std::string(kCheckoutNowButtonId),
-                          Button{.title = "Check Out Now", .style = ButtonStyle::whiteFontAndBlueBackground});
+        Label{.text = ost_tr(kHeading), .alignment = TextAlignment::centre, .numberOfLines = 0});
+    children.emplace_back(
+        std::string(kCheckoutNowButtonId),
+        Button{.title = ost_tr("Check Out Now"), .style = ButtonStyle::whiteFontAndBlueBackground});
     for (int tag = 0; tag < static_cast<int>(timeButtonTitles_.size()); ++tag) {
         const auto& title = timeButtonTitles_[static_cast<std::size_t>(tag)];
         if (title) {
@@ -118,16 +120,15 @@ UiElement OSTCheckOutTimeViewController::body() {
         }
     }
     if (!showMoreTimesHidden_) {
-        children.push_back(
-            hstack({UiElement("showMoreTimesLabel",
-                              Label{.text = std::string(kShowMoreTimesText), .color = ost_systemBlueColor()}),
-                    UiElement(std::string(kShowMoreTimesButtonId),
-                              Button{.imageName = std::string(kSmallArrowRightImage)})},
-                   std::string(kShowMoreTimesViewId)));
+        children.push_back(hstack({UiElement("showMoreTimesLabel", Label{.text = ost_tr(kShowMoreTimesText),
+                                                                         .color = ost_systemBlueColor()}),
+                                   UiElement(std::string(kShowMoreTimesButtonId),
+                                             Button{.imageName = std::string(kSmallArrowRightImage)})},
+                                  std::string(kShowMoreTimesViewId)));
     }
     children.emplace_back(
         "eliteMemberLabel",
-        Label{.text = std::string(kEliteMemberText), .alignment = TextAlignment::centre, .numberOfLines = 0});
+        Label{.text = ost_tr(kEliteMemberText), .alignment = TextAlignment::centre, .numberOfLines = 0});
     return vstack(std::move(children));
 }
 

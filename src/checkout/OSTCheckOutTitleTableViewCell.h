@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/TableRow.h"
 #include "ui/UiElement.h"
 
@@ -12,7 +13,7 @@ namespace ost {
 struct OSTCheckOutTitleTableViewCell {
     static constexpr std::string_view kName = "OSTCheckOutTitleTableViewCell";
 
-    std::string headerText{"Before you go"};
+    std::string headerText{ost_tr("Before you go")};
 
     TableHeaderView header() const {
         return CustomHeaderView{std::string(kName),

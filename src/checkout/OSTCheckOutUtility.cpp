@@ -7,6 +7,7 @@
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
 #include "guestservices/OSTTaxiPickupTimeViewController.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
@@ -19,8 +20,9 @@ namespace ost {
 
 namespace {
 
-constexpr std::string_view kCheckoutFailureTitle = "Unable to checkout";
-constexpr std::string_view kCheckoutFailureMessage = "Please see the front desk to complete your checkout";
+constexpr std::string_view kCheckoutFailureTitle = ost_catalogued("Unable to checkout");
+constexpr std::string_view kCheckoutFailureMessage =
+    ost_catalogued("Please see the front desk to complete your checkout");
 
 }  // namespace
 
@@ -35,9 +37,10 @@ void OSTCheckOutUtility::setPresentingCheckoutViewController(ViewController& scr
 
 std::string OSTCheckOutUtility::titleForCheckoutConfirmationAtCheckoutTime(std::optional<Date> checkoutTime) {
     if (!checkoutTime) {
-        return "You'll be checking out now.";
+        return ost_tr("You'll be checking out now.");
     }
-    return fmt::format("You'll be checking out at {}", ost_shortTimeDescription(*checkoutTime));
+    return ost_tr("You'll be checking out at {time}",
+                  fmt::arg("time", ost_shortTimeDescription(*checkoutTime)));
 }
 
 int64_t OSTCheckOutUtility::delayMinutesForCheckoutTime(std::optional<Date> checkoutTime) {
@@ -52,9 +55,10 @@ void OSTCheckOutUtility::handleCheckoutWithCheckoutTime(std::optional<Date> chec
     checkoutViewController_ = fromViewController.weakRef();
     auto alert = AlertController::alertControllerWithTitle(
         titleForCheckoutConfirmationAtCheckoutTime(checkoutTime),
-        "House keeping may proceed to your room 30 minutes after this time.", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("Change Time", AlertActionStyle::cancel));
-    alert->addAction(AlertAction::actionWithTitle("Confirm", AlertActionStyle::defaultStyle,
+        ost_tr("House keeping may proceed to your room 30 minutes after this time."),
+        AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Change Time"), AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
                                                   [this, checkoutTime] { sendCheckOut(checkoutTime); }));
     fromViewController.present(std::move(alert), true);
 }
@@ -71,7 +75,7 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
     const auto& property = OSTAppStateManager::shared().currentProperty();
     if (!property || !property->tesselCode || !reservation || !reservation->reservationNameId) {
         OST_LOG("Error: no current stay to check out");
-        ost_presentOKAlert(*screen, std::string(kCheckoutFailureTitle), std::string(kCheckoutFailureMessage));
+        ost_presentOKAlert(*screen, ost_tr(kCheckoutFailureTitle), ost_tr(kCheckoutFailureMessage));
         return;
     }
     OSTServiceCall call(*screen);
@@ -81,7 +85,7 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
             refreshReservationsAfterCheckOut();
             displayNextViewController();
         }),
-        call.failureAlert(std::string(kCheckoutFailureTitle), std::string(kCheckoutFailureMessage)));
+        call.failureAlert(ost_tr(kCheckoutFailureTitle), ost_tr(kCheckoutFailureMessage)));
 }
 
 void OSTCheckOutUtility::refreshReservationsAfterCheckOut() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/TableRow.h"
 #include "ui/UiElement.h"
 
@@ -13,7 +14,8 @@ struct OSTRoomChargesTableViewCell {
     static constexpr std::string_view kName = "OSTRoomChargesTableViewCell";
 
     std::string chargesText{
-        "Charges posted today may take a few hours to appear. Your final folio is sent to you at check-out."};
+        ost_tr("Charges posted today may take a few hours to appear. Your final folio is sent to you at "
+               "check-out.")};
 
     TableRow cell() const {
         return CustomTableViewCell{std::string(kName),

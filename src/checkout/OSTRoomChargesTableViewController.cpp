@@ -4,6 +4,7 @@
 #include "OSTRoomChargesTableViewCell.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
@@ -15,9 +16,9 @@ namespace ost {
 
 namespace {
 
-constexpr std::string_view kUnavailableText = "Your charges could not be loaded.";
+constexpr std::string_view kUnavailableText = ost_catalogued("Your charges could not be loaded.");
 constexpr std::string_view kIncompleteText =
-    "Incomplete: some charges could not be read and are not in this total.";
+    ost_catalogued("Incomplete: some charges could not be read and are not in this total.");
 
 std::string textOf(const nlohmann::json& object, const char* key) {
     if (object.is_object() && object.contains(key) && object[key].is_string()) {
@@ -44,7 +45,7 @@ OSTRoomChargesTableViewController::OSTRoomChargesTableViewController()
           {std::string(OSTTwoLabelAndSeparatorTableViewCell::kName),
            std::string(OSTRoomChargesTableViewCell::kName), std::string(OSTSingleButtonTableViewCell::kName),
            std::string(OSTLabelAndSeparatorTableViewCell::kName)}) {
-    setTitle("Room Charges");
+    setTitle(ost_tr("Room Charges"));
 }
 
 void OSTRoomChargesTableViewController::viewDidLoad() {
@@ -147,7 +148,7 @@ TableHeaderView OSTRoomChargesTableViewController::dateHeaderCellForSection(int 
 
 TableHeaderView OSTRoomChargesTableViewController::totalCostHeaderCell() const {
     OSTTwoLabelAndSeparatorHeaderCell header;
-    header.configureWithLeftLabelText("Current Charges",
+    header.configureWithLeftLabelText(ost_tr("Current Charges"),
                                       totalCost_ ? ost_displayPriceWithCents(*totalCost_) : "", false, false);
     return header;
 }
@@ -170,13 +171,13 @@ TableRow OSTRoomChargesTableViewController::totalCostCellForRowAtIndexPath(Index
     if (failedToLoad_) {
         if (row == 0) {
             OSTLabelAndSeparatorTableViewCell unavailable;
-            unavailable.configureWithText(std::string(kUnavailableText), false);
+            unavailable.configureWithText(ost_tr(kUnavailableText), false);
             return unavailable;
         }
         if (row == 1) {
             OSTSingleButtonTableViewCell retry;
             auto self = weakRef(this);
-            retry.configureWithTitle("Try Again");
+            retry.configureWithTitle(ost_tr("Try Again"));
             tableView().onTapped(path, [self] {
                 if (auto* screen = self.get()) {
                     screen->fetchRoomCharges();
@@ -187,14 +188,14 @@ TableRow OSTRoomChargesTableViewController::totalCostCellForRowAtIndexPath(Index
     } else if (unreadableCharges_ > 0 && row == 0) {
         // Right under the total it qualifies.
         OSTLabelAndSeparatorTableViewCell incomplete;
-        incomplete.configureWithText(std::string(kIncompleteText), false);
+        incomplete.configureWithText(ost_tr(kIncompleteText), false);
         return incomplete;
     } else if (row == (unreadableCharges_ > 0 ? 1 : 0)) {
         return OSTRoomChargesTableViewCell{}.cell();
     }
     OSTSingleButtonTableViewCell done;
     auto self = weakRef(this);
-    done.configureWithTitle("Done");
+    done.configureWithTitle(ost_tr("Done"));
     tableView().onTapped(path, [self] {
         if (auto* screen = self.get()) {
             screen->doneButtonTapped();

@@ -1,5 +1,6 @@
 #include "OSTConfirmationTitleMessageDoneViewController.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
@@ -27,7 +28,7 @@ UiElement OSTConfirmationTitleMessageDoneViewController::body() {
         UiElement("messageLabel",
                   Label{.text = message_, .alignment = TextAlignment::centre, .numberOfLines = 0}),
         UiElement(std::string(kDoneButtonId),
-                  Button{.title = "Done", .style = ButtonStyle::blueFontAndWhiteBackground}),
+                  Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground}),
     });
 }
 

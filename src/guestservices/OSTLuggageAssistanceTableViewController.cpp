@@ -8,6 +8,7 @@
 #include "OSTLuggageHeaderTableViewCell.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
@@ -34,7 +35,7 @@ OSTLuggageAssistanceTableViewController::OSTLuggageAssistanceTableViewController
                              {std::string(OSTLuggageHeaderTableViewCell::kName),
                               std::string(OSTSpecialInstructionsTableViewCell::kName),
                               std::string(OSTSingleButtonTableViewCell::kName)}) {
-    setTitle("Luggage Assistance");
+    setTitle(ost_tr("Luggage Assistance"));
 }
 
 OSTLuggageAssistanceTableViewController::OSTLuggageAssistanceTableViewController(
@@ -74,7 +75,7 @@ TableRow OSTLuggageAssistanceTableViewController::cellForRowAtIndexPath(IndexPat
         case kRequestNowRow: {
             OSTSingleButtonTableViewCell request;
             request.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
-            request.configureWithTitle("Request Now");
+            request.configureWithTitle(ost_tr("Request Now"));
             tableView().onTapped(path, [self] {
                 if (auto* screen = self.get()) {
                     screen->requestNowTapped();
@@ -84,7 +85,7 @@ TableRow OSTLuggageAssistanceTableViewController::cellForRowAtIndexPath(IndexPat
         }
         default: {
             OSTSingleButtonTableViewCell cancel;
-            cancel.configureWithTitle("Cancel");
+            cancel.configureWithTitle(ost_tr("Cancel"));
             tableView().onTapped(path, [self] {
                 if (auto* screen = self.get()) {
                     screen->cancelTapped();
@@ -117,10 +118,13 @@ std::string OSTLuggageAssistanceTableViewController::specialInstructions() {
 std::string OSTLuggageAssistanceTableViewController::getHeaderMessage() const {
     int64_t minutes = luggageResponseTimeMinutes();
     if (checkoutStep_ && checkoutStep_->checkoutTime) {
-        return fmt::format("We'll meet you at your room {} minutes before your {} checkout", minutes,
-                           ost_shortTimeDescription(*checkoutStep_->checkoutTime));
+        return ost_trn("We'll meet you at your room {n} minute before your {time} checkout",
+                       "We'll meet you at your room {n} minutes before your {time} checkout",
+                       ost_count(minutes),
+                       fmt::arg("time", ost_shortTimeDescription(*checkoutStep_->checkoutTime)));
     }
-    return fmt::format("We can meet you at your room within {} min.", minutes);
+    return ost_trn("We can meet you at your room within {n} min.",
+                   "We can meet you at your room within {n} min.", ost_count(minutes));
 }
 
 std::string OSTLuggageAssistanceTableViewController::prefixTimestampToSpecialInstructions(
@@ -134,15 +138,15 @@ void OSTLuggageAssistanceTableViewController::requestNowTapped() {
     // The time in the prefix is the time of this tap, not of the confirmation.
     std::string prefixed = prefixTimestampToSpecialInstructions(typed);
     auto alert = AlertController::alertControllerWithTitle(
-        "Please confirm your request for luggage assistance.", "", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
+        ost_tr("Please confirm your request for luggage assistance."), "", AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel));
     auto self = weakRef(this);
-    alert->addAction(
-        AlertAction::actionWithTitle("Confirm", AlertActionStyle::defaultStyle, [self, typed, prefixed] {
-            if (auto* screen = self.get()) {
-                screen->sendRequest(typed, prefixed);
-            }
-        }));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
+                                                  [self, typed, prefixed] {
+                                                      if (auto* screen = self.get()) {
+                                                          screen->sendRequest(typed, prefixed);
+                                                      }
+                                                  }));
     present(std::move(alert), true);
 }
 
@@ -176,12 +180,13 @@ void OSTLuggageAssistanceTableViewController::sendRequest(const std::string& typ
 void OSTLuggageAssistanceTableViewController::showRequestFailure(bool offline) {
     // Its one button is the alert's cancel action, unlike the plain OK alert.
     std::vector<AlertAction> actions;
-    actions.push_back(AlertAction::actionWithTitle("OK", AlertActionStyle::cancel));
-    ost_presentAlert(*this, "Unable to request luggage assistance",
-                     offline ? "You're not connected to the internet. Please try again when you are, or "
-                               "contact the front desk for immediate assistance."
-                             : "Sorry, please try again later or contact the front desk for immediate "
-                               "assistance.",
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::cancel));
+    ost_presentAlert(*this, ost_tr("Unable to request luggage assistance"),
+                     offline
+                         ? ost_tr("You're not connected to the internet. Please try again when you are, or "
+                                  "contact the front desk for immediate assistance.")
+                         : ost_tr("Sorry, please try again later or contact the front desk for immediate "
+                                  "assistance."),
                      std::move(actions));
 }
 
@@ -190,18 +195,19 @@ void OSTLuggageAssistanceTableViewController::displayConfirmationScreen(
     std::string headline;
     std::string message;
     if (!specialInstructions.empty()) {
-        headline = "We'll be knocking at your door shortly.";
-        message = "We have your special instructions.";
+        headline = ost_tr("We'll be knocking at your door shortly.");
+        message = ost_tr("We have your special instructions.");
     } else {
         const auto& reservation = OSTAppStateManager::shared().currentReservation();
-        headline =
-            fmt::format("We'll be knocking at your door within {} minutes.", luggageResponseTimeMinutes());
-        message =
-            fmt::format("We have you in room #{}.", reservation ? reservation->roomNumber.value_or("") : "");
+        headline = ost_trn("We'll be knocking at your door within {n} minute.",
+                           "We'll be knocking at your door within {n} minutes.",
+                           ost_count(luggageResponseTimeMinutes()));
+        message = ost_tr("We have you in room #{number}.",
+                         fmt::arg("number", reservation ? reservation->roomNumber.value_or("") : ""));
     }
     if (auto* stack = navigationController()) {
         stack->pushViewController(std::make_unique<OSTConfirmationTitleMessageDoneViewController>(
-                                      "Luggage Assistance", std::move(headline), std::move(message)),
+                                      ost_tr("Luggage Assistance"), std::move(headline), std::move(message)),
                                   true);
     }
 }
@@ -217,11 +223,11 @@ void OSTLuggageAssistanceTableViewController::cancelTapped() {
 
 void OSTLuggageAssistanceTableViewController::confirmUserWantsToCancel() {
     auto alert = AlertController::alertControllerWithTitle(
-        "Cancel Luggage Assistance", "Are you sure you want to cancel luggage assistance?",
+        ost_tr("Cancel Luggage Assistance"), ost_tr("Are you sure you want to cancel luggage assistance?"),
         AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("No", AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel));
     auto self = weakRef(this);
-    alert->addAction(AlertAction::actionWithTitle("Yes", AlertActionStyle::defaultStyle, [self] {
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Yes"), AlertActionStyle::defaultStyle, [self] {
         auto* screen = self.get();
         if (screen != nullptr && screen->checkoutStep_ && screen->checkoutStep_->onCancelled) {
             screen->checkoutStep_->onCancelled();

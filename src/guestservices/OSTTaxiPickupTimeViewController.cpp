@@ -7,6 +7,7 @@
 
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
@@ -20,17 +21,17 @@ namespace ost {
 namespace {
 
 constexpr int kPickupIncrementMinutes = 15;
-constexpr std::string_view kTaxiFailureTitle = "Unable to request a taxi";
+constexpr std::string_view kTaxiFailureTitle = ost_catalogued("Unable to request a taxi");
 constexpr std::string_view kTaxiFailureMessage =
-    "Your checkout is complete. Please see the front desk to arrange your taxi.";
-constexpr std::string_view kTaxiOfflineMessage =
+    ost_catalogued("Your checkout is complete. Please see the front desk to arrange your taxi.");
+constexpr std::string_view kTaxiOfflineMessage = ost_catalogued(
     "You're not connected to the internet. Your checkout is complete; please see the front desk to "
-    "arrange your taxi.";
+    "arrange your taxi.");
 
 }  // namespace
 
 OSTTaxiPickupTimeViewController::OSTTaxiPickupTimeViewController(OSTTaxiCheckoutStep checkoutStep)
-    : OSTTimePickerViewController({"Checkout", "When should your taxi pick you up?",
+    : OSTTimePickerViewController({ost_tr("Checkout"), ost_tr("When should your taxi pick you up?"),
                                    [](Date time) { return ost_shortTimeDescription(time); }}),
       checkoutStep_(std::move(checkoutStep)) {}
 
@@ -68,7 +69,7 @@ Date OSTTaxiPickupTimeViewController::lastAvailablePickupTime() {
 }
 
 std::string OSTTaxiPickupTimeViewController::titleForTaxiConfirmationAtPickupTime(Date pickupTime) {
-    return fmt::format("Request a taxi for {}?", ost_shortTimeDescription(pickupTime));
+    return ost_tr("Request a taxi for {time}?", fmt::arg("time", ost_shortTimeDescription(pickupTime)));
 }
 
 void OSTTaxiPickupTimeViewController::selectTimeButtonTapped() {
@@ -80,10 +81,10 @@ void OSTTaxiPickupTimeViewController::selectTimeButtonTapped() {
 void OSTTaxiPickupTimeViewController::confirmTaxiRequest(Date pickupTime) {
     auto alert = AlertController::alertControllerWithTitle(titleForTaxiConfirmationAtPickupTime(pickupTime),
                                                            "", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("Change Time", AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Change Time"), AlertActionStyle::cancel));
     auto self = weakRef(this);
     alert->addAction(
-        AlertAction::actionWithTitle("Request", AlertActionStyle::defaultStyle, [self, pickupTime] {
+        AlertAction::actionWithTitle(ost_tr("Request"), AlertActionStyle::defaultStyle, [self, pickupTime] {
             if (auto* screen = self.get()) {
                 screen->sendTaxiRequest(pickupTime);
             }
@@ -119,13 +120,13 @@ void OSTTaxiPickupTimeViewController::showTaxiRequestFailure(bool offline) {
     // The check-out stands whatever happened to the taxi: OK goes on to its confirmation.
     std::vector<AlertAction> actions;
     auto self = weakRef(this);
-    actions.push_back(AlertAction::actionWithTitle("OK", AlertActionStyle::cancel, [self] {
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::cancel, [self] {
         if (auto* screen = self.get()) {
             screen->skipTaxi();
         }
     }));
-    ost_presentAlert(*this, std::string(kTaxiFailureTitle),
-                     std::string(offline ? kTaxiOfflineMessage : kTaxiFailureMessage), std::move(actions));
+    ost_presentAlert(*this, ost_tr(kTaxiFailureTitle),
+                     ost_tr(offline ? kTaxiOfflineMessage : kTaxiFailureMessage), std::move(actions));
 }
 
 void OSTTaxiPickupTimeViewController::skipTaxi() {

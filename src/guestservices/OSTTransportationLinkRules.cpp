@@ -1,7 +1,5 @@
 #include "OSTTransportationLinkRules.h"
 
-#include <system_error>
-
 #include "ui/OSTAbstractWebViewController.h"
 
 namespace ost::OSTTransportationLinkRules {
@@ -38,15 +36,7 @@ LinkDecision decisionForAddress(const std::string& address) {
 
 std::optional<std::filesystem::path> pageFileInFolder(const std::string& pageName,
                                                       const std::filesystem::path& folder) {
-    if (!OSTAbstractWebViewController::isPlainPageName(pageName)) {
-        return std::nullopt;
-    }
-    std::filesystem::path file = folder / (pageName + ".html");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    return file;
+    return OSTAbstractWebViewController::pageFileInFolder(pageName, folder);
 }
 
 }  // namespace ost::OSTTransportationLinkRules

@@ -10,6 +10,7 @@
 #include "OSTUberViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "hotel/OSTHotelLocationViewController.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "platform/LocationServices.h"
@@ -24,7 +25,7 @@ namespace {
 
 using OSTTransportationLinkRules::LinkKind;
 
-constexpr const char* kHeaderText = "Need a ride to our hotel now?";
+constexpr const char* kHeaderText = ost_catalogued("Need a ride to our hotel now?");
 constexpr const char* kHeaderImage = "UberLogo-Large";
 
 bool rideFeatureOn() {
@@ -107,7 +108,7 @@ UiElement OSTTransportationViewController::body() {
     std::vector<UiElement> children;
     if (showsHeader_) {
         std::vector<UiElement> header{
-            UiElement("headerLabel", Label{.text = kHeaderText,
+            UiElement("headerLabel", Label{.text = ost_tr(kHeaderText),
                                            .font = Font{"HelveticaNeue-Light", 20},
                                            .color = ost_systemTextColor(),
                                            .alignment = TextAlignment::centre}),

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/OSTLocalization.h"
 #include "model/OSTUberEstimate.h"
 #include "platform/LocationClient.h"
 #include "platform/LocationObserver.h"
@@ -26,7 +27,7 @@ class OSTTransportationViewController : public OSTAbstractWebViewController, pub
     static constexpr std::string_view kPagesFolder = "TransportationWebFiles";
     static constexpr std::string_view kUberButtonId = "uberButton";
     // The ride button's caption until the first estimate arrives.
-    static constexpr std::string_view kUberButtonInitialTitle = "RIDE NOW";
+    static constexpr std::string_view kUberButtonInitialTitle = ost_catalogued("RIDE NOW");
 
     explicit OSTTransportationViewController(std::string htmlFilename);
     ~OSTTransportationViewController() override;
@@ -67,7 +68,7 @@ class OSTTransportationViewController : public OSTAbstractWebViewController, pub
     std::vector<OSTUberEstimate> uberEstimates_;
     bool showsHeader_ = false;
     bool showsUberButton_ = false;
-    std::string uberButtonTitle_{kUberButtonInitialTitle};
+    std::string uberButtonTitle_{ost_tr(kUberButtonInitialTitle)};
 };
 
 }  // namespace ost

@@ -1,5 +1,7 @@
 #include "OSTUberEstimateText.h"
 
+#include "model/OSTLocalization.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -30,7 +32,7 @@ std::optional<std::string> buttonTitleForEstimates(const std::vector<OSTUberEsti
         return std::nullopt;
     }
     long minutes = roundedMinutes(shortest);
-    return fmt::format("IN {} MIN{}", minutes, minutes == 1 ? "" : "S");
+    return ost_trn("IN {n} MIN", "IN {n} MINS", ost_count(minutes));
 }
 
 std::string rowTimeText(const std::optional<int64_t>& seconds) {
@@ -38,7 +40,7 @@ std::string rowTimeText(const std::optional<int64_t>& seconds) {
         return {};
     }
     long minutes = roundedMinutes(*seconds);
-    return fmt::format("in {} min{}", minutes, minutes == 1 ? "" : "s");
+    return ost_trn("in {n} min", "in {n} mins", ost_count(minutes));
 }
 
 }  // namespace ost::OSTUberEstimateText

@@ -7,6 +7,7 @@
 #include "OSTUberTableViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "hotel/OSTStayAddresses.h"
+#include "model/OSTLocalization.h"
 #include "platform/UrlOpener.h"
 
 namespace ost {
@@ -47,9 +48,10 @@ UiElement OSTUberViewController::body() {
     std::string address = fmt::format("{}\n{}\n{}", property.name.value_or(""), property.address.value_or(""),
                                       property.cityStateAndZipFormat());
     std::vector<UiElement> trip{
-        captionLabel("pickupLabel", "PICKUP"),
-        UiElement("currentLocationLabel", Label{.text = "Current Location", .color = ost_systemTextColor()}),
-        captionLabel("dropoffLabel", "DROPOFF"),
+        captionLabel("pickupLabel", ost_tr("PICKUP")),
+        UiElement("currentLocationLabel",
+                  Label{.text = ost_tr("Current Location"), .color = ost_systemTextColor()}),
+        captionLabel("dropoffLabel", ost_tr("DROPOFF")),
         UiElement("addressLabel", Label{.text = address, .color = ost_systemTextColor(), .numberOfLines = 0}),
         UiElement(std::string(kPhoneButtonId),
                   Button{.title = property.phoneNumberOrRegional().value_or("")}),

@@ -9,8 +9,4 @@ std::optional<int64_t> ost_currentValetResponseTimeMinutes() {
     return property ? property->valetResponseTimeMinutes : std::nullopt;
 }
 
-std::string ost_minutesText(const std::optional<int64_t>& minutes) {
-    return minutes ? std::to_string(*minutes) : std::string("a few");
-}
-
 }  // namespace ost

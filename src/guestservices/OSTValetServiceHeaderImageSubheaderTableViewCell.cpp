@@ -1,5 +1,6 @@
 #include "OSTValetServiceHeaderImageSubheaderTableViewCell.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -9,7 +10,7 @@ CustomTableViewCell OSTValetServiceHeaderImageSubheaderTableViewCell::cell() con
         .name = std::string(kName),
         .content =
             {
-                UiElement("headerLabel", Label{.text = std::string(kHeaderText),
+                UiElement("headerLabel", Label{.text = ost_tr(kHeaderText),
                                                .font = Font{"HelveticaNeue-Medium", 18},
                                                .alignment = TextAlignment::centre}),
                 UiElement(Image{std::string(kImageName)}),

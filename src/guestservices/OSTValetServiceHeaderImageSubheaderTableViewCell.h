@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/CustomTableViewCell.h"
 
 namespace ost {
@@ -11,7 +12,7 @@ namespace ost {
 class OSTValetServiceHeaderImageSubheaderTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTValetServiceHeaderImageSubheaderTableViewCell";
-    static constexpr std::string_view kHeaderText = "Your car is on its way";
+    static constexpr std::string_view kHeaderText = ost_catalogued("Your car is on its way");
     static constexpr std::string_view kImageName = "ValetService";
 
     void setSubheaderText(std::string text) { subheaderText_ = std::move(text); }

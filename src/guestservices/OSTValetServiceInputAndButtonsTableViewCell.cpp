@@ -1,6 +1,7 @@
 #include "OSTValetServiceInputAndButtonsTableViewCell.h"
 
 #include "OSTValetServiceCellDelegate.h"
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -16,14 +17,14 @@ bool OSTValetServiceInputAndButtonsTableViewCell::showsTextField() const {
 }
 
 std::string OSTValetServiceInputAndButtonsTableViewCell::topButtonTitle() const {
-    return showsTextField() ? "Save" : "Request My Car";
+    return showsTextField() ? ost_tr("Save") : ost_tr("Request My Car");
 }
 
 CustomTableViewCell OSTValetServiceInputAndButtonsTableViewCell::cell() const {
     std::vector<UiElement> content;
     if (showsTextField()) {
         TextField field{.text = ticketNumber_.value_or(""),
-                        .placeholder = "Ticket Number",
+                        .placeholder = ost_tr("Ticket Number"),
                         .returnKey = ReturnKey::done,
                         .insetText = true};
         content.emplace_back(std::string(kTicketNumberTextFieldId), field, ost_framedWhiteDecoration());
@@ -31,7 +32,7 @@ CustomTableViewCell OSTValetServiceInputAndButtonsTableViewCell::cell() const {
     content.emplace_back(std::string(kTopButtonId),
                          Button{.title = topButtonTitle(), .style = ButtonStyle::whiteFontAndBlueBackground});
     content.emplace_back(std::string(kCancelButtonId),
-                         Button{.title = "Cancel", .style = ButtonStyle::blueFontAndWhiteBackground});
+                         Button{.title = ost_tr("Cancel"), .style = ButtonStyle::blueFontAndWhiteBackground});
     return CustomTableViewCell{
         .name = std::string(kName), .content = std::move(content), .takesTouches = true};
 }

@@ -5,6 +5,7 @@
 #include "OSTValetResponseTime.h"
 #include "OSTValetServiceHeaderImageSubheaderTableViewCell.h"
 #include "OSTValetServiceSuccessTicketTableViewCell.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
@@ -24,9 +25,13 @@ void OSTValetServiceSuccessTableViewController::viewDidLoad() {
 TableRow OSTValetServiceSuccessTableViewController::cellForRowAtIndexPath(IndexPath path) {
     if (path.row == 0) {
         OSTValetServiceHeaderImageSubheaderTableViewCell header;
+        auto minutes = ost_currentValetResponseTimeMinutes();
         header.setSubheaderText(
-            fmt::format("Meet us at the valet in about {} minutes and have your virtual ticket ready.",
-                        ost_minutesText(ost_currentValetResponseTimeMinutes())));
+            minutes
+                ? ost_trn("Meet us at the valet in about {n} minute and have your virtual ticket ready.",
+                          "Meet us at the valet in about {n} minutes and have your virtual ticket ready.",
+                          ost_count(*minutes))
+                : ost_tr("Meet us at the valet in about a few minutes and have your virtual ticket ready."));
         return header.cell();
     }
     OSTValetServiceSuccessTicketTableViewCell ticket;

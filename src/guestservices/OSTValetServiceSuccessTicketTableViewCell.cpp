@@ -1,5 +1,6 @@
 #include "OSTValetServiceSuccessTicketTableViewCell.h"
 
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -14,7 +15,7 @@ CustomTableViewCell OSTValetServiceSuccessTicketTableViewCell::cell() const {
                                                      .font = Font{"HelveticaNeue-Medium", 28},
                                                      .alignment = TextAlignment::centre}),
                 UiElement("headerLabel",
-                          Label{.text = std::string(kHeaderText), .alignment = TextAlignment::centre}),
+                          Label{.text = ost_tr(kHeaderText), .alignment = TextAlignment::centre}),
             },
         .takesTouches = false,
     };

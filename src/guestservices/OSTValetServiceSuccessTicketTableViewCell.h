@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/CustomTableViewCell.h"
 
 namespace ost {
@@ -11,7 +12,7 @@ namespace ost {
 class OSTValetServiceSuccessTicketTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTValetServiceSuccessTicketTableViewCell";
-    static constexpr std::string_view kHeaderText = "Virtual valet ticket";
+    static constexpr std::string_view kHeaderText = ost_catalogued("Virtual valet ticket");
 
     void configureWithTicketNumber(std::string ticketNumber) { ticketNumber_ = std::move(ticketNumber); }
     CustomTableViewCell cell() const;

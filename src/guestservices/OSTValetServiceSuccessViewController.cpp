@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTValetServiceSuccessTableViewController.h"
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 
@@ -10,7 +11,7 @@ namespace ost {
 
 OSTValetServiceSuccessViewController::OSTValetServiceSuccessViewController(std::string ticketNumber)
     : ticketNumber_(std::move(ticketNumber)) {
-    setTitle("Valet Parking");
+    setTitle(ost_tr("Valet Parking"));
     navigationItem().hidesBackButton = true;
 }
 
@@ -26,9 +27,10 @@ void OSTValetServiceSuccessViewController::viewWillAppear(bool /*animated*/) {
 }
 
 UiElement OSTValetServiceSuccessViewController::body() {
-    return vstack({placeholder(std::string(kPlaceholderViewId)),
-                   UiElement(std::string(kDoneButtonId),
-                             Button{.title = "Done", .style = ButtonStyle::blueFontAndWhiteBackground})});
+    return vstack(
+        {placeholder(std::string(kPlaceholderViewId)),
+         UiElement(std::string(kDoneButtonId),
+                   Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground})});
 }
 
 void OSTValetServiceSuccessViewController::tap(const EventTarget& target) {

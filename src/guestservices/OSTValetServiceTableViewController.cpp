@@ -8,6 +8,7 @@
 #include "OSTValetServiceSuccessViewController.h"
 #include "OSTValetTicketNumbers.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
@@ -35,7 +36,7 @@ OSTValetServiceTableViewController::OSTValetServiceTableViewController()
                               std::string(OSTValetServiceInputAndButtonsTableViewCell::kName)}) {
     setTicketNumber(retrieveStoredValetServiceTicketNumber());
     editingTicketNumber_ = false;
-    setTitle("Valet Parking");
+    setTitle(ost_tr("Valet Parking"));
 }
 
 void OSTValetServiceTableViewController::viewDidLoad() {
@@ -112,15 +113,15 @@ void OSTValetServiceTableViewController::saveValetServiceTicketNumber(const std:
 }
 
 void OSTValetServiceTableViewController::requestMyCar() {
-    auto alert = AlertController::alertControllerWithTitle("Please confirm your request for car pickup.", "",
-                                                           AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
-    alert->addAction(
-        AlertAction::actionWithTitle("Confirm", AlertActionStyle::defaultStyle, [self = weakRef(this)] {
-            if (auto* screen = self.get()) {
-                screen->sendValetRequest();
-            }
-        }));
+    auto alert = AlertController::alertControllerWithTitle(
+        ost_tr("Please confirm your request for car pickup."), "", AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
+                                                  [self = weakRef(this)] {
+                                                      if (auto* screen = self.get()) {
+                                                          screen->sendValetRequest();
+                                                      }
+                                                  }));
     present(std::move(alert), true);
 }
 
@@ -130,17 +131,17 @@ void OSTValetServiceTableViewController::sendValetRequest() {
     OSTWebService::shared().requestValetServiceWithTicketNumber(
         ticketNumber_.value_or(""), reservation.value_or(OSTReservation{}),
         call.onSuccess([](OSTValetServiceTableViewController& screen) { screen.showRequestSent(); }),
-        call.onFailure([call](OSTValetServiceTableViewController& screen, const OSTServiceError& error,
-                              bool offline) {
-            call.log(fmt::format("Error: Unable to request your car. Details: {}", error));
-            // Offline, the stand never heard of the request; refused, it did and said no.
-            ost_presentOKAlert(screen, "Unable to request your car",
-                               offline
-                                   ? "You're not connected to the internet, so the valet stand did not "
-                                     "get your request. Please look for the valet out front to help "
-                                     "retrieve your vehicle."
-                                   : "Please look for the valet out front to help retrieve your vehicle.");
-        }));
+        call.onFailure(
+            [call](OSTValetServiceTableViewController& screen, const OSTServiceError& error, bool offline) {
+                call.log(fmt::format("Error: Unable to request your car. Details: {}", error));
+                // Offline, the stand never heard of the request; refused, it did and said no.
+                ost_presentOKAlert(
+                    screen, ost_tr("Unable to request your car"),
+                    offline ? ost_tr("You're not connected to the internet, so the valet stand did not get "
+                                     "your request. "
+                                     "Please look for the valet out front to help retrieve your vehicle.")
+                            : ost_tr("Please look for the valet out front to help retrieve your vehicle."));
+            }));
 }
 
 void OSTValetServiceTableViewController::showRequestSent() {

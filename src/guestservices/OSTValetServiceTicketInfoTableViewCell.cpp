@@ -4,6 +4,7 @@
 
 #include "OSTValetResponseTime.h"
 #include "OSTValetServiceCellDelegate.h"
+#include "model/OSTLocalization.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -20,15 +21,20 @@ bool OSTValetServiceTicketInfoTableViewCell::showsEntryTexts() const {
 }
 
 std::string OSTValetServiceTicketInfoTableViewCell::headerText() const {
-    return showsEntryTexts() ? "Enter your valet ticket number." : "Valet ticket number";
+    return showsEntryTexts() ? ost_tr("Enter your valet ticket number.") : ost_tr("Valet ticket number");
 }
 
 std::string OSTValetServiceTicketInfoTableViewCell::subheaderText() const {
     if (showsEntryTexts()) {
-        return "We'll save this number for when you're ready to pickup your vehicle.";
+        return ost_tr("We'll save this number for when you're ready to pickup your vehicle.");
     }
-    return fmt::format("Request your car and have it\nready in about {} minutes.",
-                       ost_minutesText(responseTimeMinutes_));
+    // A hotel that sent no figure reads "a few" instead of a made-up one.
+    if (!responseTimeMinutes_) {
+        return ost_tr("Request your car and have it\nready in about a few minutes.");
+    }
+    return ost_trn("Request your car and have it\nready in about {n} minute.",
+                   "Request your car and have it\nready in about {n} minutes.",
+                   ost_count(*responseTimeMinutes_));
 }
 
 CustomTableViewCell OSTValetServiceTicketInfoTableViewCell::cell() const {
@@ -47,7 +53,7 @@ CustomTableViewCell OSTValetServiceTicketInfoTableViewCell::cell() const {
     };
     if (!entry) {  // collapsed to no height while the number is being entered
         content.emplace_back(std::string(kEditTicketNumberButtonId),
-                             Button{.title = std::string(kEditTicketNumberTitle)});
+                             Button{.title = ost_tr(kEditTicketNumberTitle)});
     }
     return CustomTableViewCell{
         .name = std::string(kName), .content = std::move(content), .takesTouches = true};

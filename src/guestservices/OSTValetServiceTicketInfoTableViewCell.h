@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/CustomTableViewCell.h"
 
 namespace ost {
@@ -17,7 +18,7 @@ class OSTValetServiceTicketInfoTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTValetServiceTicketInfoTableViewCell";
     static constexpr std::string_view kEditTicketNumberButtonId = "editTicketNumberButton";
-    static constexpr std::string_view kEditTicketNumberTitle = "Edit";
+    static constexpr std::string_view kEditTicketNumberTitle = ost_catalogued("Edit");
 
     // The waiting time comes from the current property of the app state.
     void configureWithTicketNumber(std::optional<std::string> ticketNumber, bool editing);

@@ -8,6 +8,7 @@
 #include "OSTStayAddresses.h"
 #include "core/OSTAppConfiguration.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/UrlOpener.h"
 #include "ui/OSTLabelAndSeparatorTableViewCell.h"
 
@@ -15,8 +16,8 @@ namespace ost {
 
 namespace {
 
-constexpr std::string_view kDirectionsToHotelText = "Directions to our hotel";
-constexpr std::string_view kDirectionsFromHotelText = "Directions from our hotel";
+constexpr std::string_view kDirectionsToHotelText = ost_catalogued("Directions to our hotel");
+constexpr std::string_view kDirectionsFromHotelText = ost_catalogued("Directions from our hotel");
 
 // A coordinate text read as the service's decimal degrees in single precision: leading spaces are
 // skipped, the number ends where the text stops being one, and a text that is no number reads as 0.
@@ -45,7 +46,7 @@ OSTHotelLocationViewController::OSTHotelLocationViewController(bool displaysDire
 }
 
 void OSTHotelLocationViewController::viewDidLoad() {
-    setTitle(displaysDirections_ ? "Maps & Directions" : "Hotel Location");
+    setTitle(displaysDirections_ ? ost_tr("Maps & Directions") : ost_tr("Hotel Location"));
     configureTableView();
     const auto& property = OSTAppStateManager::shared().currentProperty();
     configureMapView(property ? property->latitude : std::nullopt,
@@ -98,7 +99,8 @@ TableRow OSTHotelLocationViewController::cellForRowAtIndexPath(IndexPath path) {
 
 TableRow OSTHotelLocationViewController::getHotelAddressCellForTableView() {
     addressCell_ = OSTReservationDetailsAddressTableViewCell{};
-    addressCell_.configureWithProperty(OSTAppStateManager::shared().currentProperty(), "Directions to Hotel");
+    addressCell_.configureWithProperty(OSTAppStateManager::shared().currentProperty(),
+                                       ost_tr("Directions to Hotel"));
     if (displaysDirections_) {
         addressCell_.centerPhoneButtonAndHideMapButton();
     } else {
@@ -109,7 +111,7 @@ TableRow OSTHotelLocationViewController::getHotelAddressCellForTableView() {
 
 TableRow OSTHotelLocationViewController::getDirectionCellForRow(int row) {
     OSTLabelAndSeparatorTableViewCell cell;
-    cell.configureWithText(std::string(row == 1 ? kDirectionsToHotelText : kDirectionsFromHotelText), true);
+    cell.configureWithText(ost_tr(row == 1 ? kDirectionsToHotelText : kDirectionsFromHotelText), true);
     return cell;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,15 @@ constexpr const char* ost_catalogued(const char* source) {
     return source;
 }
 
+// A count for ost_trn from a signed figure; a negative one (a faulty figure) counts as none.
+constexpr uint64_t ost_count(int64_t n) {
+    return n < 0 ? 0 : static_cast<uint64_t>(n);
+}
+
 // Outside an app context (a plain unit test) texts stay in English.
 inline std::string ost_tr(std::string_view source) {
-    return AppContext::currentOrNull() != nullptr ? OSTTranslator::shared().textFor(source) : std::string(source);
+    return AppContext::currentOrNull() != nullptr ? OSTTranslator::shared().textFor(source)
+                                                  : std::string(source);
 }
 
 template <class... Args>
@@ -55,8 +62,15 @@ std::string ost_trn(std::string_view singular, std::string_view plural, uint64_t
     std::string translated = AppContext::currentOrNull() != nullptr
                                  ? OSTTranslator::shared().pluralTextFor(singular, plural, n)
                                  : std::string(english);
-    return localization_detail::formatted(translated, english,
-                                          fmt::arg("n", n), args...);
+    return localization_detail::formatted(translated, english, fmt::arg("n", n), args...);
+}
+
+// The guest's language as the name of a resource folder ("fr" for fr_FR), for the local pages kept
+// per language; none for English and outside an app context.
+inline std::optional<std::string> ost_resourceLanguage() {
+    AppContext* context = AppContext::currentOrNull();
+    return context != nullptr ? OSTTranslator::resourceLanguageFor(context->deviceSettings().localeId())
+                              : std::nullopt;
 }
 
 // True when the guest's language is written right to left (the layout mirrors).

@@ -2,6 +2,7 @@
 
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,13 +15,22 @@ OSTTranslator& OSTTranslator::shared() {
     return AppContext::current().shared<OSTTranslator>();
 }
 
-std::optional<std::string> OSTTranslator::catalogueResourceFor(const std::string& localeId) {
-    icu::Locale locale(localeId.c_str());
-    std::string language = locale.getLanguage();
-    if (language.empty() || language == "en") {
+std::optional<std::string> OSTTranslator::resourceLanguageFor(const std::string& localeId) {
+    std::string language = icu::Locale(localeId.c_str()).getLanguage();
+    bool plain = language.size() >= 2 && language.size() <= 3 &&
+                 std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!plain || language == "en") {
         return std::nullopt;
     }
-    return "locale/" + language + ".po";
+    return language;
+}
+
+std::optional<std::string> OSTTranslator::catalogueResourceFor(const std::string& localeId) {
+    auto language = resourceLanguageFor(localeId);
+    if (!language) {
+        return std::nullopt;
+    }
+    return "locale/" + *language + ".po";
 }
 
 void OSTTranslator::loadCurrentLocale() {

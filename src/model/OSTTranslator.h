@@ -31,6 +31,10 @@ class OSTTranslator {
     // The catalogue's file name among the resources for a locale id, or none for English and the
     // pseudo-locale ("de_DE" -> "locale/de.po").
     static std::optional<std::string> catalogueResourceFor(const std::string& localeId);
+    // The language of a locale id as it names resource folders and catalogues ("fr" for fr_FR): two
+    // or three lower-case letters, nothing else, so no locale string can reach outside a folder.
+    // None for English, the pseudo-locale and a locale without such a language.
+    static std::optional<std::string> resourceLanguageFor(const std::string& localeId);
 
   private:
     // Reads the catalogue of the device's current locale when it is not the one loaded. Called with

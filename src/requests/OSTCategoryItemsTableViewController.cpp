@@ -1,6 +1,7 @@
 #include "OSTCategoryItemsTableViewController.h"
 
 #include "OSTItemDetailOpening.h"
+#include "model/OSTLocalization.h"
 #include "store/OSTItemDatabaseController.h"
 
 namespace ost {
@@ -9,7 +10,7 @@ OSTCategoryItemsTableViewController::OSTCategoryItemsTableViewController(OSTCate
     : OSTTableViewController(TableStyle::plain, {std::string(OSTLabelAndSeparatorHeaderCell::kName)},
                              {std::string(OSTLabelAndSeparatorTableViewCell::kName)}),
       category_(std::move(category)),
-      sectionTitleLookup_{{0, "To Keep"}, {1, "To Borrow or Buy"}} {
+      sectionTitleLookup_{{0, ost_catalogued("To Keep")}, {1, ost_catalogued("To Borrow or Buy")}} {
     setTitle(category_.name.value_or(""));
     setOst_displaysMenuButton(true);
 }
@@ -46,7 +47,7 @@ std::optional<TableHeaderView> OSTCategoryItemsTableViewController::viewForHeade
         return std::nullopt;
     }
     OSTLabelAndSeparatorHeaderCell header;
-    header.configureWithText(sectionTitleLookup_.at(section));
+    header.configureWithText(ost_tr(sectionTitleLookup_.at(section)));
     return header;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTMyRequestsTableViewController.h"
+#include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 
 namespace ost {
@@ -26,7 +27,7 @@ double OSTMyRequestsButtonTableViewController::heightForHeaderInSection(int) {
 
 TableRow OSTMyRequestsButtonTableViewController::cellForRowAtIndexPath(IndexPath) {
     OSTLabelAndSeparatorTableViewCell cell;
-    cell.configureWithText(std::string(kRowText), true);
+    cell.configureWithText(ost_tr(kRowText), true);
     return cell;
 }
 

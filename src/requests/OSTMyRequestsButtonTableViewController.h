@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/OSTTableViewController.h"
 
 namespace ost {
@@ -10,7 +11,7 @@ namespace ost {
 class OSTMyRequestsButtonTableViewController : public OSTTableViewController<> {
   public:
     static constexpr std::string_view kTableId = "myRequestsButton";
-    static constexpr std::string_view kRowText = "My Requests";
+    static constexpr std::string_view kRowText = ost_catalogued("My Requests");
 
     OSTMyRequestsButtonTableViewController();
 

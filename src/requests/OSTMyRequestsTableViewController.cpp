@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/ApplicationStateNotifications.h"
 #include "platform/DebugLog.h"
@@ -33,7 +34,7 @@ OSTMyRequestsTableViewController::OSTMyRequestsTableViewController()
     : OSTTableViewController(TableStyle::plain, {std::string(OSTTwoLabelAndSeparatorHeaderCell::kName)},
                              {std::string(OSTTwoLabelAndSeparatorTableViewCell::kName),
                               std::string(OSTSingleButtonTableViewCell::kName)}) {
-    setTitle("My Requests");
+    setTitle(ost_tr("My Requests"));
     setOst_displaysMenuButton(true);
     tableView().setAllowsSelection(false);
     persistedObserver_ = NotificationCenter::shared().addObserver(
@@ -167,7 +168,7 @@ int OSTMyRequestsTableViewController::numberOfRowsInSection(int section) {
 
 std::optional<TableHeaderView> OSTMyRequestsTableViewController::viewForHeaderInSection(int) {
     OSTTwoLabelAndSeparatorHeaderCell header;
-    header.configureWithLeftLabelText("Item", "Status", false, true);
+    header.configureWithLeftLabelText(ost_tr("Item"), ost_tr("Status"), false, true);
     return header;
 }
 
@@ -178,7 +179,7 @@ double OSTMyRequestsTableViewController::heightForHeaderInSection(int) {
 TableRow OSTMyRequestsTableViewController::cellForRowAtIndexPath(IndexPath path) {
     if (showsLoadFailure() && path.row == kTryAgainRow) {
         OSTSingleButtonTableViewCell tryAgain;
-        tryAgain.configureWithTitle("Try Again");
+        tryAgain.configureWithTitle(ost_tr("Try Again"));
         tableView().onTapped(path, [self = weakRef(this)] {
             if (auto* screen = self.get()) {
                 screen->tryAgainTapped();
@@ -188,11 +189,11 @@ TableRow OSTMyRequestsTableViewController::cellForRowAtIndexPath(IndexPath path)
     }
     OSTTwoLabelAndSeparatorTableViewCell cell;
     if (showsLoadFailure()) {
-        cell.configureWithLeftText(std::string(kLoadFailureText), "", false);
+        cell.configureWithLeftText(ost_tr(kLoadFailureText), "", false);
         return cell;
     }
     if (dataSourceItems().empty()) {
-        cell.configureWithLeftText(std::string(OSTLabelAndSeparatorTableViewCell::kNoResultsText), "", false);
+        cell.configureWithLeftText(ost_tr(OSTLabelAndSeparatorTableViewCell::kNoResultsText), "", false);
         return cell;
     }
     const auto& request = dataSourceItems().at(static_cast<std::size_t>(path.row));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/OSTItemRequest.h"
+#include "model/OSTLocalization.h"
 #include "platform/ClockTimers.h"
 #include "platform/NotificationCenter.h"
 #include "ui/OSTServiceCall.h"
@@ -29,7 +30,7 @@ class OSTMyRequestsTableViewController : public OSTTableViewController<OSTItemRe
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    static constexpr std::string_view kLoadFailureText = "Your requests could not be loaded.";
+    static constexpr std::string_view kLoadFailureText = ost_catalogued("Your requests could not be loaded.");
     static constexpr int kTryAgainRow = 1;
 
     void loadItemRequestsFromDatabase();

@@ -7,6 +7,7 @@
 #include "OSTRequestItemViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "core/OSTTopScreens.h"
+#include "model/OSTLocalization.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
@@ -27,7 +28,7 @@ constexpr int kForbiddenStatus = 403;
 
 OSTRequestItemDetailViewController::OSTRequestItemDetailViewController(OSTItem item)
     : contentView_(std::move(item)) {
-    setTitle("Request");
+    setTitle(ost_tr("Request"));
 }
 
 void OSTRequestItemDetailViewController::viewDidLoad() {
@@ -41,14 +42,14 @@ UiElement OSTRequestItemDetailViewController::body() {
     children.push_back(contentView_.element());
     if (item().isBorrowOrBuy()) {
         children.emplace_back(std::string(kBorrowBuyLabelId),
-                              Label{.text = std::string(kBorrowBuyText), .numberOfLines = 0});
+                              Label{.text = ost_tr(kBorrowBuyText), .numberOfLines = 0});
     }
     children.push_back(hstack(
         {
             UiElement(std::string(kCancelButtonId),
-                      Button{.title = "Cancel", .style = ButtonStyle::blueFontAndWhiteBackground}),
+                      Button{.title = ost_tr("Cancel"), .style = ButtonStyle::blueFontAndWhiteBackground}),
             UiElement(std::string(kRequestButtonId),
-                      Button{.title = "Request", .style = ButtonStyle::whiteFontAndBlueBackground}),
+                      Button{.title = ost_tr("Request"), .style = ButtonStyle::whiteFontAndBlueBackground}),
         },
         "buttons"));
     // 16 points between the parts, so the buttons do not sit on the instructions' box.
@@ -108,23 +109,24 @@ void OSTRequestItemDetailViewController::requestItem() {
                 screen.showAlert(kUnableTitle, kUnableMessage);
             } else {
                 // Without a word the guest could not tell whether the order went through.
-                screen.showAlert("Unable to send request",
-                                 "Your request could not be sent. Please try again.");
+                screen.showAlert(ost_catalogued("Unable to send request"),
+                                 ost_catalogued("Your request could not be sent. Please try again."));
             }
         }));
 }
 
 void OSTRequestItemDetailViewController::showOrderReceived() {
     auto alert = AlertController::alertControllerWithTitle(
-        "Thank you! Your order has been received.",
-        "We will notify you when this item is on its way to your room", AlertControllerStyle::alert);
+        ost_tr("Thank you! Your order has been received."),
+        ost_tr("We will notify you when this item is on its way to your room"), AlertControllerStyle::alert);
     auto self = weakRef(this);
-    alert->addAction(AlertAction::actionWithTitle("More requests", AlertActionStyle::defaultStyle, [self] {
-        if (auto* detail = self.get()) {
-            detail->handleUserSelectionAfterSuccessfulRequest(true);
-        }
-    }));
-    alert->addAction(AlertAction::actionWithTitle("Done", AlertActionStyle::defaultStyle, [self] {
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("More requests"), AlertActionStyle::defaultStyle, [self] {
+            if (auto* detail = self.get()) {
+                detail->handleUserSelectionAfterSuccessfulRequest(true);
+            }
+        }));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Done"), AlertActionStyle::defaultStyle, [self] {
         if (auto* detail = self.get()) {
             detail->handleUserSelectionAfterSuccessfulRequest(false);
         }
@@ -157,7 +159,7 @@ void OSTRequestItemDetailViewController::handleUserSelectionAfterSuccessfulReque
 }
 
 void OSTRequestItemDetailViewController::showAlert(std::string_view title, std::string_view message) {
-    ost_presentOKAlert(*this, std::string(title), std::string(message));
+    ost_presentOKAlert(*this, ost_tr(title), ost_tr(message));
 }
 
 }  // namespace ost

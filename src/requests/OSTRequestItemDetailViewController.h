@@ -4,6 +4,7 @@
 
 #include "OSTRequestItemDetailViewControllerContentView.h"
 #include "model/OSTItem.h"
+#include "model/OSTLocalization.h"
 #include "ui/ViewController.h"
 
 namespace ost {
@@ -15,11 +16,11 @@ class OSTRequestItemDetailViewController : public ViewController {
     static constexpr std::string_view kCancelButtonId = "cancelButton";
     static constexpr std::string_view kRequestButtonId = "requestButton";
     static constexpr std::string_view kBorrowBuyLabelId = "borrowBuyLabel";
-    static constexpr std::string_view kBorrowBuyText =
-        "This item is lent for your stay or may be bought; the hotel adds any charge to your room.";
-    static constexpr std::string_view kUnableTitle = "Unable to request items";
+    static constexpr std::string_view kBorrowBuyText = ost_catalogued(
+        "This item is lent for your stay or may be bought; the hotel adds any charge to your room.");
+    static constexpr std::string_view kUnableTitle = ost_catalogued("Unable to request items");
     static constexpr std::string_view kUnableMessage =
-        "Sorry, you aren't able to order items until you have a room";
+        ost_catalogued("Sorry, you aren't able to order items until you have a room");
 
     explicit OSTRequestItemDetailViewController(OSTItem item);
 

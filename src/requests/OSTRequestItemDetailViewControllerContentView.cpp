@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
 
@@ -54,7 +55,7 @@ UiElement OSTRequestItemDetailViewControllerContentView::element() const {
                                    .opaque = false});
     if (showsQuantityControls()) {
         children.push_back(hstack({
-            UiElement("quantityLabel", Label{.text = "Quantity"}),
+            UiElement("quantityLabel", Label{.text = ost_tr("Quantity")}),
             UiElement(std::string(kQuantityTextFieldId),
                       TextField{.text = quantityText(), .keyboard = Keyboard::number, .enabled = false},
                       ost_framedWhiteDecoration()),
@@ -63,10 +64,11 @@ UiElement OSTRequestItemDetailViewControllerContentView::element() const {
         }));
         // The stepper stops at the hotel's limit: the guest is told where it is.
         children.emplace_back(std::string(kQuantityLimitLabelId),
-                              Label{.text = fmt::format("Up to {} per request", maximumQuantity()),
+                              Label{.text = ost_trn("Up to {n} per request", "Up to {n} per request",
+                                                    ost_count(maximumQuantity())),
                                     .font = Font{"HelveticaNeue", 14}});
     }
-    children.emplace_back("specialInstructionsLabel", Label{.text = "Special Instructions"});
+    children.emplace_back("specialInstructionsLabel", Label{.text = ost_tr("Special Instructions")});
     children.emplace_back(std::string(kSpecialInstructionsId),
                           TextView{.text = specialInstructions_,
                                    .editable = true,

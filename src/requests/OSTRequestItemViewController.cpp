@@ -7,6 +7,7 @@
 #include "OSTPopularRequestsTableViewController.h"
 #include "OSTResultsItemsTableViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "service/OSTCatalogueFetchTimes.h"
@@ -24,7 +25,7 @@ constexpr double kDimmedOverlayOpacity = 0.4;
 }  // namespace
 
 OSTRequestItemViewController::OSTRequestItemViewController() {
-    setTitle("Request an Item");
+    setTitle(ost_tr("Request an Item"));
     setOst_displaysMenuButton(true);
 }
 
@@ -143,8 +144,9 @@ void OSTRequestItemViewController::replaceChildViewControllerWith(std::unique_pt
 
 UiElement OSTRequestItemViewController::body() {
     std::vector<UiElement> children;
-    children.emplace_back(std::string(kSearchBarId),
-                          SearchBar{.text = searchText_, .placeholder = "Search", .active = searchActive_});
+    children.emplace_back(
+        std::string(kSearchBarId),
+        SearchBar{.text = searchText_, .placeholder = ost_tr("Search"), .active = searchActive_});
     if (searchActive_ && !searchText_.empty()) {
         children.push_back(placeholder(std::string(kSearchResultsPlaceholderId)));
     } else if (searchActive_) {
@@ -152,7 +154,7 @@ UiElement OSTRequestItemViewController::body() {
                               Panel{ost_blackColor(), kDimmedOverlayOpacity, {}});
     } else {
         children.emplace_back(std::string(kSegmentControlId),
-                              SegmentedControl{{"Popular", "Categories"}, selectedSegment_});
+                              SegmentedControl{{ost_tr("Popular"), ost_tr("Categories")}, selectedSegment_});
         children.push_back(catalogueContent());
         children.push_back(placeholder(std::string(kMyRequestViewId)));
     }
@@ -162,11 +164,11 @@ UiElement OSTRequestItemViewController::body() {
 UiElement OSTRequestItemViewController::catalogueContent() {
     if (catalogueNotLoaded_) {
         return vstack({
-            UiElement(Label{.text = std::string(kCatalogueNotLoadedText),
+            UiElement(Label{.text = ost_tr(kCatalogueNotLoadedText),
                             .alignment = TextAlignment::centre,
                             .numberOfLines = 0}),
             UiElement(std::string(kTryAgainButtonId),
-                      Button{.title = "Try Again", .style = ButtonStyle::blueFontAndWhiteBackground}),
+                      Button{.title = ost_tr("Try Again"), .style = ButtonStyle::blueFontAndWhiteBackground}),
         });
     }
     return placeholder(std::string(kChildPlaceholderId));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/OSTLocalization.h"
 #include "ui/ViewController.h"
 
 namespace ost {
@@ -24,7 +25,8 @@ class OSTRequestItemViewController : public ViewController {
     static constexpr std::string_view kMyRequestViewId = "myRequestView";
     static constexpr std::string_view kDimmedOverlayId = "dimmedOverlayView";
     static constexpr std::string_view kTryAgainButtonId = "tryAgainButton";
-    static constexpr std::string_view kCatalogueNotLoadedText = "The catalogue could not be loaded.";
+    static constexpr std::string_view kCatalogueNotLoadedText =
+        ost_catalogued("The catalogue could not be loaded.");
 
     OSTRequestItemViewController();
     ~OSTRequestItemViewController() override;

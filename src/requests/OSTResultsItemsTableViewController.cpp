@@ -2,6 +2,7 @@
 
 #include "OSTItemDetailOpening.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "store/OSTItemDatabaseController.h"
 
 namespace ost {
@@ -37,7 +38,7 @@ int OSTResultsItemsTableViewController::numberOfRowsInSection(int section) {
 TableRow OSTResultsItemsTableViewController::cellForRowAtIndexPath(IndexPath path) {
     OSTLabelAndSeparatorTableViewCell cell;
     if (dataSourceItems().empty()) {
-        cell.configureWithText(std::string(OSTLabelAndSeparatorTableViewCell::kNoResultsText), false);
+        cell.configureWithText(ost_tr(OSTLabelAndSeparatorTableViewCell::kNoResultsText), false);
     } else {
         cell.configureWithText(dataSourceItems().at(static_cast<std::size_t>(path.row)).name.value_or(""),
                                false);

@@ -6,6 +6,7 @@
 #include "guestservices/OSTTransportationViewController.h"
 #include "guestservices/OSTValetServiceTableViewController.h"
 #include "hotel/OSTStayAddresses.h"
+#include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/UrlOpener.h"
 #include "requests/OSTRequestItemViewController.h"
@@ -34,10 +35,14 @@ OSTMyStayOptionsViewController::OSTMyStayOptionsViewController(std::optional<OST
     : reservation_(std::move(reservation)),
       property_(std::move(property)),
       cellDescriptionLookup_{
-          {kRequestAnItemCell, "Request an Item"},      {kOrderMealCell, "Order a Meal"},
-          {kTransportationCell, "Transportation"},      {kValetServiceCell, "Valet Service"},
-          {kHotelInformationCell, "Hotel Information"}, {kContactHotelCell, "Contact Hotel"},
-          {kRoomChargesCell, "Room Charges"},           {kLuggageAssistanceCell, "Luggage Assistance"},
+          {kRequestAnItemCell, ost_catalogued("Request an Item")},
+          {kOrderMealCell, ost_catalogued("Order a Meal")},
+          {kTransportationCell, ost_catalogued("Transportation")},
+          {kValetServiceCell, ost_catalogued("Valet Service")},
+          {kHotelInformationCell, ost_catalogued("Hotel Information")},
+          {kContactHotelCell, ost_catalogued("Contact Hotel")},
+          {kRoomChargesCell, ost_catalogued("Room Charges")},
+          {kLuggageAssistanceCell, ost_catalogued("Luggage Assistance")},
       },
       cellImageNameLookup_{
           {kRequestAnItemCell, "RequestItem"},         {kOrderMealCell, "OrderMeal"},
@@ -57,7 +62,7 @@ UiElement OSTMyStayOptionsViewController::body() {
     grid.columns = 2;
     for (int key = 0; key < kNumberOfCells; ++key) {
         auto enabled = featureEnabledLookup_.find(key);
-        grid.tiles.push_back(Tile{cellImageNameLookup_.at(key), cellDescriptionLookup_.at(key),
+        grid.tiles.push_back(Tile{cellImageNameLookup_.at(key), ost_tr(cellDescriptionLookup_.at(key)),
                                   enabled != featureEnabledLookup_.end() && enabled->second});
     }
     return UiElement(std::string(kCollectionViewId), std::move(grid));
@@ -73,7 +78,7 @@ void OSTMyStayOptionsViewController::rowSelected(const EventTarget& target, Inde
         runActionForCellKey(key);
         return;
     }
-    ost_presentOKAlert(*this, "Not available", getFeatureDisabledMessageForCellKey(key));
+    ost_presentOKAlert(*this, ost_tr("Not available"), getFeatureDisabledMessageForCellKey(key));
 }
 
 void OSTMyStayOptionsViewController::runActionForCellKey(int key) {
@@ -125,8 +130,8 @@ std::map<int, bool> OSTMyStayOptionsViewController::getFeatureEnabledLookupForPr
 
 std::string OSTMyStayOptionsViewController::getFeatureDisabledMessageForCellKey(int key) const {
     return featureBecomesAvailableAfterCheckingInForCellKey(key)
-               ? "This feature will become available after checking in"
-               : "This feature is not available for this property";
+               ? ost_tr("This feature will become available after checking in")
+               : ost_tr("This feature is not available for this property");
 }
 
 bool OSTMyStayOptionsViewController::featureBecomesAvailableAfterCheckingInForCellKey(int key) const {
@@ -192,29 +197,31 @@ void OSTMyStayOptionsViewController::navigateToHotelInformationViaBrowser() {
 }
 
 void OSTMyStayOptionsViewController::contactHotel() {
-    auto sheet =
-        AlertController::alertControllerWithTitle("Contact Hotel", "", AlertControllerStyle::actionSheet);
+    auto sheet = AlertController::alertControllerWithTitle(ost_tr("Contact Hotel"), "",
+                                                           AlertControllerStyle::actionSheet);
     auto self = weakRef(this);
-    sheet->addAction(AlertAction::actionWithTitle("Call", AlertActionStyle::defaultStyle, [self] {
+    sheet->addAction(AlertAction::actionWithTitle(ost_tr("Call"), AlertActionStyle::defaultStyle, [self] {
         if (auto* screen = self.get()) {
             screen->callTapped();
         }
     }));
     if (property_ && ost_validateNotEmpty(property_->smsPhoneNumber)) {
-        sheet->addAction(AlertAction::actionWithTitle("Message", AlertActionStyle::defaultStyle, [self] {
-            if (auto* screen = self.get()) {
-                screen->messageTapped();
-            }
-        }));
+        sheet->addAction(
+            AlertAction::actionWithTitle(ost_tr("Message"), AlertActionStyle::defaultStyle, [self] {
+                if (auto* screen = self.get()) {
+                    screen->messageTapped();
+                }
+            }));
     }
     if (property_ && ost_validateNotEmpty(property_->email)) {
-        sheet->addAction(AlertAction::actionWithTitle("Email", AlertActionStyle::defaultStyle, [self] {
-            if (auto* screen = self.get()) {
-                screen->emailTapped();
-            }
-        }));
+        sheet->addAction(
+            AlertAction::actionWithTitle(ost_tr("Email"), AlertActionStyle::defaultStyle, [self] {
+                if (auto* screen = self.get()) {
+                    screen->emailTapped();
+                }
+            }));
     }
-    sheet->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
+    sheet->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel));
     present(std::move(sheet), true);
 }
 

@@ -8,6 +8,7 @@
 #include "checkout/OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "reservations/OSTReservationDetailsViewController.h"
 #include "ui/BarButtonItem.h"
 #include "ui/NavigationController.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view kBackgroundImage = "HotelBackground";
 constexpr std::string_view kDetailsPanelId = "reservationDetailsVisualEffectView";
-constexpr std::string_view kDetailsButtonTitle = "Reservation Details";
+constexpr std::string_view kDetailsButtonTitle = ost_catalogued("Reservation Details");
 constexpr std::string_view kDetailsButtonImage = "SmallArrow-Right";
 constexpr std::string_view kHotelNameLabelId = "stayHotelNameLabel";
 constexpr std::string_view kStayDatesLabelId = "stayDatesLabel";
@@ -32,7 +33,8 @@ std::vector<UiElement> stayNameAndDates() {
         name.font = Font{"HelveticaNeue-Medium", 18};
         lines.emplace_back(std::string(kHotelNameLabelId), std::move(name));
     }
-    if (const auto& stay = state.currentReservation(); stay && stay->checkInDateRaw && stay->checkOutDateRaw) {
+    if (const auto& stay = state.currentReservation();
+        stay && stay->checkInDateRaw && stay->checkOutDateRaw) {
         Label dates{ost_dayOfWeekMonthDayYearString(stay->checkInDate()) + " \u2013 " +
                     ost_dayOfWeekMonthDayYearString(stay->checkOutDate())};
         dates.font = Font{"HelveticaNeue", 14};
@@ -47,7 +49,7 @@ OSTMyStayViewController::OSTMyStayViewController(std::optional<OSTReservation> r
                                                  std::optional<OSTProperty> property,
                                                  bool shouldPresentCheckIn)
     : shouldPresentCheckIn_(shouldPresentCheckIn) {
-    setTitle("My Stay");
+    setTitle(ost_tr("My Stay"));
     setOst_usesClearNavBar(true);
     setOst_displaysMenuButton(true);
     OSTAppStateManager::shared().setCurrentReservation(std::move(reservation));
@@ -95,17 +97,17 @@ void OSTMyStayViewController::configureLeftBarButton() {
             })};
     };
     if (reservation->isCheckOutEligible()) {
-        button(kCheckOutButtonId, "Check Out", &OSTMyStayViewController::checkOutTapped);
+        button(kCheckOutButtonId, ost_tr("Check Out"), &OSTMyStayViewController::checkOutTapped);
     } else if (reservation->isCheckInEligible()) {
-        button(kCheckInButtonId, "Check-in", &OSTMyStayViewController::checkInTapped);
+        button(kCheckInButtonId, ost_tr("Check-in"), &OSTMyStayViewController::checkInTapped);
     } else if (reservation->isInHouse()) {
-        button(kRoomKeyButtonId, "Room Key", &OSTMyStayViewController::roomKeyTapped);
+        button(kRoomKeyButtonId, ost_tr("Room Key"), &OSTMyStayViewController::roomKeyTapped);
     }
     // Otherwise the left button stays as it was.
 }
 
 UiElement OSTMyStayViewController::body() {
-    Button details{std::string(kDetailsButtonTitle), std::string(kDetailsButtonImage)};
+    Button details{ost_tr(kDetailsButtonTitle), std::string(kDetailsButtonImage)};
     Decoration panelLook;
     panelLook.systemCornerRadius = true;
     std::vector<UiElement> panelContent = stayNameAndDates();

@@ -7,7 +7,9 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "platform/UrlOpener.h"
@@ -105,6 +107,26 @@ bool OSTAbstractWebViewController::isPlainPageName(std::string_view name) {
     });
 }
 
+std::optional<std::filesystem::path> OSTAbstractWebViewController::pageFileInFolder(
+    std::string_view name, const std::filesystem::path& folder) {
+    if (!isPlainPageName(name)) {
+        return std::nullopt;
+    }
+    std::string fileName = std::string(name) + ".html";
+    std::error_code error;
+    if (auto language = ost_resourceLanguage()) {
+        std::filesystem::path translated = folder / *language / fileName;
+        if (std::filesystem::is_regular_file(translated, error)) {
+            return translated;
+        }
+    }
+    std::filesystem::path english = folder / fileName;
+    if (std::filesystem::is_regular_file(english, error)) {
+        return english;
+    }
+    return std::nullopt;
+}
+
 bool OSTAbstractWebViewController::loadWebViewWithHTMLFilename(const std::string& name) {
     html_.clear();
     htmlFilename_ = name;
@@ -112,9 +134,12 @@ bool OSTAbstractWebViewController::loadWebViewWithHTMLFilename(const std::string
     if (!isPlainPageName(name)) {
         OST_LOG("Error: \"{}\" is not the name of a page", name);
     } else {
-        std::ifstream file(AppContext::current().resourcePath(pageFolder_) / (name + ".html"),
-                           std::ios::binary);
-        if (!file) {
+        auto path = pageFileInFolder(name, AppContext::current().resourcePath(pageFolder_));
+        std::ifstream file;
+        if (path) {
+            file.open(*path, std::ios::binary);
+        }
+        if (!file.is_open()) {
             OST_LOG("Error: no page \"{}\" in {}", name, pageFolder_);
         } else {
             std::ostringstream content;

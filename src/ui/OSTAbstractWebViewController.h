@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,10 @@ class OSTAbstractWebViewController : public ViewController {
     // The absolute folder the page is shown from.
     std::string baseFolder() const;
 
-    // Reads "<name>.html" from the page folder and shows it. A name that is not a plain file name
-    // (empty, a path separator, "..", a control character) or a missing page leaves the page empty
-    // and writes why to the debug log. Returns whether the page was read.
+    // Reads "<name>.html" from the page folder, in the guest's language where the folder has it (see
+    // pageFileInFolder), and shows it. A name that is not a plain file name (empty, a path separator,
+    // "..", a control character) or a missing page leaves the page empty and writes why to the debug
+    // log. Returns whether the page was read.
     bool loadWebViewWithHTMLFilename(const std::string& name);
 
     // The text of the loaded document's <title>, whitespace collapsed and basic entities decoded;
@@ -41,6 +43,12 @@ class OSTAbstractWebViewController : public ViewController {
 
     // True when `name` may name a page of the folder.
     static bool isPlainPageName(std::string_view name);
+    // The file of the page `name` in `folder`: the guest's language's copy ("fr/privacy-policy.html"
+    // under fr_FR) when there is one, else the English page beside it. None for a name that is not a
+    // plain page name and for no such page. The page is still shown from `folder`, so both copies
+    // share its style sheets and images.
+    static std::optional<std::filesystem::path> pageFileInFolder(std::string_view name,
+                                                                 const std::filesystem::path& folder);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -4,6 +4,7 @@
 
 #include "AlertController.h"
 #include "ViewController.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
@@ -19,7 +20,7 @@ void ost_presentAlert(ViewController& presenter, std::string title, std::string 
 
 void ost_presentOKAlert(ViewController& presenter, std::string title, std::string message) {
     std::vector<AlertAction> actions;
-    actions.push_back(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle));
     ost_presentAlert(presenter, std::move(title), std::move(message), std::move(actions));
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Color.h"
+#include "model/OSTLocalization.h"
 
 namespace ost {
 
@@ -40,7 +41,7 @@ UiElement OSTTimePickerViewController::body() {
         UiElement(Label{.text = configuration_.prompt, .alignment = TextAlignment::centre}),
         UiElement(std::string(kTimePickerId), std::move(picker)),
         UiElement(std::string(kSelectTimeButtonId),
-                  Button{.title = "Select Time", .style = ButtonStyle::whiteFontAndBlueBackground}),
+                  Button{.title = ost_tr("Select Time"), .style = ButtonStyle::whiteFontAndBlueBackground}),
     });
 }
 

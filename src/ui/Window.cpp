@@ -7,6 +7,7 @@
 #include "EventRouter.h"
 #include "NavigationController.h"
 #include "SlidingViewController.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -41,7 +42,7 @@ ScreenState screenState(ViewController& shown) {
     if (screens.size() > 1 && !item.hidesBackButton && item.leftBarButtonItems.empty()) {
         const std::string& below = screens[screens.size() - 2]->title();
         bar.leftItems.push_back(
-            BarButtonState{std::string(kBackButtonId), below.empty() ? "Back" : below, {}, {}});
+            BarButtonState{std::string(kBackButtonId), below.empty() ? ost_tr("Back") : below, {}, {}});
     }
     for (const auto& button : item.leftBarButtonItems) {
         bar.leftItems.push_back(BarButtonState{button.id, button.title, button.imageName, button.titleFont});

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/RecordingUrlOpener.h"
+#include "support/TemporaryFolder.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTAbstractWebViewController.h"
 #include "ui/Window.h"
@@ -127,6 +130,104 @@ TEST_F(WebPageScreenTest, ASubclassOpensItsOwnLinksAsSubPages) {
     EXPECT_EQ(follow("page:../sql/create"), UiEventResult::declined);
     EXPECT_TRUE(page.html().empty());
     EXPECT_EQ(page.finishedLoads, 3) << "a failed load is announced too";
+}
+
+TEST_F(WebPageScreenTest, ThePageComesInTheGuestsLanguageWithEnglishAsTheFallback) {
+    struct Case {
+        const char* localeId;
+        const char* title;
+        const char* htmlTag;
+    };
+    const std::vector<Case> cases = {
+        {"fr_FR", "Politique de confidentialité", "<html lang=\"fr\">"},
+        {"fr_CA", "Politique de confidentialité", "<html lang=\"fr\">"},
+        {"de_DE", "Datenschutzerklärung", "<html lang=\"de\">"},
+        {"es_MX", "Política de privacidad", "<html lang=\"es\">"},
+        {"ja_JP", "プライバシーポリシー", "<html lang=\"ja\">"},
+        {"ar_AE", "سياسة الخصوصية", "<html lang=\"ar\" dir=\"rtl\">"},
+        {"it_IT", "Privacy Policy", "<html lang=\"en\">"},
+        {"en_GB", "Privacy Policy", "<html lang=\"en\">"},
+        {"en_XA", "Privacy Policy", "<html lang=\"en\">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.localeId);
+        context.context().deviceSettings().setLocaleId(c.localeId);
+        PageScreen& page = show("privacy-policy");
+        EXPECT_EQ(page.documentTitle(), c.title);
+        EXPECT_NE(page.html().find(c.htmlTag), std::string::npos);
+        const UiElement body = page.body();
+        ASSERT_NE(body.as<RichText>(), nullptr);
+        EXPECT_EQ(body.as<RichText>()->baseFolder, context.context().resourcePath("pages").string())
+            << "every language's copy shares the folder's style sheet";
+    }
+}
+
+// A page folder with an English and a French copy of one page, and a decoy copy outside the folder
+// where a locale string taken as a path would lead.
+class LocalizedPageFileTest : public ::testing::Test {
+  protected:
+    LocalizedPageFileTest() {
+        std::filesystem::create_directories(pages() / "fr");
+        std::filesystem::create_directories(root_ / "sql");
+        write(pages() / (name() + ".html"), "en");
+        write(pages() / "fr" / (name() + ".html"), "fr");
+        write(root_ / "sql" / (name() + ".html"), "escaped");
+        // A language that names an absolute folder ("/tmp") would lead straight into it.
+        decoy_ = std::filesystem::temp_directory_path() / (name() + ".html");
+        write(decoy_, "escaped");
+    }
+    ~LocalizedPageFileTest() override {
+        std::error_code ignored;
+        std::filesystem::remove(decoy_, ignored);
+    }
+
+    static void write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path) << text;
+    }
+    std::filesystem::path pages() const { return root_ / "pages"; }
+    // Unique to this test's folder, so the decoy beside the other temporary folders is its own.
+    std::string name() const { return root_.path().filename().string(); }
+
+    std::string pageFor(const std::string& localeId) {
+        context.context().deviceSettings().setLocaleId(localeId);
+        auto file = OSTAbstractWebViewController::pageFileInFolder(name(), pages());
+        if (!file) {
+            return "none";
+        }
+        std::ifstream in(*file);
+        std::string text;
+        std::getline(in, text);
+        return text;
+    }
+
+    test::TestContext context;
+    test::TemporaryFolder root_;
+    std::filesystem::path decoy_;
+};
+
+TEST_F(LocalizedPageFileTest, ALocaleChoosesItsLanguagesCopyAndNeverLeadsOutOfTheFolder) {
+    struct Case {
+        std::string localeId;
+        const char* page;
+    };
+    const std::vector<Case> cases = {
+        {"fr_FR", "fr"},
+        {"fr", "fr"},
+        {"FR_be", "fr"},
+        {"fr-CH@currency=CHF", "fr"},
+        {"de_DE", "en"},
+        {"en_US", "en"},
+        {"", "en"},
+        {"../sql", "en"},
+        {"fr/../../sql", "en"},
+        {std::filesystem::temp_directory_path().string(), "en"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pageFor(c.localeId), c.page) << "locale \"" << c.localeId << "\"";
+    }
+    std::filesystem::remove(pages() / (name() + ".html"));
+    EXPECT_EQ(pageFor("fr_FR"), "fr") << "the translation needs no English copy beside it";
+    EXPECT_EQ(pageFor("de_DE"), "none");
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <ostream>
+#include <string>
+
+#include "app/stay/StayTestSupport.h"
+#include "checkout/OSTCheckOutConfirmationTableViewCell.h"
+#include "guestservices/OSTUberEstimateText.h"
+#include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
+#include "stay/OSTMyStayViewController.h"
+
+namespace ost::test {
+namespace {
+
+// What a guest reads on a few screens of the stay, in one language: My Stay's title, its check-in
+// button and first tile, the alert of a tile the hotel does not offer with its one button, the
+// check-out confirmation's time and a count of minutes in the ride list.
+struct StayTextsCase {
+    const char* localeId;
+    const char* myStay;
+    const char* checkIn;
+    const char* firstTile;
+    const char* notAvailable;
+    const char* ok;
+    const char* preferredTime;  // {time}: the time as the locale writes it
+    const char* inOneMinute;
+    const char* inTwoMinutes;
+    const char* inFourMinutes;
+    const char* inElevenMinutes;
+    bool rightToLeft;
+};
+
+void PrintTo(const StayTextsCase& c, std::ostream* os) {
+    *os << c.localeId;
+}
+
+class StayTextsInLanguagesTest : public StayScreenTest, public ::testing::WithParamInterface<StayTextsCase> {
+  protected:
+    void SetUp() override { context().deviceSettings().setLocaleId(GetParam().localeId); }
+};
+
+TEST_P(StayTextsInLanguagesTest, MyStayAndItsAlertReadInTheGuestsLanguage) {
+    const auto& param = GetParam();
+    OSTReservation stay = storedStay(Stay::dueIn, "hotel_all_off.json");
+    show(std::make_unique<OSTMyStayViewController>(stay, storedHotel(stay), false));
+
+    UiState state = snapshot();
+    ASSERT_TRUE(state.screen && state.screen->navigationBar);
+    EXPECT_EQ(state.screen->navigationBar->title, param.myStay);
+    ASSERT_EQ(state.screen->navigationBar->leftItems.size(), 1U);
+    EXPECT_EQ(state.screen->navigationBar->leftItems[0].title, param.checkIn);
+    const UiElement* grid = findElement(state.screen->body, "collectionView");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->as<Grid>(), nullptr);
+    ASSERT_FALSE(grid->as<Grid>()->tiles.empty());
+    EXPECT_EQ(grid->as<Grid>()->tiles[0].text, param.firstTile);
+
+    // The hotel offers no item requests: the tile explains itself in an alert with one button.
+    ASSERT_EQ(dispatch(UiEvent::selectRow("collectionView", {0, 0})), UiEventResult::handled);
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, param.notAvailable);
+    ASSERT_EQ(alert->actions.size(), 1U);
+    EXPECT_EQ(alert->actions[0].title, param.ok);
+    EXPECT_EQ(dispatch(UiEvent::chooseAlertAction(param.ok)), UiEventResult::handled);
+    EXPECT_FALSE(alertOnTop());
+}
+
+TEST_P(StayTextsInLanguagesTest, TheCheckOutTimeAndMinuteCountsReadInTheGuestsLanguage) {
+    const auto& param = GetParam();
+    Date checkoutTime = Date::fromSeconds(1425571200 + 45 * 60);
+    OSTCheckOutConfirmationTableViewCell confirmation;
+    confirmation.configureWithPreferredCheckoutTime(checkoutTime);
+    EXPECT_EQ(confirmation.headerText, fmt::format(fmt::runtime(param.preferredTime),
+                                                   fmt::arg("time", ost_shortTimeDescription(checkoutTime))));
+
+    // One, two, four and eleven take different forms in Arabic, one and four in English.
+    EXPECT_EQ(OSTUberEstimateText::rowTimeText(60), param.inOneMinute);
+    EXPECT_EQ(OSTUberEstimateText::rowTimeText(120), param.inTwoMinutes);
+    EXPECT_EQ(OSTUberEstimateText::rowTimeText(240), param.inFourMinutes);
+    EXPECT_EQ(OSTUberEstimateText::rowTimeText(660), param.inElevenMinutes);
+    EXPECT_EQ(ost_isRightToLeft(), param.rightToLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StayTextsInLanguagesTest,
+    ::testing::Values(StayTextsCase{"en_US", "My Stay", "Check-in", "Request an Item", "Not available", "OK",
+                                    "Your preferred checkout time is {time}.", "in 1 min", "in 2 mins",
+                                    "in 4 mins", "in 11 mins", false},
+                      StayTextsCase{"fr_FR", "Mon séjour", "Enregistrement", "Demander un article",
+                                    "Non disponible", "OK", "L'heure de départ choisie est {time}.",
+                                    "dans 1 min", "dans 2 min", "dans 4 min", "dans 11 min", false},
+                      StayTextsCase{"de_DE", "Mein Aufenthalt", "Check-in", "Artikel anfordern",
+                                    "Nicht verfügbar", "OK", "Ihre gewünschte Abreisezeit ist {time}.",
+                                    "in 1 Min.", "in 2 Min.", "in 4 Min.", "in 11 Min.", false},
+                      StayTextsCase{"ja_JP", "ご滞在", "チェックイン", "アメニティのご依頼",
+                                    "ご利用いただけません", "OK", "ご希望のチェックアウト時刻は{time}です。",
+                                    "1分後", "2分後", "4分後", "11分後", false},
+                      StayTextsCase{"ar_AE", "إقامتي", "تسجيل الوصول", "طلب صنف", "غير متاح", "حسنًا",
+                                    "وقت المغادرة المفضل لديك هو {time}.", "خلال دقيقة واحدة", "خلال دقيقتين",
+                                    "خلال 4 دقائق", "خلال 11 دقيقة", true}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.localeId); });
+
+}  // namespace
+}  // namespace ost::test
