@@ -149,6 +149,7 @@ TableHeaderView OSTRoomChargesTableViewController::totalCostHeaderCell() const {
     OSTTwoLabelAndSeparatorHeaderCell header;
     header.configureWithLeftLabelText("Current Charges",
                                       totalCost_ ? ost_displayPriceWithCents(*totalCost_) : "", false, false);
+    header.emphasized = true;
     return header;
 }
 
