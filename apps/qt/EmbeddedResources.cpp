@@ -1,39 +1,166 @@
 #include "EmbeddedResources.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace ost {
 
-std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error) {
-    std::unique_ptr<EmbeddedResources> resources(new EmbeddedResources());
-    if (!resources->folder_.isValid()) {
-        *error = QStringLiteral("cannot make a folder for the app's resources: %1")
-                     .arg(resources->folder_.errorString());
-        return nullptr;
+namespace {
+
+// Copies older than this are left by builds that have since been replaced.
+constexpr qint64 kStaleCopyAgeSeconds = 7 * 24 * 60 * 60;
+
+struct EmbeddedFile {
+    QString source;
+    QString relative;
+    qint64 size = 0;
+};
+
+std::vector<EmbeddedFile> embeddedFiles(const QString& root) {
+    const QDir base(root);
+    std::vector<EmbeddedFile> files;
+    QDirIterator entries(root, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString source = entries.next();
+        files.push_back({source, base.relativeFilePath(source), QFileInfo(source).size()});
     }
-    const QDir root(QString::fromLatin1(kRoot));
-    const QDir target(resources->folder_.path());
-    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString relative = root.relativeFilePath(source);
-        const QString destination = target.filePath(relative);
+    std::sort(files.begin(), files.end(),
+              [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.relative < b.relative; });
+    return files;
+}
+
+// Names the files' exact contents, so every build whose resources differ has a copy of its own.
+QString digestOf(const std::vector<EmbeddedFile>& files) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& file : files) {
+        QFile source(file.source);
+        if (!source.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        hash.addData(file.relative.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(source.readAll());
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return QString::fromLatin1(hash.result().toHex().left(24));
+}
+
+bool copyInto(const std::vector<EmbeddedFile>& files, const QString& folder, QString* error) {
+    const QDir target(folder);
+    for (const auto& file : files) {
+        const QString destination = target.filePath(file.relative);
         if (!target.mkpath(QFileInfo(destination).path())) {
             *error = QStringLiteral("cannot make the folder of %1").arg(destination);
-            return nullptr;
+            return false;
         }
-        if (!QFile::copy(source, destination)) {
-            *error = QStringLiteral("cannot unpack %1 into %2").arg(relative, target.path());
-            return nullptr;
+        if (!QFile::copy(file.source, destination)) {
+            *error = QStringLiteral("cannot unpack %1 into %2").arg(file.relative, folder);
+            return false;
         }
-        ++resources->files_;
     }
-    if (resources->files_ == 0) {
-        *error = QStringLiteral("the app carries no resources under %1").arg(root.path());
+    return true;
+}
+
+// A real folder (not a link) of this user that no one else can write to.
+bool isOwnAndClosed(const QString& folder) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool isWhole(const std::vector<EmbeddedFile>& files, const QString& folder) {
+    const QDir copy(folder);
+    return std::all_of(files.begin(), files.end(), [&copy](const EmbeddedFile& file) {
+        const QFileInfo unpacked(copy.filePath(file.relative));
+        return unpacked.isFile() && !unpacked.isSymLink() && unpacked.size() == file.size;
+    });
+}
+
+void removeStaleCopies(const QString& cacheFolder, const QString& current) {
+    const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kStaleCopyAgeSeconds);
+    const QFileInfoList entries = QDir(cacheFolder).entryInfoList(
+        {QStringLiteral("resources-*"), QStringLiteral("unpacking-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.absoluteFilePath() != current && !entry.isSymLink() && entry.lastModified() < cutoff) {
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        }
+    }
+}
+
+// The shared copy of `files` in `cacheFolder`, unpacked there first if there is none; none when it
+// cannot be made or is not to be trusted.
+std::optional<QString> sharedCopy(const std::vector<EmbeddedFile>& files, const QString& cacheFolder) {
+    const QString digest = digestOf(files);
+    if (digest.isEmpty() || !QDir().mkpath(cacheFolder) || !isOwnAndClosed(cacheFolder)) {
+        return std::nullopt;
+    }
+    const QDir cache(cacheFolder);
+    const QString copy = cache.filePath(QStringLiteral("resources-") + digest);
+    if (!QFileInfo::exists(copy)) {
+        QTemporaryDir scratch(cache.filePath(QStringLiteral("unpacking-XXXXXX")));
+        QString ignored;
+        if (!scratch.isValid() || !copyInto(files, scratch.path(), &ignored)) {
+            return std::nullopt;
+        }
+        // Fails when a start running beside this one renamed its copy into place first; that copy
+        // is checked below like any other.
+        if (std::rename(QFile::encodeName(scratch.path()).constData(), QFile::encodeName(copy).constData()) ==
+            0) {
+            scratch.setAutoRemove(false);
+            removeStaleCopies(cacheFolder, copy);
+        }
+    }
+    if (isOwnAndClosed(copy) && isWhole(files, copy)) {
+        return copy;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString EmbeddedResources::defaultCacheFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("ostrel"));
+}
+
+std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error, const QString& root,
+                                                             const QString& cacheFolder) {
+    const std::vector<EmbeddedFile> files = embeddedFiles(root);
+    if (files.empty()) {
+        *error = QStringLiteral("the app carries no resources under %1").arg(root);
         return nullptr;
     }
+    std::unique_ptr<EmbeddedResources> resources(new EmbeddedResources());
+    resources->files_ = static_cast<int>(files.size());
+    if (!cacheFolder.isEmpty()) {
+        if (auto copy = sharedCopy(files, cacheFolder)) {
+            resources->folder_ = *copy;
+            return resources;
+        }
+    }
+    auto scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ostrel-resources-XXXXXX"));
+    if (!scratch->isValid()) {
+        *error = QStringLiteral("cannot make a folder for the app's resources: %1").arg(scratch->errorString());
+        return nullptr;
+    }
+    if (!copyInto(files, scratch->path(), error)) {
+        return nullptr;
+    }
+    resources->folder_ = scratch->path();
+    resources->private_ = std::move(scratch);
     return resources;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,24 +9,38 @@
 namespace ost {
 
 // The resources folder the app reads (schema, style sheets, pages, images, brand logos), built into
-// the binary under :/ostrel-resources. The core reads its resources as files, so at start they are
-// unpacked into a private temporary folder that goes when the app does: the app reads nothing from
-// an installed share/ostrel or from the source checkout, and a moved or unpacked binary still works.
+// the binary under :/ostrel-resources. The core reads its resources as files, so they are unpacked:
+// the app reads nothing from an installed share/ostrel or from the source checkout, and a moved or
+// unpacked binary still works.
+//
+// Unpacking costs a file write per resource, too much for every start: the first start of a build
+// unpacks into the user's cache (resources-<digest of the embedded files>, made whole in a scratch
+// folder and renamed into place, so a start running beside it never sees half a copy) and later
+// starts read that copy. A copy that is not whole, not the user's own, or writable by others is not
+// trusted: the app then unpacks a private copy that goes when it does.
 class EmbeddedResources {
   public:
     static constexpr const char* kRoot = ":/ostrel-resources";
 
-    // Everything under kRoot, unpacked; none, with the reason in `error`, when it cannot be written.
-    static std::unique_ptr<EmbeddedResources> unpack(QString* error);
+    // The resources under `root`, unpacked; none, with the reason in `error`, when no copy can be
+    // written. `cacheFolder` is where the shared copies live (empty: always a private copy).
+    static std::unique_ptr<EmbeddedResources> unpack(QString* error, const QString& root = kRoot,
+                                                     const QString& cacheFolder = defaultCacheFolder());
 
-    std::filesystem::path folder() const { return folder_.path().toStdString(); }
-    // How many files were unpacked.
+    // <the user's cache>/ostrel.
+    static QString defaultCacheFolder();
+
+    std::filesystem::path folder() const { return folder_.toStdString(); }
+    // How many files the folder holds.
     int fileCount() const { return files_; }
+    // Whether the folder is the shared copy in the cache (else a private one).
+    bool shared() const { return private_ == nullptr; }
 
   private:
     EmbeddedResources() = default;
 
-    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/ostrel-resources-XXXXXX")};
+    std::unique_ptr<QTemporaryDir> private_;
+    QString folder_;
     int files_ = 0;
 };
 

@@ -195,6 +195,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                                   payload.address.empty() ? imageSource(name) : text(payload.address);
                               map["remote"] = !payload.address.empty();
                               map["backdrop"] = payload.role == ImageRole::backdrop;
+                              map["thumbnail"] = payload.role == ImageRole::thumbnail;
                           },
                           [&](const Button& payload) {
                               ButtonAppearance look = ost_buttonAppearance(payload.style);
@@ -392,6 +393,7 @@ QVariantMap UiStateConverter::header(const TableHeaderView& view) {
                               map["rightText"] = text(kind.rightText);
                               map["rightInset"] = kind.rightTextTrailingSpace();
                               map["separator"] = kind.separatorVisible;
+                              map["emphasized"] = kind.emphasized;
                           },
                           [&](const CustomHeaderView& kind) {
                               map["type"] = "custom";

@@ -150,6 +150,7 @@ TableHeaderView OSTRoomChargesTableViewController::totalCostHeaderCell() const {
     OSTTwoLabelAndSeparatorHeaderCell header;
     header.configureWithLeftLabelText(ost_tr("Current Charges"),
                                       totalCost_ ? ost_displayPriceWithCents(*totalCost_) : "", false, false);
+    header.emphasized = true;
     return header;
 }
 

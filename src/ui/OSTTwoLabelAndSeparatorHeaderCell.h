@@ -16,6 +16,8 @@ struct OSTTwoLabelAndSeparatorHeaderCell {
     std::string rightText{};
     bool addsRightPadding = false;
     bool separatorVisible = false;
+    // A total: drawn as the strongest line of its table.
+    bool emphasized = false;
 
     void configureWithLeftLabelText(std::string left, std::string right, bool addRightPadding,
                                     bool separatorViewVisible) {

@@ -70,8 +70,10 @@ struct Label {
 };
 
 // What a picture is for. A backdrop fills the vertical stack it sits in, behind that stack's other
-// children, cropped to fill (a screen's background picture); the others take their place in order.
-enum class ImageRole { content, backdrop };
+// children, cropped to fill (a screen's background picture); a thumbnail is a small square beside
+// text, the picture cropped to fill it so a tall photo does not shrink to a sliver; the others take
+// their place in order.
+enum class ImageRole { content, backdrop, thumbnail };
 
 // A picture: a resource image by name, or one loaded from an address (http/https). One of the two
 // is set. `highlighted` picks the image's highlighted variant ("<name>-Highlighted") where it has one.

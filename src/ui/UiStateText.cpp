@@ -17,6 +17,18 @@ std::string hex(Color color) {
     return fmt::format("#{:02X}{:02X}{:02X}", color.red, color.green, color.blue);
 }
 
+std::string_view roleText(ImageRole role) {
+    switch (role) {
+        case ImageRole::content:
+            return "";
+        case ImageRole::backdrop:
+            return " backdrop";
+        case ImageRole::thumbnail:
+            return " thumbnail";
+    }
+    return "";
+}
+
 std::string idOf(std::string_view id) {
     return id.empty() ? std::string() : fmt::format(" [{}]", id);
 }
@@ -91,7 +103,7 @@ void Writer::element(const UiElement& element, int indent) {
                            head + (payload.address.empty() ? " " + payload.name
                                                            : " address " + inQuotes(payload.address));
                        line(indent, text + (payload.highlighted ? " highlighted" : "") +
-                                        (payload.role == ImageRole::backdrop ? " backdrop" : "") + look);
+                                        std::string(roleText(payload.role)) + look);
                    },
                    [&](const Button& payload) {
                        std::string text = head;
@@ -237,7 +249,8 @@ std::string describeHeader(const TableHeaderView& view) {
                                      return name + " " + inQuotes(kind.leftText) + " | " +
                                             inQuotes(kind.rightText) +
                                             (kind.addsRightPadding ? " padded" : "") +
-                                            (kind.separatorVisible ? " separator" : "");
+                                            (kind.separatorVisible ? " separator" : "") +
+                                            (kind.emphasized ? " emphasized" : "");
                                  },
                                  [&](const OSTSeparatorHeaderCell&) { return name; },
                                  [&](const CustomHeaderView&) { return name; }},

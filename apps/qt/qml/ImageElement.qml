@@ -7,13 +7,17 @@ ElementDelegate {
 
     readonly property bool remote: element.remote === true
     readonly property bool loaded: image.status === Image.Ready
+    // A thumbnail is a square beside text, filled by the picture's middle.
+    readonly property bool thumbnail: element.thumbnail === true
+    readonly property real thumbnailSide: 64
     // In rows, pictures keep to the row's scale (brand logos are drawn at twice their size).
     readonly property real cap: compact ? 40 : 100000
     readonly property real naturalHeight: Math.min(image.implicitHeight, cap)
     readonly property real naturalWidth: image.implicitHeight > 0 ? image.implicitWidth * naturalHeight / image.implicitHeight : 0
 
-    implicitWidth: remote && !loaded ? 320 : naturalWidth
-    implicitHeight: remote && !loaded ? Math.min(220, Math.max(120, width * 9 / 16))
+    implicitWidth: thumbnail ? thumbnailSide : remote && !loaded ? 320 : naturalWidth
+    implicitHeight: thumbnail ? thumbnailSide
+                  : remote && !loaded ? Math.min(220, Math.max(120, width * 9 / 16))
                   : naturalWidth > 0 && width > 0 && naturalWidth > width
                     ? naturalHeight * width / naturalWidth : naturalHeight
 
@@ -34,7 +38,8 @@ ElementDelegate {
         id: image
         anchors.fill: parent
         source: picture.element.source ? picture.element.source : ""
-        fillMode: Image.PreserveAspectFit
+        fillMode: picture.thumbnail ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+        clip: picture.thumbnail
         asynchronous: picture.element.remote === true
         smooth: true
         Accessible.role: Accessible.Graphic

@@ -1,16 +1,19 @@
 import QtQuick
 
 // OSTTwoLabelAndSeparatorHeaderCell: a left and a right text, lined up with the rows' right texts,
-// and the separator line when asked.
+// and the separator line when asked. A total is set larger and bold, the strongest line of its table.
 Item {
     id: header
     property var view: ({})
+    readonly property bool emphasized: view.emphasized === true
 
     HeaderText {
         anchors.left: parent.left
         anchors.leftMargin: Theme.edge
         anchors.verticalCenter: parent.verticalCenter
         text: header.view.leftText !== undefined ? header.view.leftText : ""
+        font.pixelSize: header.emphasized ? 18 : 14
+        font.weight: header.emphasized ? Font.Bold : Font.Medium
     }
     HeaderText {
         anchors.right: parent.right
@@ -18,6 +21,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: header.view.rightText !== undefined ? header.view.rightText : ""
+        font.pixelSize: header.emphasized ? 18 : 14
+        font.weight: header.emphasized ? Font.Bold : Font.Medium
     }
     Rectangle {
         visible: header.view.separator === true
