@@ -91,8 +91,10 @@ bool isWhole(const std::vector<EmbeddedFile>& files, const QString& folder) {
 
 void removeStaleCopies(const QString& cacheFolder, const QString& current) {
     const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kStaleCopyAgeSeconds);
-    const QFileInfoList entries = QDir(cacheFolder).entryInfoList(
-        {QStringLiteral("resources-*"), QStringLiteral("unpacking-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(cacheFolder)
+            .entryInfoList({QStringLiteral("resources-*"), QStringLiteral("unpacking-*")},
+                           QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.absoluteFilePath() != current && !entry.isSymLink() && entry.lastModified() < cutoff) {
             QDir(entry.absoluteFilePath()).removeRecursively();
@@ -151,9 +153,11 @@ std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error, con
             return resources;
         }
     }
-    auto scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ostrel-resources-XXXXXX"));
+    auto scratch =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ostrel-resources-XXXXXX"));
     if (!scratch->isValid()) {
-        *error = QStringLiteral("cannot make a folder for the app's resources: %1").arg(scratch->errorString());
+        *error =
+            QStringLiteral("cannot make a folder for the app's resources: %1").arg(scratch->errorString());
         return nullptr;
     }
     if (!copyInto(files, scratch->path(), error)) {

@@ -36,9 +36,10 @@ void OSTReservationDetailsCheckInCheckOutTableViewCell::configureWithReservation
 
 TableRow OSTReservationDetailsCheckInCheckOutTableViewCell::row() const {
     std::vector<UiElement> content;
-    content.push_back(hstack({block(ost_tr("Check In"), "checkInDetailsLabel", checkInDetailsText),
-                              UiElement("hotelImageView", Image{std::string(kHotelImage), {}, false, ImageRole::thumbnail}),
-                              block(ost_tr("Check Out"), "checkOutDetailsLabel", checkOutDetailsText)}));
+    content.push_back(
+        hstack({block(ost_tr("Check In"), "checkInDetailsLabel", checkInDetailsText),
+                UiElement("hotelImageView", Image{std::string(kHotelImage), {}, false, ImageRole::thumbnail}),
+                block(ost_tr("Check Out"), "checkOutDetailsLabel", checkOutDetailsText)}));
     content.push_back(separatorView());
     TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
     tableRow.height = kAutomaticRowHeight;
