@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // A resource image or one loaded from an address, at its natural size, scaled down (keeping its
 // shape) to the width it is given.
@@ -35,6 +36,7 @@ ElementDelegate {
         anchors.fill: parent
         source: picture.element.source ? picture.element.source : ""
         fillMode: Image.PreserveAspectFit
+        mirror: LayoutMirroring.enabled && Theme.pointsAlongLine(source)
         asynchronous: picture.element.remote === true
         smooth: true
         Accessible.role: Accessible.Graphic
