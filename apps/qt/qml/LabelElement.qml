@@ -29,7 +29,9 @@ ElementDelegate {
                            : label.element.alignment === "trailing" ? Text.AlignRight : Text.AlignLeft
         wrapMode: label.element.lines === 1 ? Text.NoWrap : Text.WordWrap
         maximumLineCount: label.element.lines > 0 ? label.element.lines : 10000
-        elide: Text.ElideRight
+        // A label of any number of lines takes the height its text needs; eliding it would cut it to
+        // the height it had before its width settled.
+        elide: label.element.lines === 0 ? Text.ElideNone : Text.ElideRight
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: caption.text
