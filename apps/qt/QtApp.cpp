@@ -17,6 +17,7 @@
 
 #include <cstdio>
 
+#include "CatalogueAudit.h"
 #include "DesktopLocalNotifications.h"
 #include "DesktopPlatform.h"
 #include "DeveloperTools.h"
@@ -35,7 +36,9 @@
 #include "UiBridge.h"
 #include "app/AppDelegate.h"
 #include "platform/AppContext.h"
+#include "model/OSTTranslator.h"
 #include "platform/DataFolder.h"
+#include "service/OSTHTTPRequestLogger.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTServiceSettings.h"
 
@@ -83,6 +86,10 @@ QtApp::~QtApp() {
     // The window and its bindings go before the objects they read, the app before its context.
     window_.reset();
     engine_.reset();
+    if (catalogueAudit_) {
+        OSTHTTPRequestLogger::shared().setAnswerObserver({});
+        catalogueAudit_.reset();
+    }
     QmlSingletons::install(nullptr, nullptr);
     radios_.reset();
     developer_.reset();
@@ -184,6 +191,13 @@ void QtApp::createInterface() {
     QmlSingletons::install(bridge_.get(), developer_.get());
     if (options_.mode == AppOptions::Mode::tour) {
         bridge_->setAnimationsEnabled(false);
+        if (options_.locale == OSTTranslator::pseudoLocaleId) {
+            // Told what the service says from the first answer on, to tell its data from escaped texts.
+            catalogueAudit_ = std::make_unique<CatalogueAudit>();
+            catalogueAudit_->notePageTitles(QString::fromStdString(context_->resourcesDirectory().string()));
+            OSTHTTPRequestLogger::shared().setAnswerObserver(
+                [audit = catalogueAudit_.get()](const std::string& body) { audit->noteAnswer(body); });
+        }
     }
 }
 
@@ -290,6 +304,7 @@ void QtApp::startTour(QQuickWindow& window) {
     auto* tour = new TourRunner(
         *bridge_, *pump_, window, QString::fromStdString(options_.tourDirectory), TourJourney::steps(),
         [images = images_] { return images->missingNames(); }, this);
+    tour->setCatalogueAudit(catalogueAudit_.get());
     connect(tour, &TourRunner::finished, qGuiApp, [](int code) { QGuiApplication::exit(code); });
     QTimer::singleShot(0, tour, &TourRunner::start);
 }

@@ -16,6 +16,7 @@ class QQuickWindow;
 namespace ost {
 
 class AppContext;
+class CatalogueAudit;
 class DesktopPlatform;
 class DeveloperTools;
 class DeviceRadios;
@@ -61,6 +62,7 @@ class QtApp : public QObject {
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<DeveloperTools> developer_;
     std::unique_ptr<DeviceRadios> radios_;
+    std::unique_ptr<CatalogueAudit> catalogueAudit_;  // a tour under the pseudo-locale only
     std::unique_ptr<PictureNetworkAccess> pictures_;  // outlives the engine that uses it
     std::unique_ptr<QQmlApplicationEngine> engine_;
     ResourceImageProvider* images_ = nullptr;   // owned by the engine

@@ -1,6 +1,9 @@
 #include "TourJourney.h"
 
+#include <algorithm>
+
 #include "core/OSTAppStateManager.h"
+#include "model/OSTLocalization.h"
 #include "platform/LocationServices.h"
 #include "platform/SimulatedLocationServices.h"
 
@@ -126,7 +129,7 @@ std::vector<TourStep> signInAndCheckIn() {
                          presents("OSTRoomDescriptionViewController"), "the room's description"));
     steps.push_back(step("check-in-confirm", {kBack, UiEvent::tap("confirmRoomButton")}, showsAlert,
                          "the room confirmation alert"));
-    steps.push_back(step("room-key", {UiEvent::chooseAlertAction("Yes")},
+    steps.push_back(step("room-key", {UiEvent::chooseAlertAction(ost_tr("Yes"))},
                          presents("OSTCheckInConfirmationViewController"), "the room key"));
     steps.push_back(step("hotel-location", {UiEvent::selectRow("", IndexPath{0, 3})},
                          presents("OSTHotelLocationViewController"), "the hotel's location"));
@@ -168,8 +171,10 @@ std::vector<TourStep> valetAndTransportation() {
         }
         const auto* button =
             findElement(std::get<ScreenState>(s.presented.back().content).body, "uberButton");
+        // The title counts the minutes once a car's time is known, in whatever language.
         return button != nullptr && button->as<Button>() != nullptr &&
-               button->as<Button>()->title.rfind("IN ", 0) == 0;
+               std::any_of(button->as<Button>()->title.begin(), button->as<Button>()->title.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
     };
     auto stackDepth = [](const UiState& s) {
         const auto* screen =
@@ -187,7 +192,7 @@ std::vector<TourStep> valetAndTransportation() {
     steps.push_back(step("valet-confirm", {UiEvent::tap("topButton", valetInputRow)}, showsAlert,
                          "the car pickup confirmation"));
     steps.push_back(step(
-        "valet-success", {UiEvent::chooseAlertAction("Confirm")},
+        "valet-success", {UiEvent::chooseAlertAction(ost_tr("Confirm"))},
         [](const UiState& s) { return presentsScreen(s, "OSTValetServiceSuccessViewController"); },
         "the valet success screen"));
     steps.push_back(step(
@@ -245,7 +250,7 @@ std::vector<TourStep> itemRequests() {
                           UiEvent::typeText("specialInstructionsTextView", "Before 9 pm, please"),
                           UiEvent::tap("requestButton")},
                          showsAlert, "the thank-you alert"));
-    steps.push_back(step("request-more", {UiEvent::chooseAlertAction("More requests")}, showsCatalogue,
+    steps.push_back(step("request-more", {UiEvent::chooseAlertAction(ost_tr("More requests"))}, showsCatalogue,
                          "a fresh request-an-item screen"));
     steps.push_back(step(
         "my-requests", {UiEvent::selectRow("myRequestsButton", IndexPath{0, 0})},
@@ -268,7 +273,7 @@ std::vector<TourStep> luggageAssistance() {
                          presents("OSTLuggageAssistanceTableViewController"), "luggage assistance"));
     steps.push_back(step("luggage-confirmation",
                          {UiEvent::typeText("specialInstructionsTextView", "Please take the garment bag first"),
-                          UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("Confirm")},
+                          UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction(ost_tr("Confirm"))},
                          presents("OSTConfirmationTitleMessageDoneViewController"),
                          "the luggage confirmation"));
     steps.push_back(step("contact-hotel", {UiEvent::tap("doneButton"), UiEvent::selectRow("collectionView", IndexPath{0, 5})},
@@ -280,7 +285,7 @@ std::vector<TourStep> luggageAssistance() {
 // stay that can check in.
 std::vector<TourStep> accountAndReservations() {
     std::vector<TourStep> steps;
-    steps.push_back(step("side-menu", {UiEvent::chooseAlertAction("Cancel"), kOpenMenu}, menuOpen, "the side menu"));
+    steps.push_back(step("side-menu", {UiEvent::chooseAlertAction(ost_tr("Cancel")), kOpenMenu}, menuOpen, "the side menu"));
     steps.push_back(step("my-account", {kAccountRow}, shows("OSTMyAccountViewController"), "the account summary"));
     steps.push_back(step("next-check-in", {kOpenMenu, kReservationsRow}, presents("OSTCheckInViewController"),
                          "the next stay's check-in"));
@@ -309,17 +314,17 @@ std::vector<TourStep> checkOut() {
     steps.push_back(step("check-out-prompt",
                          {UiEvent::pickRow("timePicker", 4), UiEvent::tap("selectTimeButton")}, showsAlert,
                          "the check-out prompt"));
-    steps.push_back(step("check-out-luggage", {UiEvent::chooseAlertAction("Confirm")},
+    steps.push_back(step("check-out-luggage", {UiEvent::chooseAlertAction(ost_tr("Confirm"))},
                          presents("OSTLuggageAssistanceTableViewController"), "the luggage step of the check-out"));
     steps.push_back(step(
         "check-out-taxi",
         {UiEvent::typeText("specialInstructionsTextView", "Two bags and a stroller"),
-         UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("Confirm")},
+         UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction(ost_tr("Confirm"))},
         presents("OSTTaxiPickupTimeViewController"), "the taxi pick-up times"));
     steps.push_back(step("check-out-taxi-prompt",
                          {UiEvent::pickRow("timePicker", 2), UiEvent::tap("selectTimeButton")}, showsAlert,
                          "the taxi prompt"));
-    steps.push_back(step("check-out-confirmation", {UiEvent::chooseAlertAction("Request")},
+    steps.push_back(step("check-out-confirmation", {UiEvent::chooseAlertAction(ost_tr("Request"))},
                          presents("OSTCheckOutConfirmationViewController"),
                          "the check-out confirmation with its taxi"));
     steps.push_back(step("checked-out", {UiEvent::tap("doneButton")}, shows("OSTReservationsTableViewController"),

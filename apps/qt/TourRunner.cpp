@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "AccessibilityAudit.h"
+#include "CatalogueAudit.h"
 #include "MainQueuePump.h"
 #include "VisualAudit.h"
 #include "UiBridge.h"
@@ -289,6 +290,12 @@ void TourRunner::auditPicture() {
     for (const QString& fault : faults) {
         visualFaults_.append(QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
     }
+    if (catalogue_ != nullptr) {
+        for (const QString& fault : catalogue_->escapedTexts(*front)) {
+            catalogueFaults_.append(
+                QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
+        }
+    }
 }
 
 void TourRunner::finish(int exitCode, QString message) {
@@ -300,6 +307,11 @@ void TourRunner::finish(int exitCode, QString message) {
     if (!visualFaults_.isEmpty()) {
         std::fprintf(stderr, "tour: what the eye finds wrong in the pictures:\n  %s\n",
                      qPrintable(visualFaults_.join("\n  ")));
+        exitCode = 1;
+    }
+    if (!catalogueFaults_.isEmpty()) {
+        std::fprintf(stderr, "tour: what the pseudo-locale shows without its brackets:\n  %s\n",
+                     qPrintable(catalogueFaults_.join("\n  ")));
         exitCode = 1;
     }
     if (exitCode == 0 && picturesLoaded_ == 0) {

@@ -31,6 +31,8 @@ class UiBridge;
 // picture shows a faint or cut-off text, a faint icon or overlapping controls (VisualAudit). Pictures loaded from an
 // address are waited for before a step is pictured; one that fails to load fails the tour, and so
 // does a tour in which no picture came from the service.
+class CatalogueAudit;
+
 class TourRunner : public QObject {
     Q_OBJECT
 
@@ -40,6 +42,8 @@ class TourRunner : public QObject {
                QObject* parent = nullptr);
 
     void start();
+    // Under the pseudo-locale: also fails on a text that did not go through the catalogue.
+    void setCatalogueAudit(const CatalogueAudit* audit) { catalogue_ = audit; }
 
   signals:
     void finished(int exitCode);
@@ -86,6 +90,8 @@ class TourRunner : public QObject {
     int picturesLoaded_ = 0;
     QStringList accessibilityFaults_;
     QStringList visualFaults_;
+    const CatalogueAudit* catalogue_ = nullptr;
+    QStringList catalogueFaults_;
 };
 
 }  // namespace ost

@@ -24,6 +24,8 @@ class UiBridge : public QObject {
     Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
                    animationsEnabledChanged)
+    // Whether the guest's language is written right to left: the window mirrors its layout.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
 
   public:
     explicit UiBridge(MainQueuePump& pump, QObject* parent = nullptr);
@@ -32,6 +34,12 @@ class UiBridge : public QObject {
     const UiState& uiState() const { return uiState_; }
     bool animationsEnabled() const { return animationsEnabled_; }
     void setAnimationsEnabled(bool enabled);
+    bool rightToLeft() const;
+
+    // A text the QML files write themselves, in the guest's language, with `values` put into its
+    // named placeholders: Bridge.translated("Barcode {code}", {code: caption.text}).
+    // scripts/extract-texts catalogues every call by this name.
+    Q_INVOKABLE QString translated(const QString& source, const QVariantMap& values = {}) const;
 
     // Takes a new snapshot and publishes it.
     void refresh();

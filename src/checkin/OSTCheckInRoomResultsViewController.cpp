@@ -37,8 +37,10 @@ void OSTCheckInRoomResultsViewController::viewWillAppear(bool) {
 
 UiElement OSTCheckInRoomResultsViewController::body() {
     return vstack({
+        // Wraps: longer in some languages than the width of a phone.
         UiElement(Label{.text = ost_tr("Rooms with your selected features"),
-                        .font = Font{"HelveticaNeue-Medium", 16}}),
+                        .font = Font{"HelveticaNeue-Medium", 16},
+                        .numberOfLines = 0}),
         UiElement(kCriteriaLabelId, Label{.text = searchCriteriaText(), .numberOfLines = 0}),
         placeholder(kTablePlaceholderId),
     });

@@ -111,7 +111,8 @@ UiElement OSTTransportationViewController::body() {
             UiElement("headerLabel", Label{.text = ost_tr(kHeaderText),
                                            .font = Font{"HelveticaNeue-Light", 20},
                                            .color = ost_systemTextColor(),
-                                           .alignment = TextAlignment::centre}),
+                                           .alignment = TextAlignment::centre,
+                                           .numberOfLines = 0}),
             UiElement("headerImageView", Image{kHeaderImage}),
         };
         if (showsUberButton_) {

@@ -28,7 +28,7 @@ OSTUberViewController::OSTUberViewController(std::optional<std::string> currentL
     : currentLatitude_(std::move(currentLatitude)),
       currentLongitude_(std::move(currentLongitude)),
       uberEstimates_(std::move(uberEstimates)) {
-    setTitle("UBER");
+    setTitle(ost_tr("UBER"));
 }
 
 void OSTUberViewController::viewDidLoad() {

@@ -55,7 +55,7 @@ class ObserverList {
 
     // Calls the observers added with that topic.
     void notifyTopic(const std::string& topic, Args... args) const {
-        for (const auto& entry : snapshot([&](const Entry& entry) { return entry.topic == topic; })) {
+        for (const auto& entry : snapshot([&](const Entry& candidate) { return candidate.topic == topic; })) {
             if (entry->active) {
                 entry->handler(args...);
             }

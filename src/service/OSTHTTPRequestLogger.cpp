@@ -130,9 +130,24 @@ void OSTHTTPRequestLogger::requestDidStart(const std::string& method, const std:
                          redactedBody(body)));
 }
 
+void OSTHTTPRequestLogger::setAnswerObserver(std::function<void(const std::string& body)> observer) {
+    std::lock_guard lock(observerMutex_);
+    answerObserver_ = std::move(observer);
+}
+
 void OSTHTTPRequestLogger::requestDidFinish(const std::string& method, const std::string& url, int statusCode,
                                             double seconds, const std::string& body,
                                             const std::optional<OSTServiceError>& error) {
+    if (!error && !body.empty()) {
+        std::function<void(const std::string&)> observer;
+        {
+            std::lock_guard lock(observerMutex_);
+            observer = answerObserver_;
+        }
+        if (observer) {
+            observer(body);
+        }
+    }
     if (!logging_) {
         return;
     }

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,11 @@ class OSTHTTPRequestLogger {
     void requestDidFinish(const std::string& method, const std::string& url, int statusCode, double seconds,
                           const std::string& body, const std::optional<OSTServiceError>& error);
 
+    // Told every answer the service gave in full, unredacted and whether or not logging is on, on
+    // the network thread. For checks that must know what the service said (a tour telling the
+    // service's names from the app's own texts); it never reaches the log.
+    void setAnswerObserver(std::function<void(const std::string& body)> observer);
+
     static constexpr const char* redactedMarker = "<redacted>";
     static constexpr const char* nestedTooDeepMarker = "<nested too deeply>";
 
@@ -42,6 +49,8 @@ class OSTHTTPRequestLogger {
     static nlohmann::ordered_json redactedToDepth(const nlohmann::ordered_json& value, int levels);
 
     std::atomic<bool> logging_{false};
+    std::mutex observerMutex_;
+    std::function<void(const std::string&)> answerObserver_;
 };
 
 }  // namespace ost

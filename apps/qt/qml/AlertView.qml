@@ -3,13 +3,28 @@ import QtQuick
 import Ostrel
 
 // An alert over a dimmed window: title, message and its buttons in their order, side by side when
-// there are two, one under the other otherwise. Cancel-style titles are bold, destructive ones red.
+// there are two whose titles fit half the box, one under the other otherwise. Cancel-style titles are
+// bold, destructive ones red.
 Item {
     id: alertView
     property var alert: ({})
 
     readonly property var actions: alert.actions ? alert.actions : []
+    // Measured bold, the wider of the two weights; 16 points of the half are its margins.
     readonly property bool sideBySide: actions.length === 2
+                                       && Math.max(firstTitle.advanceWidth, secondTitle.advanceWidth) <= box.width / 2 - 16
+    TextMetrics {
+        id: firstTitle
+        font.family: Theme.family
+        font.pixelSize: 17
+        font.weight: Font.DemiBold
+        text: alertView.actions.length > 0 ? alertView.actions[0].title : ""
+    }
+    TextMetrics {
+        id: secondTitle
+        font: firstTitle.font
+        text: alertView.actions.length > 1 ? alertView.actions[1].title : ""
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -77,14 +92,14 @@ Item {
                     required property int index
                     objectName: "alertAction:" + data_.title
                     readonly property var data_: alertView.actions[index]
-                    x: alertView.sideBySide ? index * buttons.width / 2 : 0
+                    x: alertView.sideBySide ? Theme.along(index * buttons.width / 2, width, buttons.width, LayoutMirroring.enabled) : 0
                     y: alertView.sideBySide ? 0 : index * 44
                     width: alertView.sideBySide ? buttons.width / 2 : buttons.width
                     height: 44
                     activeFocusOnTab: true
                     function activate() { Bridge.chooseAlertAction(index) }
                     Rectangle { width: parent.width; height: 1; color: "#DBDBDF" }
-                    Rectangle { visible: alertView.sideBySide && action.index === 1; width: 1; height: parent.height; color: "#DBDBDF" }
+                    Rectangle { visible: alertView.sideBySide && action.index === 1; x: LayoutMirroring.enabled ? parent.width - 1 : 0; width: 1; height: parent.height; color: "#DBDBDF" }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: "#E6E6E6"; visible: tap.pressed }
                     Text {
                         textFormat: Text.PlainText

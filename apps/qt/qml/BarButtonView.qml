@@ -38,6 +38,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: barButton.imageSource !== ""
             source: Theme.tinted(barButton.imageSource, barButton.tint)
+            mirror: LayoutMirroring.enabled && Theme.pointsAlongLine(barButton.imageSource)
             sourceSize.height: 22
             fillMode: Image.PreserveAspectFit
         }

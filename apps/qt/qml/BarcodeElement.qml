@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // An encoded barcode: its dark modules drawn crisp on white, the encoded text beneath.
 ElementDelegate {
@@ -60,5 +61,5 @@ ElementDelegate {
         color: Theme.text
     }
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Barcode " + caption.text
+    Accessible.name: Bridge.translated("Barcode {code}", { code: caption.text })
 }

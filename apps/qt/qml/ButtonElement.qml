@@ -53,6 +53,7 @@ ElementDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.hasImage
                 source: button.hasImage ? button.element.image : ""
+                mirror: LayoutMirroring.enabled && Theme.pointsAlongLine(source)
                 fillMode: Image.PreserveAspectFit
             }
             Text {

@@ -24,7 +24,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        height: row.anyExpands ? parent.height : Math.min(implicitHeight, parent.height)
+        // Its own height, which a row of automatic height takes; bound to the row's height it went
+        // round in a loop and kept a stale one when a wrapped text settled to more lines.
+        height: row.anyExpands ? parent.height : implicitHeight
         source: row.lone ? "ElementView.qml" : "StackElement.qml"
     }
 

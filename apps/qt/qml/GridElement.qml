@@ -26,7 +26,8 @@ ElementDelegate {
             id: tile
             required property int index
             readonly property var data_: grid.tiles[index]
-            x: grid.edge + (index % grid.columns) * (grid.tileWidth + grid.gap)
+            x: Theme.along(grid.edge + (index % grid.columns) * (grid.tileWidth + grid.gap), width, grid.width,
+                          LayoutMirroring.enabled)
             y: Math.floor(index / grid.columns) * (grid.tileHeight + grid.gap)
             width: grid.tileWidth
             height: grid.tileHeight
@@ -85,7 +86,7 @@ ElementDelegate {
             }
             Accessible.role: Accessible.Button
             Accessible.name: data_.text
-            Accessible.description: data_.enabled ? "" : "unavailable"
+            Accessible.description: data_.enabled ? "" : Bridge.translated("unavailable")
             Accessible.onPressAction: activate()
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel
 
 // A resource image or one loaded from an address, at its natural size, scaled down (keeping its
 // shape) to the width it is given.
@@ -40,6 +41,7 @@ ElementDelegate {
         source: picture.element.source ? picture.element.source : ""
         fillMode: picture.thumbnail ? Image.PreserveAspectCrop : Image.PreserveAspectFit
         clip: picture.thumbnail
+        mirror: LayoutMirroring.enabled && Theme.pointsAlongLine(source)
         asynchronous: picture.element.remote === true
         smooth: true
         Accessible.role: Accessible.Graphic

@@ -27,9 +27,12 @@ ElementDelegate {
         font.pixelSize: Theme.fontSize(label.element.font, label.compact ? 14 : Theme.bodySize)
         horizontalAlignment: label.element.alignment === "centre" ? Text.AlignHCenter
                            : label.element.alignment === "trailing" ? Text.AlignRight : Text.AlignLeft
-        wrapMode: label.element.lines === 1 ? Text.NoWrap : Text.WordWrap
+        // A word longer than the line (a long compound) breaks rather than running past the edge.
+        wrapMode: label.element.lines === 1 ? Text.NoWrap : Text.Wrap
         maximumLineCount: label.element.lines > 0 ? label.element.lines : 10000
-        elide: Text.ElideRight
+        // A label of any number of lines takes the height its text needs; eliding it would cut it to
+        // the height it had before its width settled.
+        elide: label.element.lines === 0 ? Text.ElideNone : Text.ElideRight
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: caption.text

@@ -11,18 +11,23 @@ Window {
     minimumWidth: 320
     minimumHeight: 480
     visible: true
-    title: "Ostrel My Stay"
+    title: Bridge.translated("Ostrel My Stay")
     color: Theme.menuBackground
 
     readonly property var uiState: Bridge.state
     readonly property var sideMenu: uiState.sideMenu ? uiState.sideMenu : null
     readonly property bool menuOpen: sideMenu !== null && sideMenu.open
+    // In a language written right to left every layer mirrors its layout: anchors, rows, text
+    // alignment, the navigation bar's sides and the side of the menu.
+    readonly property bool mirrored: Bridge.rightToLeft
 
     Item {
         id: rootLayer
         // Named, as the layers in front of it are, for the checks of what each layer shows.
         objectName: "rootLayer"
         anchors.fill: parent
+        LayoutMirroring.enabled: phone.mirrored
+        LayoutMirroring.childrenInherit: true
 
         // The menu lies under the right-hand side of the top screen.
         Loader {
@@ -50,7 +55,7 @@ Window {
             id: topScreen
             width: parent.width
             height: parent.height
-            x: phone.menuOpen ? -menuScreen.width : 0
+            x: phone.menuOpen ? (phone.mirrored ? menuScreen.width : -menuScreen.width) : 0
             screen: phone.uiState.screen ? phone.uiState.screen : null
             transition: phone.uiState.transition ? phone.uiState.transition : null
             Behavior on x {
@@ -63,7 +68,7 @@ Window {
                 anchors.fill: parent
                 visible: phone.menuOpen
                 Accessible.role: Accessible.Button
-                Accessible.name: "Close menu"
+                Accessible.name: Bridge.translated("Close menu")
                 onClicked: Bridge.closeMenu()
             }
         }
@@ -78,6 +83,8 @@ Window {
         delegate: PresentedLayer {
             required property int index
             objectName: "presentedLayer"
+            LayoutMirroring.enabled: phone.mirrored
+            LayoutMirroring.childrenInherit: true
             width: phone.width
             height: phone.height
             entry: phone.uiState.presented[index]
@@ -87,6 +94,8 @@ Window {
     // The notice that what is shown may be out of date: a bar along the bottom edge that takes no taps.
     Rectangle {
         objectName: "noticeBar"
+        LayoutMirroring.enabled: phone.mirrored
+        LayoutMirroring.childrenInherit: true
         visible: typeof phone.uiState.notice === "string" && phone.uiState.notice.length > 0
         anchors.left: parent.left
         anchors.right: parent.right
@@ -113,6 +122,8 @@ Window {
     Loader {
         anchors.fill: parent
         active: phone.uiState.hud === true
+        LayoutMirroring.enabled: phone.mirrored
+        LayoutMirroring.childrenInherit: true
         source: "ProgressHud.qml"
     }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Ostrel
 
 // A map drawn without tiles: a plain grid over the region (centre ± half the span), each pin placed
 // at its coordinates with its title, and the centre's coordinates in a corner.
@@ -105,5 +106,5 @@ ElementDelegate {
         }
     }
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Map " + coordinateText(element.latitude, element.longitude)
+    Accessible.name: Bridge.translated("Map {position}", { position: coordinateText(element.latitude, element.longitude) })
 }

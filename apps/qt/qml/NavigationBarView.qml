@@ -39,6 +39,9 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * Math.max(leftItems.width, rightItems.width) - 16)
             horizontalAlignment: Text.AlignHCenter
+            // A long title (some languages' words are long) is set smaller before it is elided.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 13
             elide: Text.ElideRight
             text: barView.bar ? barView.bar.title : ""
             color: barView.titleColor

@@ -60,5 +60,5 @@ Item {
         }
     }
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: "Loading"
+    Accessible.name: Bridge.translated("Loading")
 }

@@ -86,7 +86,7 @@ ElementDelegate {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: "Cancel"
+        text: Bridge.translated("Cancel")
         color: Theme.blue
         font.family: Theme.family
         font.weight: Font.Medium

@@ -31,7 +31,7 @@ ElementDelegate {
                 id: segment
                 required property int index
                 readonly property bool chosen: index === segments.element.selected
-                x: index * frame.width / segments.captions.length
+                x: Theme.along(index * frame.width / segments.captions.length, width, frame.width, LayoutMirroring.enabled)
                 width: frame.width / segments.captions.length
                 height: frame.height
                 color: chosen ? Theme.blue : (segments.pressedIndex === index ? Qt.rgba(0.25, 0.48, 0.68, 0.12) : "transparent")
@@ -65,7 +65,8 @@ ElementDelegate {
             id: tap
             required property int index
             readonly property bool chosen: index === segments.element.selected
-            x: frame.x + index * frame.width / segments.captions.length
+            x: frame.x + Theme.along(index * frame.width / segments.captions.length, width, frame.width,
+                                     LayoutMirroring.enabled)
             width: frame.width / segments.captions.length
             height: segments.height
             onPressedChanged: segments.pressedIndex = pressed ? index : -1

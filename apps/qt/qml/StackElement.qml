@@ -76,6 +76,26 @@ ElementDelegate {
     onChildren_Changed: syncRows()
     Component.onCompleted: syncRows()
 
+    // An empty panel in a row is a spacer: when a row has spacers they take what is left, and the
+    // other widening children keep the width of their content (a centred label between two spacers
+    // must not be cut to a third of the row when its text is longer, as in another language).
+    function isSpacer(child) {
+        return child !== null && child !== undefined && child.kind === "panel"
+            && (!child.children || child.children.length === 0)
+    }
+    readonly property bool hasSpacers: {
+        if (vertical)
+            return false
+        for (var i = 0; i < children_.length; ++i) {
+            if (isSpacer(children_[i]))
+                return true
+        }
+        return false
+    }
+    function sharesRoom(child) {
+        return widens(child) && (!hasSpacers || isSpacer(child))
+    }
+
     function widens(child) {
         var kind = child ? child.kind : ""
         return kind === "label" || kind === "textfield" || kind === "searchbar" || kind === "textview"
@@ -95,7 +115,7 @@ ElementDelegate {
             if (!item || i === backgroundIndex)
                 continue
             ++shown
-            if (vertical ? item.stretches : widens(children_[i]))
+            if (vertical ? item.stretches : sharesRoom(children_[i]))
                 ++stretching
             else
                 fixed += vertical ? item.implicitHeight : item.implicitWidth
@@ -138,7 +158,7 @@ ElementDelegate {
     // One column, or one row whose children sit on its middle.
     Grid {
         id: grid
-        x: stack.sideMargin
+        x: stack.LayoutMirroring.enabled ? stack.width - width - stack.sideMargin : stack.sideMargin
         y: stack.vertical ? stack.contentTop : Math.max(0, (stack.height - height) / 2)
         columns: stack.vertical ? 1 : Math.max(1, stack.children_.length)
         columnSpacing: stack.rowGap
@@ -158,7 +178,10 @@ ElementDelegate {
                 vibrant: stack.vibrant
                 inset: stack.vertical ? stack.inset : false
                 backdrop: stack.vertical && stack.backgroundItem ? stack.backgroundItem : stack.backdrop
-                width: stack.vertical ? stack.width : (stack.widens(element) ? stack.share : implicitWidth)
+                width: stack.vertical ? stack.width
+                     : stack.sharesRoom(element) ? stack.share
+                     : stack.widens(element) ? Math.min(implicitWidth, stack.width - 2 * stack.sideMargin)
+                     : implicitWidth
                 height: stack.vertical ? (isBackground ? 0 : (stretches ? stack.share : implicitHeight)) : implicitHeight
             }
         }

@@ -49,7 +49,7 @@ ElementDelegate {
                 id: half
                 required property int index
                 readonly property bool enabled_: index === 0 ? stepper.canDecrease : stepper.canIncrease
-                x: index * frame.width / 2
+                x: Theme.along(index * frame.width / 2, width, frame.width, LayoutMirroring.enabled)
                 width: frame.width / 2
                 height: frame.height
                 opacity: enabled_ ? 1 : 0.35
@@ -70,7 +70,8 @@ ElementDelegate {
                         stepper.stepBy(half.index === 0 ? -1 : 1)
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: (half.index === 0 ? "Decrease " : "Increase ") + stepper.spokenName
+                    Accessible.name: half.index === 0 ? Bridge.translated("Decrease {name}", { name: stepper.spokenName })
+                                                     : Bridge.translated("Increase {name}", { name: stepper.spokenName })
                     Accessible.onPressAction: stepper.stepBy(half.index === 0 ? -1 : 1)
                 }
             }

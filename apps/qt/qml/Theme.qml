@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Ostrel
 
 // The app's palette, faces and metrics, and helpers to read the fonts and colours of the state.
 QtObject {
@@ -78,6 +79,16 @@ QtObject {
     function standsAlone(elements) {
         return elements.length === 1 && !(elements[0].kind === "image" && elements[0].backdrop === true)
     }
+    // A position worked out from the left edge, taken from the right one when the layout is
+    // mirrored (a language written right to left); anchors and positioners mirror by themselves.
+    function along(x, width, within, mirrored) {
+        return mirrored ? within - x - width : x
+    }
+    // Whether a picture points back or on along the line ("LargeArrow-Left", "SmallArrow-Right"):
+    // in a mirrored layout it is drawn mirrored too.
+    function pointsAlongLine(source) {
+        return /Arrow-(Left|Right)/.test(String(source))
+    }
     // What a screen reader says for a bar button: its title, or for the picture-only buttons the kit
     // puts up, what they do.
     function barButtonName(item) {
@@ -85,7 +96,8 @@ QtObject {
             return ""
         if (item.title !== "")
             return item.title
-        var kitButtons = { "backButton": "Back", "closeButton": "Close", "menuButton": "Menu" }
+        var kitButtons = { "backButton": Bridge.translated("Back"), "closeButton": Bridge.translated("Close"),
+                           "menuButton": Bridge.translated("Menu") }
         return kitButtons[item.id] !== undefined ? kitButtons[item.id] : item.id
     }
     // The texts a screen's own row shows, in order, for a screen reader to speak as the row's name;

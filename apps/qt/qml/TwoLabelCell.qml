@@ -12,10 +12,13 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: Theme.edge
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, parent.width * 0.6)
+        // As wide as its text, leaving the right text its own width (a figure, a date).
+        width: Math.min(implicitWidth, parent.width - Theme.edge - rightText.anchors.rightMargin - 8
+                                       - Math.min(rightText.implicitWidth, parent.width * 0.4))
         text: row.cell.leftText !== undefined ? row.cell.leftText : ""
     }
     RowText {
+        id: rightText
         anchors.right: parent.right
         anchors.rightMargin: row.cell.rightInset !== undefined ? row.cell.rightInset : Theme.edge
         anchors.left: leftText.right

@@ -28,7 +28,8 @@ void walk(QQuickItem* item, const Visit& visit) {
 
 }  // namespace
 
-WindowHarness::WindowHarness(std::unique_ptr<ViewController> screen) {
+WindowHarness::WindowHarness(std::unique_ptr<ViewController> screen, const std::string& localeId)
+    : context_("America/New_York", localeId) {
     pump_ = std::make_unique<MainQueuePump>(context_.context().mainQueue());
     Window& window = Window::shared();
     window.setRootViewController(std::move(screen));

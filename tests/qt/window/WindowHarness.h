@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/TestContext.h"
@@ -23,7 +24,8 @@ class UiBridge;
 // sent to the window, which its delegates turn into events for the screen.
 class WindowHarness {
   public:
-    explicit WindowHarness(std::unique_ptr<ViewController> screen);
+    // `localeId`: the device's locale, which sets the language and the layout's direction.
+    explicit WindowHarness(std::unique_ptr<ViewController> screen, const std::string& localeId = "en_US");
     ~WindowHarness();
 
     QQuickWindow& window() { return *window_; }
