@@ -29,6 +29,13 @@ struct Attack {
 
 // How much the service may grow over its size at rest, whatever it was sent.
 constexpr long memoryGrowthKiB = 32 * 1024;
+// Under AddressSanitizer freed blocks wait in its quarantine (hundreds of MiB) and every block has
+// shadow memory, so the resident size tells nothing of what the service keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentSizeTellsWhatIsKept = false;
+#else
+constexpr bool residentSizeTellsWhatIsKept = true;
+#endif
 
 std::unique_ptr<httplib::Client> keptAlive(int port) {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
@@ -238,8 +245,10 @@ TEST(AbuseTest, TheServiceHoldsUnderEachAttack) {
         EXPECT_EQ(status, 200);
         EXPECT_LT(took, 1000) << "/healthz took " << took << " ms";
         long resident = service.residentKiB();
-        EXPECT_LT(resident - atRest, memoryGrowthKiB)
-            << "from " << atRest << " KiB to " << resident << " KiB";
+        if (residentSizeTellsWhatIsKept) {
+            EXPECT_LT(resident - atRest, memoryGrowthKiB)
+                << "from " << atRest << " KiB to " << resident << " KiB";
+        }
     }
 }
 

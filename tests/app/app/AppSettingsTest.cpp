@@ -12,6 +12,7 @@
 #include "app/support/AppTest.h"
 #include "model/OSTReservation.h"
 #include "platform/UrlOpener.h"
+#include "service/OSTHTTPSessionManager.h"
 #include "service/OSTNotificationManager.h"
 #include "store/OSTReservationDatabaseController.h"
 #include "ui/NavigationController.h"
@@ -184,8 +185,11 @@ TEST_F(AppSettingsTest, TurningCheckInCheckOutOffIsSentStoredAndRemovesEveryRemi
     ASSERT_EQ(localNotifications().scheduled().size(), 4U);
     showSettings();
 
+    // Held, so that the answer cannot arrive before the indicator is looked at.
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(true);
     ASSERT_EQ(flip(kNotificationSwitch, kCheckInCheckOutRow, false), UiEventResult::handled);
     EXPECT_TRUE(OSTProgressHUD::isDisplayed()) << "the change waits for the service";
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(false);
     waitForHudToGo();
     EXPECT_FALSE(OSTNotificationManager::shared().isNotificationsEnabledFor("checkInCheckOut"));
     EXPECT_TRUE(OSTNotificationManager::shared().isNotificationsEnabledFor("welcome"));
