@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/args.h>
-
 #include "MainQueuePump.h"
+#include "model/NamedTranslation.h"
 #include "model/OSTLocalization.h"
 #include "ui/Window.h"
 
@@ -57,29 +56,12 @@ bool UiBridge::rightToLeft() const {
 }
 
 QString UiBridge::translated(const QString& source, const QVariantMap& values) const {
-    const std::string english = utf8(source);
-    const std::string text = ost_tr(english);
-    if (values.isEmpty()) {
-        return QString::fromStdString(text);
-    }
-    // The names and values outlive the store, which keeps only views of the names.
     std::vector<std::pair<std::string, std::string>> named;
     named.reserve(static_cast<std::size_t>(values.size()));
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         named.emplace_back(utf8(it.key()), utf8(it.value().toString()));
     }
-    for (const auto& [name, value] : named) {
-        store.push_back(fmt::arg(name.c_str(), value));
-    }
-    // A translation whose placeholders do not fit falls back to the English source, as in the core.
-    for (const std::string* form : {&text, &english}) {
-        try {
-            return QString::fromStdString(fmt::vformat(*form, store));
-        } catch (const fmt::format_error&) {
-        }
-    }
-    return QString::fromStdString(text);
+    return QString::fromStdString(ost_trNamed(utf8(source), named));
 }
 
 UiEventResult UiBridge::send(const UiEvent& event) {

@@ -1,6 +1,6 @@
 #include "OSTTransportationLinkRules.h"
 
-#include "ui/OSTAbstractWebViewController.h"
+#include <string_view>
 
 namespace ost::OSTTransportationLinkRules {
 
@@ -32,11 +32,6 @@ LinkDecision decisionForAddress(const std::string& address) {
         return {LinkKind::directions};
     }
     return {LinkKind::inPlace};
-}
-
-std::optional<std::filesystem::path> pageFileInFolder(const std::string& pageName,
-                                                      const std::filesystem::path& folder) {
-    return OSTAbstractWebViewController::pageFileInFolder(pageName, folder);
 }
 
 }  // namespace ost::OSTTransportationLinkRules

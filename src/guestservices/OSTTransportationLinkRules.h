@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 // What a link in the transportation pages does, decided on the whole address in a fixed order:
@@ -17,12 +15,5 @@ struct LinkDecision {
 };
 
 LinkDecision decisionForAddress(const std::string& address);
-
-// The file of a page named by a link: only a plain name of a page in `folder` ("taxi" is
-// folder/taxi.html, or folder/fr/taxi.html for a French guest when there is one). None for a name
-// that is not a plain page name (empty, a path separator, "..", a colon or a control character) and
-// for no such page.
-std::optional<std::filesystem::path> pageFileInFolder(const std::string& pageName,
-                                                      const std::filesystem::path& folder);
 
 }  // namespace ost::OSTTransportationLinkRules

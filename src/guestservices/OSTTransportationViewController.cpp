@@ -159,7 +159,7 @@ bool OSTTransportationViewController::shouldStartLoadWithAddress(const std::stri
 
 // A link names a page only inside the pages folder; anything else opens nothing.
 void OSTTransportationViewController::openPage(const std::string& pageName) {
-    if (!OSTTransportationLinkRules::pageFileInFolder(pageName, pagesFolder())) {
+    if (!OSTAbstractWebViewController::pageFileInFolder(pageName, pagesFolder())) {
         OST_LOG("Error: the link names no transportation page: \"{}\"", pageName);
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/NamedTranslation.h"
 #include "model/OSTLocalization.h"
 #include "model/PluralFormula.h"
 #include "model/PseudoLocalization.h"
@@ -266,6 +267,10 @@ TEST_F(TranslatorTest, TranslatesInTheDevicesLanguageWithEnglishAsTheFallback) {
         useLocale(c.localeId);
         EXPECT_EQ(nights(), c.nights) << c.localeId << ": placeholders may change places";
         EXPECT_EQ(welcome(), c.welcome) << c.localeId << ": a translation naming a wrong placeholder";
+        // The same with values named at run time, as a front end hands them over.
+        EXPECT_EQ(ost_trNamed("{count} nights in {city}", {{"count", "3"}, {"city", "Köln"}}), c.nights)
+            << c.localeId;
+        EXPECT_EQ(ost_trNamed("Welcome, {name}", {{"name", "Ana"}}), c.welcome) << c.localeId;
         EXPECT_EQ(soon(1), c.inOne) << c.localeId;
         EXPECT_EQ(soon(4), c.inFour) << c.localeId;
         EXPECT_EQ(ost_isRightToLeft(), c.rightToLeft) << c.localeId;

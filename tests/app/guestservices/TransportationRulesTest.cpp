@@ -10,6 +10,7 @@
 #include "service/OSTServiceSettings.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestContext.h"
+#include "ui/OSTAbstractWebViewController.h"
 
 namespace ost::test {
 namespace {
@@ -140,10 +141,10 @@ TEST_F(TransportationLinkRulesTest, LinksAreDecidedInOrderOnTheWholeAddress) {
 }
 
 TEST_F(TransportationLinkRulesTest, APageNameOpensOnlyAPageOfTheFolder) {
-    EXPECT_EQ(OSTTransportationLinkRules::pageFileInFolder("taxi", folder_), folder_ / "taxi.html");
+    EXPECT_EQ(OSTAbstractWebViewController::pageFileInFolder("taxi", folder_), folder_ / "taxi.html");
     for (const char* name : {"", "nested/inner", "nested\\inner", "../ostrel-outside", "..", "..taxi",
                              "missing", "taxi.html", "/etc/passwd", "nested"}) {
-        EXPECT_EQ(OSTTransportationLinkRules::pageFileInFolder(name, folder_), std::nullopt) << name;
+        EXPECT_EQ(OSTAbstractWebViewController::pageFileInFolder(name, folder_), std::nullopt) << name;
     }
 }
 
