@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -40,22 +39,6 @@ std::vector<EmbeddedFile> embeddedFiles(const QString& root) {
     std::sort(files.begin(), files.end(),
               [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.relative < b.relative; });
     return files;
-}
-
-// Names the files' exact contents, so every build whose resources differ has a copy of its own.
-QString digestOf(const std::vector<EmbeddedFile>& files) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const auto& file : files) {
-        QFile source(file.source);
-        if (!source.open(QIODevice::ReadOnly)) {
-            return {};
-        }
-        hash.addData(file.relative.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(source.readAll());
-        hash.addData(QByteArrayView("\0", 1));
-    }
-    return QString::fromLatin1(hash.result().toHex().left(24));
 }
 
 bool copyInto(const std::vector<EmbeddedFile>& files, const QString& folder, QString* error) {
@@ -104,8 +87,8 @@ void removeStaleCopies(const QString& cacheFolder, const QString& current) {
 
 // The shared copy of `files` in `cacheFolder`, unpacked there first if there is none; none when it
 // cannot be made or is not to be trusted.
-std::optional<QString> sharedCopy(const std::vector<EmbeddedFile>& files, const QString& cacheFolder) {
-    const QString digest = digestOf(files);
+std::optional<QString> sharedCopy(const std::vector<EmbeddedFile>& files, const QString& digest,
+                                  const QString& cacheFolder) {
     if (digest.isEmpty() || !QDir().mkpath(cacheFolder) || !isOwnAndClosed(cacheFolder)) {
         return std::nullopt;
     }
@@ -138,8 +121,8 @@ QString EmbeddedResources::defaultCacheFolder() {
     return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("ostrel"));
 }
 
-std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error, const QString& root,
-                                                             const QString& cacheFolder) {
+std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error, const QString& digest,
+                                                             const QString& root, const QString& cacheFolder) {
     const std::vector<EmbeddedFile> files = embeddedFiles(root);
     if (files.empty()) {
         *error = QStringLiteral("the app carries no resources under %1").arg(root);
@@ -148,7 +131,7 @@ std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error, con
     std::unique_ptr<EmbeddedResources> resources(new EmbeddedResources());
     resources->files_ = static_cast<int>(files.size());
     if (!cacheFolder.isEmpty()) {
-        if (auto copy = sharedCopy(files, cacheFolder)) {
+        if (auto copy = sharedCopy(files, digest, cacheFolder)) {
             resources->folder_ = *copy;
             return resources;
         }

@@ -16,15 +16,20 @@ namespace ost {
 // Unpacking costs a file write per resource, too much for every start: the first start of a build
 // unpacks into the user's cache (resources-<digest of the embedded files>, made whole in a scratch
 // folder and renamed into place, so a start running beside it never sees half a copy) and later
-// starts read that copy. A copy that is not whole, not the user's own, or writable by others is not
+// starts read that copy. The digest is worked out by the build (cmake/ResourcesDigest.cmake), so a
+// start reads none of the files to name its copy. A copy that is not whole, not the user's own, or writable by others is not
 // trusted: the app then unpacks a private copy that goes when it does.
 class EmbeddedResources {
   public:
     static constexpr const char* kRoot = ":/ostrel-resources";
+    // Names the contents of the resources built into the app under kRoot.
+    static const char* const kBuildDigest;
 
     // The resources under `root`, unpacked; none, with the reason in `error`, when no copy can be
-    // written. `cacheFolder` is where the shared copies live (empty: always a private copy).
-    static std::unique_ptr<EmbeddedResources> unpack(QString* error, const QString& root = kRoot,
+    // written. `digest` names their contents: resources that differ must have digests that differ.
+    // `cacheFolder` is where the shared copies live (empty: always a private copy).
+    static std::unique_ptr<EmbeddedResources> unpack(QString* error, const QString& digest,
+                                                     const QString& root = kRoot,
                                                      const QString& cacheFolder = defaultCacheFolder());
 
     // <the user's cache>/ostrel.

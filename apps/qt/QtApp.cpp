@@ -83,6 +83,9 @@ std::optional<Date> parseNow(const QString& text, const QString& zoneId) {
 QtApp::QtApp(AppOptions options) : options_(std::move(options)) {}
 
 QtApp::~QtApp() {
+    if (fontScan_.joinable()) {  // a start that stopped before the window
+        fontScan_.join();
+    }
     // The window and its bindings go before the objects they read, the app before its context.
     window_.reset();
     engine_.reset();
@@ -145,7 +148,7 @@ bool QtApp::buildContext() {
     // The app reads the resources it carries; OSTREL_RESOURCES_DIR still points it at a folder.
     if (qEnvironmentVariableIsEmpty("OSTREL_RESOURCES_DIR")) {
         QString error;
-        resources_ = EmbeddedResources::unpack(&error);
+        resources_ = EmbeddedResources::unpack(&error, EmbeddedResources::kBuildDigest);
         if (!resources_) {
             std::fprintf(stderr, "ostrel-app: %s\n", qPrintable(error));
             return false;
@@ -250,11 +253,12 @@ void QtApp::preloadDelegates() {
 }
 
 bool QtApp::showWindow() {
+    if (fontScan_.joinable()) {
+        fontScan_.join();
+    }
     if (windowComponent_->isLoading()) {
-        // The system's font configuration and the first screen's faces are read on first use,
-        // which the window's texts would wait for; until the window's files are ready this thread
-        // has nothing else to do.
-        QFontDatabase::families();
+        // The first screen's faces are read on first use, which the window's texts would wait
+        // for; until the window's files are ready this thread has nothing else to do.
         FontWarmUp::prepare(bridge_->state());
         StartupTrace::mark("fonts");
         QEventLoop ready;
@@ -349,6 +353,9 @@ int QtApp::exec() {
     bool selfTest = options_.mode == AppOptions::Mode::selfTest;
     if (!selfTest) {
         startLoadingWindow();
+        // The font configuration is read once for the whole process, under the font database's
+        // own lock, so another thread can read it while this one builds the app.
+        fontScan_ = std::thread([] { QFontDatabase::families(); });
     }
     StartupTrace::mark("QML engine");
     if (!buildContext()) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <thread>
 
 #include "AppOptions.h"
 #include "EmbeddedResources.h"
@@ -68,6 +69,7 @@ class QtApp : public QObject {
     ResourceImageProvider* images_ = nullptr;   // owned by the engine
     QQmlComponent* windowComponent_ = nullptr;  // owned by the engine
     std::unique_ptr<QObject> window_;
+    std::thread fontScan_;  // reads the system's font configuration while the app launches
     bool firstFrameSeen_ = false;
     bool inBackground_ = false;
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace ost {
@@ -26,7 +27,10 @@ void StartupTrace::begin() {
 void StartupTrace::mark(const char* milestone) {
     if (enabled) {
         auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
-        std::fprintf(stderr, "startup: %7.1f ms  %s\n", elapsed.count(), milestone);
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        std::fprintf(stderr, "startup: %7.1f ms (cpu %6.1f)  %s\n", elapsed.count(),
+                     static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6, milestone);
     }
 }
 

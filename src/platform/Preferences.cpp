@@ -27,18 +27,27 @@ std::optional<nlohmann::json> Preferences::objectForKey(const std::string& key) 
 
 void Preferences::setObject(const std::string& key, nlohmann::json value) {
     std::lock_guard lock(mutex_);
+    auto found = values_.find(key);
+    if (found != values_.end() && *found == value) {
+        return;
+    }
     values_[key] = std::move(value);
     writeLocked();
 }
 
 void Preferences::removeObject(const std::string& key) {
     std::lock_guard lock(mutex_);
-    values_.erase(key);
+    if (values_.erase(key) == 0) {
+        return;
+    }
     writeLocked();
 }
 
 void Preferences::removeAll() {
     std::lock_guard lock(mutex_);
+    if (values_.empty()) {
+        return;
+    }
     values_ = nlohmann::json::object();
     writeLocked();
 }
@@ -66,7 +75,7 @@ std::optional<double> Preferences::doubleForKey(const std::string& key) const {
 
 bool Preferences::synchronize() {
     std::lock_guard lock(mutex_);
-    return writeLocked();
+    return !unsaved_ || writeLocked();
 }
 
 bool Preferences::writeLocked() {
@@ -75,6 +84,7 @@ bool Preferences::writeLocked() {
     if (!written) {
         debugLog("Error: The preferences file could not be written.");
     }
+    unsaved_ = !written;
     return written;
 }
 

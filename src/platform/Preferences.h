@@ -10,7 +10,8 @@
 namespace ost {
 
 // The per-user preferences store: typed values under text keys, kept in one JSON file that is
-// rewritten atomically after every change (mode 0600: it holds the guest's valet ticket numbers).
+// rewritten atomically after every change (mode 0600: it holds the guest's valet ticket numbers). A
+// change that leaves the values as they were does not touch the disk.
 class Preferences {
   public:
     explicit Preferences(std::filesystem::path file);
@@ -24,7 +25,8 @@ class Preferences {
     std::optional<std::string> stringForKey(const std::string& key) const;
     std::optional<double> doubleForKey(const std::string& key) const;
 
-    // Writes the file now; changes are already written as they happen, so this only retries a failed write.
+    // Changes are written as they happen, so this only retries a write that failed; true when the
+    // file holds the values.
     bool synchronize();
 
     const std::filesystem::path& file() const { return file_; }
@@ -35,6 +37,7 @@ class Preferences {
     mutable std::mutex mutex_;
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
+    bool unsaved_ = false;  // the last write failed
 };
 
 }  // namespace ost

@@ -50,6 +50,41 @@ TEST(PreferencesTest, ACorruptFileStartsEmptyInsteadOfFailing) {
     EXPECT_TRUE(Preferences(file).objectForKey("welcome").has_value());
 }
 
+
+// Every start sets values that are usually already there; writing them again would put a file
+// rewrite and a disk flush on the way to the first screen.
+TEST(PreferencesTest, OnlyAChangeWritesAndSynchronizeRetriesAFailedWrite) {
+    test::TestContext test;
+    fs::path folder = test.dataDirectory() / "prefs";
+    fs::create_directories(folder);
+    fs::path file = folder / "prefs.json";
+    Preferences preferences(file);
+    preferences.setObject("welcome", true);
+    ASSERT_TRUE(fs::exists(file));
+
+    fs::remove(file);  // any write from here on makes it again
+    preferences.setObject("welcome", true);
+    preferences.removeObject("absent");
+    EXPECT_TRUE(preferences.synchronize());
+    EXPECT_FALSE(fs::exists(file));
+    preferences.setObject("welcome", false);
+    EXPECT_FALSE(Preferences(file).boolForKey("welcome"));
+
+    fs::remove_all(folder);  // a file where the folder was: the next write fails
+    ASSERT_TRUE(AtomicFile::write(folder, "in the way"));
+    preferences.setObject("valet", "A17");
+    EXPECT_FALSE(preferences.synchronize());
+    fs::remove(folder);
+    fs::create_directories(folder);
+    EXPECT_TRUE(preferences.synchronize());
+    EXPECT_EQ(Preferences(file).stringForKey("valet"), "A17");
+    EXPECT_FALSE(Preferences(file).boolForKey("welcome"));
+
+    preferences.removeAll();
+    fs::remove(file);
+    preferences.removeAll();
+    EXPECT_FALSE(fs::exists(file));
+}
 TEST(FileKeychainTest, ItemsAreKeyedByServiceAndAccountAndOwnerOnly) {
     test::TestContext test;
     fs::path file = test.dataDirectory() / "Keychain" / "keychain.json";

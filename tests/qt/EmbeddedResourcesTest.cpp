@@ -42,9 +42,9 @@ class EmbeddedResourcesTest : public ::testing::Test {
     QTemporaryDir scratch_;
     QString cache_ = scratch_.filePath("cache");
 
-    std::unique_ptr<EmbeddedResources> unpack() {
+    std::unique_ptr<EmbeddedResources> unpack(const QString& digest = QStringLiteral("0a1b2c3d")) {
         QString error;
-        auto resources = EmbeddedResources::unpack(&error, kRoot, cache_);
+        auto resources = EmbeddedResources::unpack(&error, digest, kRoot, cache_);
         EXPECT_NE(resources, nullptr) << error.toStdString();
         return resources;
     }
@@ -69,6 +69,14 @@ TEST_F(EmbeddedResourcesTest, TheFirstStartUnpacksIntoTheCacheAndLaterStartsRead
     EXPECT_EQ(after.st_ino, before.st_ino) << "the copy was written again";
     // Nothing but the one copy: no scratch folder left behind.
     EXPECT_EQ(QDir(cache_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+
+    // Another build's resources get a copy of their own.
+    auto other = unpack(QStringLiteral("4e5f6a7b"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->shared());
+    EXPECT_NE(other->folder(), first->folder());
+    EXPECT_EQ(other->folder().filename().string(), "resources-4e5f6a7b");
+    expectWholeCopy(*other);
 }
 
 TEST_F(EmbeddedResourcesTest, ACopyThatIsNotWholeOrNotClosedIsPassedOverForAPrivateOne) {
