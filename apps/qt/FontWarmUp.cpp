@@ -49,12 +49,17 @@ void collect(const QVariant& value, QSet<QString>& seen) {
 }  // namespace
 
 void FontWarmUp::prepare(const QVariantMap& state) {
-    // The body text, table rows, buttons and the bar title when the state names no face.
+    // The body text, table rows, buttons, section headers, the notices at the window's foot and the
+    // bar title (plain or styled) when the state names no face.
     const QString family = QStringLiteral("Liberation Sans");
     load(family, QFont::Normal, false, 16);
     load(family, QFont::Normal, false, 14);
     load(family, QFont::Medium, false, 16);
+    load(family, QFont::Medium, false, 14);
+    load(family, QFont::Normal, false, 13);
     load(family, QFont::Normal, false, 17);
+    load(family, QFont::DemiBold, false, 17);
+    load(family, QFont::Light, false, 20);
     QSet<QString> seen;
     collect(state, seen);
 }
