@@ -16,25 +16,58 @@ ElementDelegate {
 
     // What a panel holds keeps 8 points from its top and bottom edges, 4 between lines.
     readonly property real padding: content.length > 0 ? 8 : 0
-    implicitWidth: column.item ? column.item.implicitWidth : 0
-    implicitHeight: column.item ? column.item.implicitHeight + 2 * padding : 1
+    implicitWidth: column ? column.implicitWidth : 0
+    implicitHeight: column ? column.implicitHeight + 2 * padding : 1
 
-    // The blur and the column are made only for panels that have them: most panels are plain
-    // bands and lines, and a screen may hold many.
-    Loader {
-        id: frost
-        anchors.fill: parent
-        active: panel.frosted
-        source: "Frosted.qml"
+    // The blur and the column are made only for panels that have them, and handed their values
+    // here: most panels are plain bands and lines, and a screen may hold many.
+    property Item frost: null
+    property Item column: null
+
+    function columnElement() {
+        return { "axis": "vertical", "spacing": 4, "children": content }
     }
-    Binding { target: frost.item; property: "backdrop"; value: panel.backdrop; when: frost.item !== null }
-    Binding {
-        target: frost.item
-        property: "radius"
-        value: panel.element.look && panel.element.look.rounded ? 5 : 0
-        when: frost.item !== null
+    function syncFrost() {
+        if (frosted && !frost) {
+            frost = Qt.createComponent("Frosted.qml").createObject(panel, { "z": -1 })
+            frost.anchors.fill = panel
+            frost.backdrop = Qt.binding(function() { return panel.backdrop })
+            frost.radius = Qt.binding(function() { return panel.element.look && panel.element.look.rounded ? 5 : 0 })
+            frost.moved = Qt.binding(function() { return panel.moves })
+        } else if (!frosted && frost) {
+            frost.visible = false
+            frost.destroy()
+            frost = null
+        }
     }
-    Binding { target: frost.item; property: "moved"; value: panel.moves; when: frost.item !== null }
+    function syncColumn() {
+        if (content.length > 0 && !column) {
+            column = Qt.createComponent("StackElement.qml").incubateObject(panel, {
+                "element": columnElement(), "where": where, "inset": inset, "compact": compact,
+                "backdrop": backdrop, "vibrant": lightMaterial, "width": panel.width
+            }, Qt.Synchronous).object
+            column.anchors.fill = panel
+            column.anchors.topMargin = Qt.binding(function() { return panel.padding })
+            column.anchors.bottomMargin = Qt.binding(function() { return panel.padding })
+        } else if (content.length === 0 && column) {
+            column.visible = false
+            column.destroy()
+            column = null
+        } else if (column && column.element.children !== content) {
+            column.element = columnElement()
+        }
+    }
+    onFrostedChanged: syncFrost()
+    onContentChanged: syncColumn()
+    onWhereChanged: if (column) column.where = where
+    onInsetChanged: if (column) column.inset = inset
+    onCompactChanged: if (column) column.compact = compact
+    onBackdropChanged: if (column) column.backdrop = backdrop
+    onLightMaterialChanged: if (column) column.vibrant = lightMaterial
+    Component.onCompleted: {
+        syncFrost()
+        syncColumn()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -42,24 +75,4 @@ ElementDelegate {
         opacity: panel.lightMaterial ? Theme.lightMaterialVeil
                  : (panel.element.opacity !== undefined ? panel.element.opacity : 1)
     }
-
-    Loader {
-        id: column
-        anchors.fill: parent
-        anchors.topMargin: panel.padding
-        anchors.bottomMargin: panel.padding
-        active: panel.content.length > 0
-        source: "StackElement.qml"
-    }
-    Binding {
-        target: column.item
-        property: "element"
-        value: ({ "axis": "vertical", "spacing": 4, "children": panel.content })
-        when: column.item !== null
-    }
-    Binding { target: column.item; property: "where"; value: panel.where; when: column.item !== null }
-    Binding { target: column.item; property: "inset"; value: panel.inset; when: column.item !== null }
-    Binding { target: column.item; property: "compact"; value: panel.compact; when: column.item !== null }
-    Binding { target: column.item; property: "backdrop"; value: panel.backdrop; when: column.item !== null }
-    Binding { target: column.item; property: "vibrant"; value: panel.lightMaterial; when: column.item !== null }
 }
