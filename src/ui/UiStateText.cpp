@@ -81,8 +81,10 @@ void Writer::element(const UiElement& element, int indent) {
     std::string look = decoration(element.decoration);
     std::visit(
         Overloaded{[&](const Stack& payload) {
-                       line(indent,
-                            (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) + look);
+                       std::string gap =
+                           payload.spacing != 0 ? fmt::format(" spacing {}", payload.spacing) : std::string();
+                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) +
+                                        gap + look);
                        children(payload.children, indent + 1);
                    },
                    [&](const Label& payload) {
