@@ -10,9 +10,4 @@ inline constexpr double kHeading = 8;
 inline constexpr double kGroup = 16;
 inline constexpr double kSection = 24;
 
-// Whether a gap is a step of the scale (0, none, is one too).
-constexpr bool isOnScale(double gap) {
-    return gap == 0 || gap == kLine || gap == kHeading || gap == kGroup || gap == kSection;
-}
-
 }  // namespace ost::spacing
