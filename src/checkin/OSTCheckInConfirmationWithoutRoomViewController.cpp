@@ -3,6 +3,7 @@
 #include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -23,15 +24,18 @@ void OSTCheckInConfirmationWithoutRoomViewController::doneButtonTapped() {
 }
 
 UiElement OSTCheckInConfirmationWithoutRoomViewController::body() {
-    return vstack({
-        UiElement(Label{.text = ost_tr(kHeading),
-                        .font = Font{"HelveticaNeue-Light", 24},
-                        .alignment = TextAlignment::centre}),
-        UiElement(
-            Label{.text = ost_tr(kExplanation), .alignment = TextAlignment::centre, .numberOfLines = 0}),
-        UiElement(kDoneButtonId,
-                  Button{.title = ost_tr("Done"), .style = ButtonStyle::whiteFontAndBlueBackground}),
-    });
+    UiElement message(Stack{.children = {UiElement(Label{.text = ost_tr(kHeading),
+                                                         .font = Font{"HelveticaNeue-Light", 24},
+                                                         .alignment = TextAlignment::centre}),
+                                         UiElement(Label{.text = ost_tr(kExplanation),
+                                                         .alignment = TextAlignment::centre,
+                                                         .numberOfLines = 0})},
+                            .spacing = spacing::kHeading});
+    return UiElement(Stack{
+        .children = {std::move(message),
+                     UiElement(kDoneButtonId, Button{.title = ost_tr("Done"),
+                                                     .style = ButtonStyle::whiteFontAndBlueBackground})},
+        .spacing = spacing::kGroup});
 }
 
 void OSTCheckInConfirmationWithoutRoomViewController::tap(const EventTarget& target) {

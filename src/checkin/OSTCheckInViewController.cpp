@@ -17,6 +17,7 @@
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
 #include "ui/OSTServiceCall.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -134,7 +135,8 @@ UiElement OSTCheckInViewController::body() {
             kViewOtherRoomsButtonId,
             Button{.title = ost_tr("View Other Rooms"), .style = ButtonStyle::blueFontAndWhiteBackground});
     }
-    return vstack(std::move(children));
+    // The room, its details and the buttons are groups apart, so the details do not sit on the band.
+    return UiElement(Stack{.children = std::move(children), .spacing = spacing::kGroup});
 }
 
 void OSTCheckInViewController::tap(const EventTarget& target) {

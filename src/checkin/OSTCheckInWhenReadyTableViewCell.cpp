@@ -1,6 +1,7 @@
 #include "OSTCheckInWhenReadyTableViewCell.h"
 
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -8,11 +9,13 @@ namespace ost {
 CustomTableViewCell OSTCheckInWhenReadyTableViewCell::cell() const {
     return CustomTableViewCell{
         .name = std::string(kName),
-        .content =
-            {
-                UiElement(Label{.text = ost_tr(kHeading), .font = Font{"HelveticaNeue-Medium", 16}}),
-                UiElement(Label{.text = ost_tr(kText), .numberOfLines = 0}),
-            },
+        .content = {UiElement(Stack{
+            .children =
+                {
+                    UiElement(Label{.text = ost_tr(kHeading), .font = Font{"HelveticaNeue-Medium", 16}}),
+                    UiElement(Label{.text = ost_tr(kText), .numberOfLines = 0}),
+                },
+            .spacing = spacing::kHeading})},
     };
 }
 

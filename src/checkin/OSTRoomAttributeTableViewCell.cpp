@@ -1,6 +1,7 @@
 #include "OSTRoomAttributeTableViewCell.h"
 
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -18,11 +19,13 @@ void OSTRoomAttributeTableViewCell::configureWithAttributes(const std::vector<OS
 CustomTableViewCell OSTRoomAttributeTableViewCell::cell() const {
     return CustomTableViewCell{
         .name = std::string(kName),
-        .content =
-            {
-                UiElement(Label{.text = ost_tr(kHeading), .font = Font{"HelveticaNeue-Medium", 16}}),
-                UiElement(kAttributesLabelId, Label{.text = attributesText_, .numberOfLines = 0}),
-            },
+        .content = {UiElement(Stack{
+            .children =
+                {
+                    UiElement(Label{.text = ost_tr(kHeading), .font = Font{"HelveticaNeue-Medium", 16}}),
+                    UiElement(kAttributesLabelId, Label{.text = attributesText_, .numberOfLines = 0}),
+                },
+            .spacing = spacing::kHeading})},
     };
 }
 

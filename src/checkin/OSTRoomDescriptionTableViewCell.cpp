@@ -6,6 +6,7 @@
 #include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/NotificationCenter.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -31,15 +32,18 @@ std::string OSTRoomDescriptionTableViewCell::styleSheetFolder() {
 CustomTableViewCell OSTRoomDescriptionTableViewCell::cell() const {
     return CustomTableViewCell{
         .name = std::string(kName),
-        .content =
-            {
-                UiElement(kTypeLabelId, Label{.text = typeText_, .font = Font{"HelveticaNeue-Medium", 16}}),
-                UiElement(kDescriptionId, RichText{.html = descriptionHtml_,
-                                                   .baseFolder = styleSheetFolder(),
-                                                   .scrollEnabled = false,
-                                                   .opaque = false}),
-                UiElement(kReadMoreButtonId, Button{.title = ost_tr("Read More")}),
-            },
+        .content = {UiElement(
+            Stack{.children =
+                      {
+                          UiElement(kTypeLabelId,
+                                    Label{.text = typeText_, .font = Font{"HelveticaNeue-Medium", 16}}),
+                          UiElement(kDescriptionId, RichText{.html = descriptionHtml_,
+                                                             .baseFolder = styleSheetFolder(),
+                                                             .scrollEnabled = false,
+                                                             .opaque = false}),
+                          UiElement(kReadMoreButtonId, Button{.title = ost_tr("Read More")}),
+                      },
+                  .spacing = spacing::kHeading})},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "OSTSelectedRoomDetailsTableViewController.h"
 #include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -65,14 +66,15 @@ void OSTRoomSelectionViewController::readMoreTapped() {
 }
 
 UiElement OSTRoomSelectionViewController::body() {
-    return vstack({
-        roomPreviewView_.element(),
-        placeholder(kDetailsPlaceholderId),
-        UiElement(kConfirmRoomButtonId, Button{.title = ost_tr("Select This Room"),
-                                               .style = ButtonStyle::whiteFontAndBlueBackground}),
-        UiElement(kBackToResultsButtonId, Button{.title = ost_tr("Back to Results"),
-                                                 .style = ButtonStyle::blueFontAndWhiteBackground}),
-    });
+    // As on the check-in screen: the room, its details and the buttons are groups apart.
+    return UiElement(Stack{.children = {roomPreviewView_.element(), placeholder(kDetailsPlaceholderId),
+                                        UiElement(kConfirmRoomButtonId,
+                                                  Button{.title = ost_tr("Select This Room"),
+                                                         .style = ButtonStyle::whiteFontAndBlueBackground}),
+                                        UiElement(kBackToResultsButtonId,
+                                                  Button{.title = ost_tr("Back to Results"),
+                                                         .style = ButtonStyle::blueFontAndWhiteBackground})},
+                           .spacing = spacing::kGroup});
 }
 
 void OSTRoomSelectionViewController::tap(const EventTarget& target) {

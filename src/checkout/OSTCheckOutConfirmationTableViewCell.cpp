@@ -11,7 +11,7 @@ namespace ost {
 void OSTCheckOutConfirmationTableViewCell::configureWithPreferredCheckoutTime(
     std::optional<Date> checkoutTime) {
     headerText = checkoutTime ? ost_tr("Your preferred checkout time is {time}.",
-                                       fmt::arg("time", ost_shortTimeDescription(*checkoutTime)))
+                                       fmt::arg("time", ost_shortTimeDisplayString(*checkoutTime)))
                               : ost_tr("Your preferred checkout time is now.");
 }
 

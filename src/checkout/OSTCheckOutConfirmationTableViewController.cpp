@@ -79,7 +79,7 @@ TableRow OSTCheckOutConfirmationTableViewController::getTaxiCellForTableView() c
 std::string OSTCheckOutConfirmationTableViewController::getTaxiDetailText() const {
     const auto& pickup = OSTCheckOutUtility::shared().checkoutOptions().taxiPickupTime;
     return pickup ? ost_tr("Your taxi will pick you up at {time}.",
-                           fmt::arg("time", ost_shortTimeDescription(*pickup)))
+                           fmt::arg("time", ost_shortTimeDisplayString(*pickup)))
                   : std::string();
 }
 
@@ -93,7 +93,8 @@ std::string OSTCheckOutConfirmationTableViewController::getLuggageAssistanceDeta
         int64_t minutes = property ? property->luggageResponseTimeMinutes.value_or(0) : 0;
         return ost_trn("We'll meet you at your room {n} minute before your {time} checkout.",
                        "We'll meet you at your room {n} minutes before your {time} checkout.",
-                       ost_count(minutes), fmt::arg("time", ost_shortTimeDescription(*options.checkoutTime)));
+                       ost_count(minutes),
+                       fmt::arg("time", ost_shortTimeDisplayString(*options.checkoutTime)));
     }
     return ost_tr("We'll meet you at your room shortly.");
 }

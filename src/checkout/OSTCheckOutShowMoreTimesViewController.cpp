@@ -9,7 +9,7 @@ namespace ost {
 OSTCheckOutShowMoreTimesViewController::OSTCheckOutShowMoreTimesViewController(
     std::vector<Date> availableTimes)
     : OSTTimePickerViewController({ost_tr("Checkout"), ost_tr("Choose your check-out time"),
-                                   [](Date time) { return ost_shortTimeDescription(time); }},
+                                   [](Date time) { return ost_shortTimeDisplayString(time); }},
                                   std::move(availableTimes)) {}
 
 void OSTCheckOutShowMoreTimesViewController::selectTimeButtonTapped() {

@@ -96,7 +96,7 @@ void OSTCheckOutTimeViewController::configureTimeButtonsWithCheckoutTimes(const 
     for (int tag = 0; tag < kNumberOfTimeButtons; ++tag) {
         if (tag < static_cast<int>(times.size())) {
             timeButtonTitles_[static_cast<std::size_t>(tag)] =
-                ost_shortTimeDescription(times[static_cast<std::size_t>(tag)]);
+                ost_shortTimeDisplayString(times[static_cast<std::size_t>(tag)]);
         }
     }
 }

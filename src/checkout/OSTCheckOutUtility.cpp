@@ -40,7 +40,7 @@ std::string OSTCheckOutUtility::titleForCheckoutConfirmationAtCheckoutTime(std::
         return ost_tr("You'll be checking out now.");
     }
     return ost_tr("You'll be checking out at {time}",
-                  fmt::arg("time", ost_shortTimeDescription(*checkoutTime)));
+                  fmt::arg("time", ost_shortTimeDisplayString(*checkoutTime)));
 }
 
 int64_t OSTCheckOutUtility::delayMinutesForCheckoutTime(std::optional<Date> checkoutTime) {

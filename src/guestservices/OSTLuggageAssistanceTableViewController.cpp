@@ -121,7 +121,7 @@ std::string OSTLuggageAssistanceTableViewController::getHeaderMessage() const {
         return ost_trn("We'll meet you at your room {n} minute before your {time} checkout",
                        "We'll meet you at your room {n} minutes before your {time} checkout",
                        ost_count(minutes),
-                       fmt::arg("time", ost_shortTimeDescription(*checkoutStep_->checkoutTime)));
+                       fmt::arg("time", ost_shortTimeDisplayString(*checkoutStep_->checkoutTime)));
     }
     return ost_trn("We can meet you at your room within {n} min.",
                    "We can meet you at your room within {n} min.", ost_count(minutes));

@@ -32,7 +32,7 @@ constexpr std::string_view kTaxiOfflineMessage = ost_catalogued(
 
 OSTTaxiPickupTimeViewController::OSTTaxiPickupTimeViewController(OSTTaxiCheckoutStep checkoutStep)
     : OSTTimePickerViewController({ost_tr("Checkout"), ost_tr("When should your taxi pick you up?"),
-                                   [](Date time) { return ost_shortTimeDescription(time); }}),
+                                   [](Date time) { return ost_shortTimeDisplayString(time); }}),
       checkoutStep_(std::move(checkoutStep)) {}
 
 void OSTTaxiPickupTimeViewController::viewDidLoad() {
@@ -69,7 +69,7 @@ Date OSTTaxiPickupTimeViewController::lastAvailablePickupTime() {
 }
 
 std::string OSTTaxiPickupTimeViewController::titleForTaxiConfirmationAtPickupTime(Date pickupTime) {
-    return ost_tr("Request a taxi for {time}?", fmt::arg("time", ost_shortTimeDescription(pickupTime)));
+    return ost_tr("Request a taxi for {time}?", fmt::arg("time", ost_shortTimeDisplayString(pickupTime)));
 }
 
 void OSTTaxiPickupTimeViewController::selectTimeButtonTapped() {

@@ -2,6 +2,7 @@
 
 #include "OSTValetServiceCellDelegate.h"
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -33,8 +34,11 @@ CustomTableViewCell OSTValetServiceInputAndButtonsTableViewCell::cell() const {
                          Button{.title = topButtonTitle(), .style = ButtonStyle::whiteFontAndBlueBackground});
     content.emplace_back(std::string(kCancelButtonId),
                          Button{.title = ost_tr("Cancel"), .style = ButtonStyle::blueFontAndWhiteBackground});
+    // The field and the two buttons are separate controls: a group's gap apart, not touching.
     return CustomTableViewCell{
-        .name = std::string(kName), .content = std::move(content), .takesTouches = true};
+        .name = std::string(kName),
+        .content = {UiElement(Stack{.children = std::move(content), .spacing = spacing::kGroup})},
+        .takesTouches = true};
 }
 
 void OSTValetServiceInputAndButtonsTableViewCell::topButtonTapped(

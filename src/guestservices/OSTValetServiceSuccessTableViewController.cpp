@@ -6,6 +6,7 @@
 #include "OSTValetServiceHeaderImageSubheaderTableViewCell.h"
 #include "OSTValetServiceSuccessTicketTableViewCell.h"
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -20,6 +21,10 @@ void OSTValetServiceSuccessTableViewController::viewDidLoad() {
     tableView().setRowHeight(kAutomaticRowHeight);
     tableView().setAllowsSelection(false);
     tableView().setScrollEnabled(false);
+}
+
+double OSTValetServiceSuccessTableViewController::heightForHeaderInSection(int section) {
+    return section == 0 ? spacing::kHeading : kNoHeaderHeight;
 }
 
 TableRow OSTValetServiceSuccessTableViewController::cellForRowAtIndexPath(IndexPath path) {

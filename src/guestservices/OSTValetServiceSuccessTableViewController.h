@@ -14,6 +14,8 @@ class OSTValetServiceSuccessTableViewController : public OSTTableViewController<
     void viewDidLoad() override;
     int numberOfRowsInSection(int section) override { return section == 0 ? 2 : 0; }
     TableRow cellForRowAtIndexPath(IndexPath path) override;
+    // A gap under the bar, so the first picture does not touch it.
+    double heightForHeaderInSection(int section) override;
 
   private:
     std::string ticketNumber_;

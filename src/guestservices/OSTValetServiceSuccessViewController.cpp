@@ -6,6 +6,7 @@
 #include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -27,10 +28,11 @@ void OSTValetServiceSuccessViewController::viewWillAppear(bool /*animated*/) {
 }
 
 UiElement OSTValetServiceSuccessViewController::body() {
-    return vstack(
-        {placeholder(std::string(kPlaceholderViewId)),
-         UiElement(std::string(kDoneButtonId),
-                   Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground})});
+    return UiElement(Stack{.children = {placeholder(std::string(kPlaceholderViewId)),
+                                        UiElement(std::string(kDoneButtonId),
+                                                  Button{.title = ost_tr("Done"),
+                                                         .style = ButtonStyle::blueFontAndWhiteBackground})},
+                           .spacing = spacing::kGroup});
 }
 
 void OSTValetServiceSuccessViewController::tap(const EventTarget& target) {

@@ -15,6 +15,7 @@
 #include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageAdditions.h"
 #include "ui/OSTServiceCall.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -47,6 +48,10 @@ void OSTValetServiceTableViewController::viewDidLoad() {
 
 void OSTValetServiceTableViewController::viewWillAppear(bool /*animated*/) {
     ost_configureNavBarAppearance();
+}
+
+double OSTValetServiceTableViewController::heightForHeaderInSection(int section) {
+    return section == 0 ? spacing::kHeading : kNoHeaderHeight;
 }
 
 TableRow OSTValetServiceTableViewController::cellForRowAtIndexPath(IndexPath path) {

@@ -33,6 +33,8 @@ class OSTValetServiceTableViewController : public OSTTableViewController<>,
     void viewWillAppear(bool animated) override;
     int numberOfRowsInSection(int section) override { return section == 0 ? 2 : 0; }
     TableRow cellForRowAtIndexPath(IndexPath path) override;
+    // A gap under the bar, so the first picture does not touch it.
+    double heightForHeaderInSection(int section) override;
     void tap(const EventTarget& target) override;
 
   private:

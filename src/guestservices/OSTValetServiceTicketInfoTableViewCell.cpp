@@ -5,6 +5,7 @@
 #include "OSTValetResponseTime.h"
 #include "OSTValetServiceCellDelegate.h"
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -56,7 +57,9 @@ CustomTableViewCell OSTValetServiceTicketInfoTableViewCell::cell() const {
                              Button{.title = ost_tr(kEditTicketNumberTitle)});
     }
     return CustomTableViewCell{
-        .name = std::string(kName), .content = std::move(content), .takesTouches = true};
+        .name = std::string(kName),
+        .content = {UiElement(Stack{.children = std::move(content), .spacing = spacing::kHeading})},
+        .takesTouches = true};
 }
 
 void OSTValetServiceTicketInfoTableViewCell::editTicketNumberButtonTapped(

@@ -10,6 +10,7 @@
 #include <climits>
 #include <memory>
 
+#include "OSTStringAdditions.h"
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -192,6 +193,10 @@ std::string ost_fullDayOfWeekMonthDayYearString(Date date) {
 
 std::string ost_shortTimeDescription(Date date) {
     return formatChangingCase(date, "h:mm a", false);
+}
+
+std::string ost_shortTimeDisplayString(Date date) {
+    return ost_keptOnOneLine(ost_shortTimeDescription(date));
 }
 
 std::string ost_localDateTimeWithOffsetString(Date date) {

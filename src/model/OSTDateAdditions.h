@@ -27,6 +27,9 @@ std::string ost_monthDayYearString(Date date);               // "MMM dd, yyyy", 
 std::string ost_dayOfWeekMonthDayYearString(Date date);      // "EEE, MMM dd, yyyy": Thu, Mar 05, 2015
 std::string ost_fullDayOfWeekMonthDayYearString(Date date);  // "EEEE, MMM dd, yyyy"
 std::string ost_shortTimeDescription(Date date);             // "h:mm a", lower-cased: 3:05 pm
+// The same for texts the guest reads: the time and its day period joined by a no-break space, so a
+// wrapped line never breaks between them. Texts sent to the hotel keep ost_shortTimeDescription.
+std::string ost_shortTimeDisplayString(Date date);
 // Local date and time with the device time zone's offset: 2026-12-14T10:45:00-05:00.
 std::string ost_localDateTimeWithOffsetString(Date date);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 
+#include "OSTStringAdditions.h"
 #include "RecordMapping.h"
 
 namespace ost {
@@ -80,7 +81,7 @@ std::string OSTProperty::formattedStringForTime(std::string_view time) {
     if (!lowered.empty() && lowered.front() == '0') {
         lowered.erase(0, 1);
     }
-    return lowered;
+    return ost_keptOnOneLine(lowered);
 }
 
 }  // namespace ost

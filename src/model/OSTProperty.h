@@ -54,7 +54,7 @@ struct OSTProperty {
     std::string cityStateAndZipFormat() const;
 
     // A time text such as `defaultCheckInTime` lower-cased, with one leading "0" removed: "03:00 PM"
-    // gives "3:00 pm".
+    // gives "3:00 pm", its space a no-break one (ost_keptOnOneLine): it is shown, never sent.
     static std::string formattedStringForTime(std::string_view time);
 };
 

@@ -123,4 +123,17 @@ bool ost_isReturnKeyEdit(std::string_view before, std::string_view text) {
     return text[at] == '\n' && text.substr(at + 1) == before.substr(at);
 }
 
+std::string ost_keptOnOneLine(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ') {
+            kept += "\u00A0";
+        } else {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 }  // namespace ost

@@ -28,5 +28,8 @@ std::string ost_foldedForSearch(std::string_view text);
 // True when `text` is `before` with one line break inserted somewhere: the return key pressed in a
 // text view. A pasted text with line breaks in it is not.
 bool ost_isReturnKeyEdit(std::string_view before, std::string_view text);
+// The text with its spaces made no-break spaces (U+00A0), so a line that wraps keeps it whole:
+// "7:00 am" never leaves "am" alone at the start of the next line.
+std::string ost_keptOnOneLine(std::string_view text);
 
 }  // namespace ost

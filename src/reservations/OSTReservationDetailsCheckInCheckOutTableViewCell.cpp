@@ -4,6 +4,7 @@
 
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -21,7 +22,8 @@ UiElement block(std::string caption, std::string id, std::string text) {
     Label detailsLabel{std::move(text)};
     detailsLabel.color = ost_systemTextColor();
     detailsLabel.numberOfLines = 0;
-    return vstack({UiElement(captionLabel), UiElement(std::move(id), detailsLabel)});
+    return UiElement(Stack{.children = {UiElement(captionLabel), UiElement(std::move(id), detailsLabel)},
+                           .spacing = spacing::kHeading});
 }
 
 }  // namespace

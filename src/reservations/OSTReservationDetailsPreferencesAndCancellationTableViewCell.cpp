@@ -1,6 +1,7 @@
 #include "OSTReservationDetailsPreferencesAndCancellationTableViewCell.h"
 
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -14,7 +15,8 @@ UiElement block(std::string caption, std::string id, std::string text) {
     Label body{std::move(text)};
     body.color = ost_systemTextColor();
     body.numberOfLines = 0;
-    return vstack({UiElement(captionLabel), UiElement(std::move(id), body)});
+    return UiElement(Stack{.children = {UiElement(captionLabel), UiElement(std::move(id), body)},
+                           .spacing = spacing::kHeading});
 }
 
 }  // namespace
@@ -27,8 +29,10 @@ void OSTReservationDetailsPreferencesAndCancellationTableViewCell::configureWith
 
 TableRow OSTReservationDetailsPreferencesAndCancellationTableViewCell::row() const {
     std::vector<UiElement> content;
-    content.push_back(block(ost_tr("Room Preferences"), "preferencesLabel", preferencesText));
-    content.push_back(block(ost_tr("Cancellation Policy"), "cancellationLabel", cancellationText));
+    content.emplace_back(
+        Stack{.children = {block(ost_tr("Room Preferences"), "preferencesLabel", preferencesText),
+                           block(ost_tr("Cancellation Policy"), "cancellationLabel", cancellationText)},
+              .spacing = spacing::kGroup});
     TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
     tableRow.height = kAutomaticRowHeight;
     return tableRow;

@@ -1,5 +1,6 @@
 #include "OSTReservationDetailsTableViewController.h"
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -19,6 +20,10 @@ OSTReservationDetailsTableViewController::OSTReservationDetailsTableViewControll
 void OSTReservationDetailsTableViewController::viewDidLoad() {
     OSTTableViewController::viewDidLoad();
     tableView().setAllowsSelection(false);
+}
+
+double OSTReservationDetailsTableViewController::heightForHeaderInSection(int section) {
+    return section == 0 ? spacing::kHeading : kNoHeaderHeight;
 }
 
 TableRow OSTReservationDetailsTableViewController::cellForRowAtIndexPath(IndexPath path) {

@@ -25,6 +25,8 @@ class OSTReservationDetailsTableViewController : public OSTTableViewController<>
     void viewDidLoad() override;
 
     int numberOfRowsInSection(int section) override { return section == 0 ? 4 : 0; }
+    // A gap under the dark header band, so the address does not sit on it.
+    double heightForHeaderInSection(int section) override;
     TableRow cellForRowAtIndexPath(IndexPath path) override;
     void tap(const EventTarget& target) override;
 

@@ -70,9 +70,11 @@ UiElement OSTReservationDetailsViewController::body() {
     std::vector<UiElement> header;
     header.push_back(UiElement("nameLabel", name));
     header.push_back(UiElement("detailsLabel", details));
-    // The dark band keeps the white texts and the clear bar's items legible over any picture.
+    // The dark band keeps the white texts and the clear bar's items legible over any picture. Dark
+    // enough that the picture's bright spots (the moon of the hotel picture) do not show through its
+    // blur as pale blocks cut off by the list below.
     UiElement band = gradientsAdded_
-                         ? UiElement("gradientView", Panel{ost_blackColor(), 0.45, std::move(header)})
+                         ? UiElement("gradientView", Panel{ost_blackColor(), 0.8, std::move(header)})
                          : vstack(std::move(header));
 
     std::vector<UiElement> content;

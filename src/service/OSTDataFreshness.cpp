@@ -65,7 +65,7 @@ std::optional<std::string> OSTDataFreshness::notice() const {
         return std::string("This may be out of date: it could not be updated.");
     }
     return fmt::format("This may be out of date. Last updated {} at {}.", ost_dayOfWeekMonthDayYearString(*last),
-                       ost_shortTimeDescription(*last));
+                       ost_shortTimeDisplayString(*last));
 }
 
 void OSTDataFreshness::setOutOfDate(bool outOfDate) {

@@ -9,6 +9,8 @@ namespace ost {
 
 namespace {
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
 std::string inQuotes(std::string_view text) {
     return quotedStateText(text);
 }
@@ -81,8 +83,10 @@ void Writer::element(const UiElement& element, int indent) {
     std::string look = decoration(element.decoration);
     std::visit(
         Overloaded{[&](const Stack& payload) {
-                       line(indent,
-                            (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) + look);
+                       std::string gap =
+                           payload.spacing != 0 ? fmt::format(" spacing {}", payload.spacing) : std::string();
+                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) +
+                                        gap + look);
                        children(payload.children, indent + 1);
                    },
                    [&](const Label& payload) {
@@ -401,8 +405,15 @@ void Writer::alert(const AlertState& alert, int indent) {
 }  // namespace
 
 std::string quotedStateText(std::string_view text) {
+    // A no-break space reads as a space: it only decides where a drawn line wraps (a time kept
+    // with its "am"), which a line of this text never does.
+    std::string spaced(text);
+    for (std::size_t at = spaced.find(kNoBreakSpace); at != std::string::npos;
+         at = spaced.find(kNoBreakSpace, at + 1)) {
+        spaced.replace(at, kNoBreakSpace.size(), " ");
+    }
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : spaced) {
         switch (c) {
             case '"':
                 out += "\\\"";

@@ -71,6 +71,22 @@ TEST_F(DateAdditionsTest, PrintsWithTheDevicePatterns) {
     EXPECT_EQ(ost_monthDayYearString(march5At(22, 0)), "MAR 05, 2015");
 }
 
+// A time the guest reads is never wrapped between its figures and its day period; the one sent to
+// the hotel keeps a plain space.
+TEST_F(DateAdditionsTest, ShownTimesKeepTheirDayPeriodOnTheirLine) {
+    struct Case {
+        const char* locale;
+        const char* sent;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"en_US", "3:05 pm", "3:05\u00A0pm"},
+                          Case{"ja_JP", "3:05 \u5348\u5F8C", "3:05\u00A0\u5348\u5F8C"}}) {
+        context.context().deviceSettings().setLocaleId(c.locale);
+        EXPECT_EQ(ost_shortTimeDescription(march5At(15, 5)), c.sent) << c.locale;
+        EXPECT_EQ(ost_shortTimeDisplayString(march5At(15, 5)), c.shown) << c.locale;
+    }
+}
+
 TEST_F(DateAdditionsTest, PrintsInTheDeviceLocale) {
     context.context().deviceSettings().setLocaleId("fr_FR");
     EXPECT_EQ(ost_dayString(march5At(15, 5)), "jeudi");

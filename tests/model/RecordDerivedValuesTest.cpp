@@ -29,10 +29,14 @@ TEST(RecordDerivedValuesTest, PhoneNumberFallsBackToTheRegionalNumberAndKeepsIt)
     EXPECT_FALSE(OSTProperty{}.phoneNumberOrRegional().has_value());
 }
 
-TEST(RecordDerivedValuesTest, TimeTextsLoseCaseAndOneLeadingZero) {
+TEST(RecordDerivedValuesTest, TimeTextsLoseCaseAndOneLeadingZeroAndKeepTheirDayPeriodOnTheirLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"03:00 PM", "3:00 pm"},  {"00:30 AM", "0:30 am"}, {"12:00 PM", "12:00 pm"}, {"0", ""}, {"", ""},
-        {"11:00 am", "11:00 am"},
+        {"03:00 PM", "3:00\u00A0pm"},
+        {"00:30 AM", "0:30\u00A0am"},
+        {"12:00 PM", "12:00\u00A0pm"},
+        {"0", ""},
+        {"", ""},
+        {"11:00 am", "11:00\u00A0am"},
     };
     for (const auto& [time, expected] : cases) {
         EXPECT_EQ(OSTProperty::formattedStringForTime(time), expected) << time;

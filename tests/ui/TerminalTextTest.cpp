@@ -42,6 +42,8 @@ const EscapeCase escapeCases[] = {
     {"C1ControlSequenceIntroducer", "a\u009b2Jb", "a\\u009b2Jb", "\"a\\u009b2Jb\""},
     {"LineBreakAndTab", "a\nb\tc", "a\nb\tc", "\"a\\nb\\tc\""},
     {"QuotesAndBackslash", "say \"\\\"", "say \"\\\"", "\"say \\\"\\\\\\\"\""},
+    // A no-break space only keeps a drawn line from wrapping there; the screen's text shows a space.
+    {"NoBreakSpace", "7:00\u00A0am", "7:00\u00A0am", "\"7:00 am\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, TerminalTextTest, ::testing::ValuesIn(escapeCases),

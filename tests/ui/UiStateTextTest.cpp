@@ -81,7 +81,7 @@ class SampleScreen : public ViewController {
     void viewWillAppear(bool) override { ost_configureNavBarAppearance(); }
     UiElement body() override {
         Decoration framed{.systemBorder = true, .systemCornerRadius = true};
-        return vstack({
+        UiElement column = vstack({
             UiElement("headerLabel", Label{.text = "Welcome \"back\"",
                                            .font = ost_navigationBarTitleFont(),
                                            .alignment = TextAlignment::centre}),
@@ -99,7 +99,7 @@ class SampleScreen : public ViewController {
             UiElement("optionsCollectionView", Grid{.columns = 2,
                                                     .tiles = {Tile{"RequestAnItem", "Request an Item", true},
                                                               Tile{"RoomCharges", "Room Charges", false}}}),
-            UiElement("timePicker", Picker{.rows = {"11:00 am", "11:30 am"}, .selectedRow = 1}),
+            UiElement("timePicker", Picker{.rows = {"11:00\u00A0am", "11:30 am"}, .selectedRow = 1}),
             UiElement("quantityStepper", Stepper{.value = 2, .minimum = 1, .maximum = 10}),
             UiElement("segmentControl",
                       SegmentedControl{.segments = {"Popular", "Categories"}, .selectedSegment = 0}),
@@ -116,6 +116,8 @@ class SampleScreen : public ViewController {
                       Panel{.color = ost_blackColor(), .opacity = 0.5, .children = {label("Searching")}}),
             placeholder("childViewControllerPlaceholder"),
         });
+        column.as<Stack>()->spacing = 8;
+        return column;
     }
 };
 

@@ -17,7 +17,9 @@ Item {
     }
     readonly property bool lone: Theme.standsAlone(children_)
 
-    implicitHeight: content.implicitHeight
+    // A row sized to its content keeps the row padding above and below it (a row of fixed height
+    // centres its content anyway).
+    implicitHeight: content.implicitHeight + 2 * Theme.rowPadding
 
     Loader {
         id: content

@@ -69,7 +69,7 @@ class OfflineActivationTest : public AppTest {
 
     std::string expectedNotice() const {
         return "This may be out of date. Last updated " + ost_dayOfWeekMonthDayYearString(lastUpdate) + " at " +
-               ost_shortTimeDescription(lastUpdate) + ".";
+               ost_shortTimeDisplayString(lastUpdate) + ".";
     }
 
     Date lastUpdate = Date::fromSeconds(1425571200);  // 2015-03-05 11:00 in New York

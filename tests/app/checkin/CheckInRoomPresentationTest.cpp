@@ -65,7 +65,11 @@ TEST(CheckInRoomPresentationTest, DescriptionRowWrapsTheTextWithTheCheckInStyleS
         cell.descriptionHtml(),
         "<link rel='stylesheet' type='text/css' href='check-in.css'><body><p>A corner room.</p></body>");
     CustomTableViewCell row = cell.cell();
-    const RichText* page = row.content.at(1).as<RichText>();
+    ASSERT_EQ(row.content.size(), 1U);
+    const UiElement* found =
+        findElement(row.content.front(), OSTRoomDescriptionTableViewCell::kDescriptionId);
+    ASSERT_NE(found, nullptr);
+    const RichText* page = found->as<RichText>();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->scrollEnabled);
     EXPECT_FALSE(page->opaque);

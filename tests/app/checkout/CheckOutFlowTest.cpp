@@ -87,7 +87,7 @@ TEST_F(CheckOutFlowTest, TimeScreenOffersThreeTimesAndThePickerOffersThemAll) {
     EXPECT_EQ(more->availableTimes(), times->availableCheckOutTimes());
     act(UiEvent::pickRow("timePicker", 7));
     act(UiEvent::tap("selectTimeButton"));
-    confirm("You'll be checking out at 12:00 pm");
+    confirm("You'll be checking out at 12:00\u00A0pm");
     auto* confirmation = front<OSTCheckOutConfirmationViewController>();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_NE(screenText().find("Your preferred checkout time is 12:00 pm."), std::string::npos);
@@ -154,7 +154,7 @@ TEST_F(CheckOutFlowTest, LuggageWithInstructionsComesBeforeTheConfirmation) {
     auto* times = openTimeScreen(true);
     ASSERT_NE(times, nullptr);
     act(UiEvent::tap("timeButton2"));
-    confirm("You'll be checking out at 9:30 am");
+    confirm("You'll be checking out at 9:30\u00A0am");
 
     auto* luggage = front<OSTLuggageAssistanceTableViewController>();
     ASSERT_NE(luggage, nullptr);
@@ -209,7 +209,7 @@ TEST_F(CheckOutFlowTest, LuggageWithoutInstructionsAfterCheckingOutNowMeetsTheGu
 TEST_F(CheckOutFlowTest, TheLuggageRequestOnTheWireAndItsFailureInsideTheCheckOut) {
     ASSERT_NE(openTimeScreen(true), nullptr);
     act(UiEvent::tap("timeButton1"));
-    confirm("You'll be checking out at 9:00 am");
+    confirm("You'll be checking out at 9:00\u00A0am");
     auto* luggage = front<OSTLuggageAssistanceTableViewController>();
     ASSERT_NE(luggage, nullptr);
     TestHttpServer& server = useScriptedServer();
@@ -241,7 +241,7 @@ TEST_F(CheckOutFlowTest, TheLuggageRequestOnTheWireAndItsFailureInsideTheCheckOu
 TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparator) {
     ASSERT_NE(openTimeScreen(true), nullptr);
     act(UiEvent::tap("timeButton0"));
-    confirm("You'll be checking out at 8:30 am");
+    confirm("You'll be checking out at 8:30\u00A0am");
     ASSERT_NE(front<OSTLuggageAssistanceTableViewController>(), nullptr);
     act(UiEvent::tap("button", IndexPath{0, OSTLuggageAssistanceTableViewController::kCancelRow}));
     auto alert = alertOnTop();
@@ -271,7 +271,7 @@ TEST_F(CheckOutFlowTest, RefusedCheckOutKeepsTheGuestOnTheTimeScreen) {
     // The stay's check-out is already arranged for later; the service refuses a second one.
     ASSERT_NE(openTimeScreen(false), nullptr);
     act(UiEvent::tap("timeButton0"));
-    confirm("You'll be checking out at 8:30 am");
+    confirm("You'll be checking out at 8:30\u00A0am");
     act(UiEvent::tap("doneButton"));
 
     auto* times = openTimeScreen(true);

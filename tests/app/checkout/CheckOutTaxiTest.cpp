@@ -62,7 +62,7 @@ TEST_F(CheckOutTaxiTest, PickUpTimesStartAtTheCheckOutTimeAndTheConfirmationName
     // The check-out went through: there is no way back into it, only on.
     EXPECT_NE(dispatch(UiEvent::tapBarButton("backButton")), UiEventResult::handled);
 
-    requestTaxiAtRow(1, "Request a taxi for 9:45 am?");
+    requestTaxiAtRow(1, "Request a taxi for 9:45\u00A0am?");
     std::string text = confirmationText();
     EXPECT_NE(text.find("Your preferred checkout time is 9:30 am."), std::string::npos) << text;
     EXPECT_NE(text.find("Your taxi will pick you up at 9:45 am."), std::string::npos) << text;
@@ -96,7 +96,7 @@ TEST_F(CheckOutTaxiTest, TheRequestOnTheWireAndItsRefusal) {
     TestHttpServer& server = useScriptedServer();
     server.on("POST", "/v1/properties/OSTSKV/taxi_requests",
               TestHttpServer::Response{403, R"({"error":"No stay in house or due out."})"});
-    requestTaxiAtRow(3, "Request a taxi for 9:15 am?");
+    requestTaxiAtRow(3, "Request a taxi for 9:15\u00A0am?");
 
     auto sent = server.requestsTo("POST", "/v1/properties/OSTSKV/taxi_requests");
     ASSERT_EQ(sent.size(), 1U);

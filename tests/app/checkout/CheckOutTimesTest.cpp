@@ -214,7 +214,7 @@ TEST_F(CheckOutTimesTest, ConfirmationTitleNamesNowOrTheTime) {
     EXPECT_EQ(OSTCheckOutUtility::titleForCheckoutConfirmationAtCheckoutTime(std::nullopt),
               "You'll be checking out now.");
     EXPECT_EQ(OSTCheckOutUtility::titleForCheckoutConfirmationAtCheckoutTime(local("2015-03-05T11:30:00")),
-              "You'll be checking out at 11:30 am");
+              "You'll be checking out at 11:30\u00A0am");
 }
 
 TEST_F(CheckOutTimesTest, LuggageStepComesFirstAndOnlyOncePerCheckOut) {

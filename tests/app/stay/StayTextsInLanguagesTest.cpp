@@ -74,8 +74,9 @@ TEST_P(StayTextsInLanguagesTest, TheCheckOutTimeAndMinuteCountsReadInTheGuestsLa
     Date checkoutTime = Date::fromSeconds(1425571200 + 45 * 60);
     OSTCheckOutConfirmationTableViewCell confirmation;
     confirmation.configureWithPreferredCheckoutTime(checkoutTime);
-    EXPECT_EQ(confirmation.headerText, fmt::format(fmt::runtime(param.preferredTime),
-                                                   fmt::arg("time", ost_shortTimeDescription(checkoutTime))));
+    EXPECT_EQ(confirmation.headerText,
+              fmt::format(fmt::runtime(param.preferredTime),
+                          fmt::arg("time", ost_shortTimeDisplayString(checkoutTime))));
 
     // One, two, four and eleven take different forms in Arabic, one and four in English.
     EXPECT_EQ(OSTUberEstimateText::rowTimeText(60), param.inOneMinute);
