@@ -13,6 +13,13 @@ Item {
     // A column lays its backdrop picture behind the clear bar and keeps only its content clear of
     // it; anything else that fills starts below the bar.
     readonly property bool startsUnderBar: !fills || element.kind === "stack"
+    // A column that ends with a button keeps a screen edge's room below it, as at the sides.
+    readonly property real bottomInset: {
+        if (element === null || element.kind !== "stack" || element.axis === "horizontal" || !element.children)
+            return 0
+        var children = element.children
+        return children.length > 0 && children[children.length - 1].kind === "button" ? Theme.edge : 0
+    }
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
@@ -21,7 +28,7 @@ Item {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: bodyView.fills ? height : content.implicitHeight
+        contentHeight: bodyView.fills ? height : content.implicitHeight + bodyView.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         interactive: !bodyView.fills && contentHeight > height
         clip: true
@@ -30,7 +37,8 @@ Item {
             id: content
             y: bodyView.startsUnderBar ? 0 : bodyView.topInset
             width: scroller.width
-            height: bodyView.fills ? scroller.height - y : Math.max(implicitHeight, scroller.height)
+            height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
+                                   : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
             element: bodyView.element
             contentTop: bodyView.startsUnderBar ? bodyView.topInset : 0
         }
