@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(ByMaxOrder, RequestItemQuantityTest,
                          ::testing::Values(QuantityCase{"five", 0, true, 5}, QuantityCase{"one", 1, false, 1},
                                            QuantityCase{"absent", 2, false, 1},
                                            QuantityCase{"two", 3, true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RequestItemScreensTest, AnOrderSendsQuantityAndInstructionsThenDoneLandsOnMyStay) {
     openCatalogue();
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Unable to request items / Sorry, you aren't able to order items until you have a room [OK]"},
         RefusalCase{"serverError", Stay::inHouse, 500,
                     "Unable to send request / Your request could not be sent. Please try again. [OK]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RequestItemScreensTest, ACheckedInStayMayOrderOnItsDayOfDeparture) {
     openCatalogue();
