@@ -5,6 +5,7 @@
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
 #include "ui/OSTImageAdditions.h"
+#include "ui/SpacingScale.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -73,16 +74,20 @@ TableRow OSTReservationsTableViewControllerReservationCell::row() const {
                        detailLabel(p + "TimeLabel", time, detailsColor)});
     };
 
-    std::vector<UiElement> content;
-    content.push_back(vstack(std::move(hotel)));
-    content.push_back(hstack(
+    // The hotel, its dates and the way into the stay are told apart by a heading's step.
+    std::vector<UiElement> card;
+    card.push_back(vstack(std::move(hotel)));
+    card.push_back(hstack(
         {dates("checkIn", ost_tr("Check In"), checkInDayText, checkInDateText, checkInTimeText),
          dates("checkOut", ost_tr("Check Out"), checkOutDayText, checkOutDateText, checkOutTimeText)}));
     Label viewMyStay{ost_tr("View My Stay")};
     viewMyStay.color = detailsColor;
-    content.push_back(hstack(
+    card.push_back(hstack(
         {UiElement("viewMyStayLabel", viewMyStay),
          UiElement(std::string(kViewMyStayButtonId), Button{{}, std::string(kSmallArrowRightImage)})}));
+
+    std::vector<UiElement> content;
+    content.push_back(UiElement(Stack{.children = std::move(card), .spacing = spacing::kHeading}));
     content.push_back(separatorView());
 
     TableRow tableRow = CustomTableViewCell{std::string(kName), std::move(content)};
