@@ -20,6 +20,13 @@ Item {
         var children = element.children
         return children.length > 0 && children[children.length - 1].kind === "button" ? Theme.edge : 0
     }
+    // A column that opens with a text keeps a heading's step between the bar and that text.
+    readonly property real leadingGap: {
+        if (element === null || element.kind !== "stack" || element.axis === "horizontal" || !element.children)
+            return 0
+        var children = element.children
+        return children.length > 0 && children[0].kind === "label" ? Theme.rowPadding : 0
+    }
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
@@ -40,7 +47,7 @@ Item {
             height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
                                    : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
             element: bodyView.element
-            contentTop: bodyView.startsUnderBar ? bodyView.topInset : 0
+            contentTop: (bodyView.startsUnderBar ? bodyView.topInset : 0) + bodyView.leadingGap
         }
     }
 }
