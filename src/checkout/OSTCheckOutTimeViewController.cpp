@@ -14,6 +14,7 @@
 #include "platform/DebugLog.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -129,7 +130,8 @@ UiElement OSTCheckOutTimeViewController::body() {
     children.emplace_back(
         "eliteMemberLabel",
         Label{.text = ost_tr(kEliteMemberText), .alignment = TextAlignment::centre, .numberOfLines = 0});
-    return vstack(std::move(children));
+    // The times are buttons one under the other: a heading's step keeps them from touching.
+    return UiElement(Stack{.children = std::move(children), .spacing = spacing::kHeading});
 }
 
 void OSTCheckOutTimeViewController::tap(const EventTarget& target) {
