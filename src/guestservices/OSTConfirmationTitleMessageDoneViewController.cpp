@@ -3,6 +3,7 @@
 #include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -20,16 +21,17 @@ void OSTConfirmationTitleMessageDoneViewController::viewDidLoad() {
 }
 
 UiElement OSTConfirmationTitleMessageDoneViewController::body() {
-    return vstack({
-        UiElement("confirmationTitleLabel", Label{.text = confirmationTitle_,
-                                                  .font = Font{"HelveticaNeue-Light", 24},
-                                                  .alignment = TextAlignment::centre,
-                                                  .numberOfLines = 0}),
-        UiElement("messageLabel",
-                  Label{.text = message_, .alignment = TextAlignment::centre, .numberOfLines = 0}),
-        UiElement(std::string(kDoneButtonId),
-                  Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground}),
-    });
+    // The heading, its message and Done are a heading's step apart.
+    return UiElement(Stack{
+        .children = {UiElement("confirmationTitleLabel", Label{.text = confirmationTitle_,
+                                                               .font = Font{"HelveticaNeue-Light", 24},
+                                                               .alignment = TextAlignment::centre,
+                                                               .numberOfLines = 0}),
+                     UiElement("messageLabel",
+                               Label{.text = message_, .alignment = TextAlignment::centre, .numberOfLines = 0}),
+                     UiElement(std::string(kDoneButtonId),
+                               Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground})},
+        .spacing = spacing::kHeading});
 }
 
 void OSTConfirmationTitleMessageDoneViewController::tap(const EventTarget& target) {
