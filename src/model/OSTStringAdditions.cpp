@@ -46,6 +46,8 @@ std::string ost_flatPhoneNumber(std::string_view phoneNumber) {
 
 namespace {
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
 // "$" and the number, its "." replaced by the device locale's decimal separator.
 std::string priceText(std::string number) {
     UErrorCode status = U_ZERO_ERROR;
@@ -128,12 +130,21 @@ std::string ost_keptOnOneLine(std::string_view text) {
     kept.reserve(text.size());
     for (char c : text) {
         if (c == ' ') {
-            kept += "\u00A0";
+            kept += kNoBreakSpace;
         } else {
             kept += c;
         }
     }
     return kept;
+}
+
+std::string ost_withPlainSpaces(std::string_view text) {
+    std::string spaced(text);
+    for (std::size_t at = spaced.find(kNoBreakSpace); at != std::string::npos;
+         at = spaced.find(kNoBreakSpace, at + 1)) {
+        spaced.replace(at, kNoBreakSpace.size(), " ");
+    }
+    return spaced;
 }
 
 }  // namespace ost

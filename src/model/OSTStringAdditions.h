@@ -31,5 +31,7 @@ bool ost_isReturnKeyEdit(std::string_view before, std::string_view text);
 // The text with its spaces made no-break spaces (U+00A0), so a line that wraps keeps it whole:
 // "7:00 am" never leaves "am" alone at the start of the next line.
 std::string ost_keptOnOneLine(std::string_view text);
+// The text with its no-break spaces read as plain ones, for output that never wraps.
+std::string ost_withPlainSpaces(std::string_view text);
 
 }  // namespace ost

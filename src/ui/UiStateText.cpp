@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "Overloaded.h"
+#include "model/OSTStringAdditions.h"
 #include "platform/TerminalText.h"
 
 namespace ost {
 
 namespace {
-
-constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 std::string inQuotes(std::string_view text) {
     return quotedStateText(text);
@@ -407,11 +406,7 @@ void Writer::alert(const AlertState& alert, int indent) {
 std::string quotedStateText(std::string_view text) {
     // A no-break space reads as a space: it only decides where a drawn line wraps (a time kept
     // with its "am"), which a line of this text never does.
-    std::string spaced(text);
-    for (std::size_t at = spaced.find(kNoBreakSpace); at != std::string::npos;
-         at = spaced.find(kNoBreakSpace, at + 1)) {
-        spaced.replace(at, kNoBreakSpace.size(), " ");
-    }
+    std::string spaced = ost_withPlainSpaces(text);
     std::string out = "\"";
     for (char c : spaced) {
         switch (c) {

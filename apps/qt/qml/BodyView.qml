@@ -13,20 +13,16 @@ Item {
     // A column lays its backdrop picture behind the clear bar and keeps only its content clear of
     // it; anything else that fills starts below the bar.
     readonly property bool startsUnderBar: !fills || element.kind === "stack"
+    // What a column body holds, top to bottom; nothing for any other body.
+    readonly property var columnChildren: element !== null && element.kind === "stack"
+                                          && element.axis !== "horizontal" && element.children
+                                          ? element.children : []
     // A column that ends with a button keeps a screen edge's room below it, as at the sides.
-    readonly property real bottomInset: {
-        if (element === null || element.kind !== "stack" || element.axis === "horizontal" || !element.children)
-            return 0
-        var children = element.children
-        return children.length > 0 && children[children.length - 1].kind === "button" ? Theme.edge : 0
-    }
+    readonly property real bottomInset: columnChildren.length > 0
+        && columnChildren[columnChildren.length - 1].kind === "button" ? Theme.edge : 0
     // A column that opens with a text keeps a heading's step between the bar and that text.
-    readonly property real leadingGap: {
-        if (element === null || element.kind !== "stack" || element.axis === "horizontal" || !element.children)
-            return 0
-        var children = element.children
-        return children.length > 0 && children[0].kind === "label" ? Theme.rowPadding : 0
-    }
+    readonly property real leadingGap: columnChildren.length > 0 && columnChildren[0].kind === "label"
+        ? Theme.rowPadding : 0
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
