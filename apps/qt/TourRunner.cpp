@@ -287,6 +287,7 @@ void TourRunner::auditPicture() {
         }
     }
     faults.append(VisualAudit::overlaps(controls));
+    faults.append(VisualAudit::misplacedBlurs(*front));
     for (const QString& fault : faults) {
         visualFaults_.append(QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
     }

@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 
 #include "TextContrast.h"
@@ -204,6 +206,38 @@ QStringList VisualAudit::textFaults(const QQuickItem& layer, const QImage& pictu
     around.scrolled = walk.window;
     visit(walk, layer, around);
     return walk.faults;
+}
+
+QStringList VisualAudit::misplacedBlurs(const QQuickItem& layer) {
+    QStringList found;
+    std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (!item.isVisible()) {
+            return;
+        }
+        auto* backdrop = item.objectName() == QLatin1String("frosted")
+                             ? item.property("backdrop").value<QQuickItem*>()
+                             : nullptr;
+        if (backdrop != nullptr) {
+            const QRectF shown = item.property("area").toRectF();
+            const QRectF behind = item.mapRectToItem(backdrop, QRectF(0, 0, item.width(), item.height()));
+            if (std::abs(shown.x() - behind.x()) > kSlack || std::abs(shown.y() - behind.y()) > kSlack) {
+                const QPointF place = item.mapToScene(QPointF(0, 0));
+                found.append(QStringLiteral("the frosted panel at %1, %2 blurs the picture from %3, %4 "
+                                            "instead of from behind it (%5, %6)")
+                                 .arg(qRound(place.x()))
+                                 .arg(qRound(place.y()))
+                                 .arg(qRound(shown.x()))
+                                 .arg(qRound(shown.y()))
+                                 .arg(qRound(behind.x()))
+                                 .arg(qRound(behind.y())));
+            }
+        }
+        for (const QQuickItem* child : item.childItems()) {
+            visit(*child);
+        }
+    };
+    visit(layer);
+    return found;
 }
 
 QStringList VisualAudit::overlaps(const std::vector<AccessibilityAudit::Control>& controls) {

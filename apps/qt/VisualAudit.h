@@ -30,6 +30,9 @@ class VisualAudit {
     // The texts and icons of `layer` (and everything in it) that `picture`, the window grabbed at
     // `scale` pixels per point, shows too faintly, and those that do not fit their box.
     static QStringList textFaults(const QQuickItem& layer, const QImage& picture, double scale);
+    // The frosted panels of `layer` whose blur shows another part of the picture than the one behind
+    // them (a panel that has moved since it last looked).
+    static QStringList misplacedBlurs(const QQuickItem& layer);
     // Pairs of controls that lie partly over each other (one inside the other is not a fault).
     static QStringList overlaps(const std::vector<AccessibilityAudit::Control>& controls);
     // Whether a text of this size and weight counts as large.

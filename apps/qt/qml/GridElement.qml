@@ -14,7 +14,6 @@ ElementDelegate {
     readonly property real edge: 16
     readonly property real tileWidth: (width - 2 * edge - gap * (columns - 1)) / columns
     readonly property real tileHeight: tileWidth * 124 / 143
-    readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
     implicitWidth: 300
     implicitHeight: tiles.length === 0 ? 0
@@ -39,7 +38,6 @@ ElementDelegate {
                 anchors.fill: parent
                 backdrop: grid.backdrop
                 radius: 5
-                moved: grid.moves
             }
             Rectangle {
                 anchors.fill: parent

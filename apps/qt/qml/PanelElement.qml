@@ -11,8 +11,6 @@ ElementDelegate {
     readonly property bool frosted: element.opacity !== undefined && element.opacity < 1 && backdrop !== null
     readonly property bool lightMaterial: frosted && element.color !== undefined && element.color !== ""
                                           && Qt.colorEqual(element.color, "white")
-    // Its place on screen, for the blurred backdrop: the holder's position within its column.
-    readonly property int moves: parent && parent.parent ? parent.parent.x + parent.parent.y : 0
 
     // What a panel holds keeps 8 points from its top and bottom edges, 4 between lines.
     readonly property real padding: content.length > 0 ? 8 : 0
@@ -33,7 +31,6 @@ ElementDelegate {
             frost.anchors.fill = panel
             frost.backdrop = Qt.binding(function() { return panel.backdrop })
             frost.radius = Qt.binding(function() { return panel.element.look && panel.element.look.rounded ? 5 : 0 })
-            frost.moved = Qt.binding(function() { return panel.moves })
         } else if (!frosted && frost) {
             frost.visible = false
             frost.destroy()
