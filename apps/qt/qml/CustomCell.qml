@@ -21,7 +21,7 @@ Item {
     // centres its content anyway).
     implicitHeight: content.implicitHeight + 2 * Theme.rowPadding
 
-    Loader {
+    ElementView {
         id: content
         anchors.left: parent.left
         anchors.right: parent.right
@@ -29,17 +29,9 @@ Item {
         // Its own height, which a row of automatic height takes; bound to the row's height it went
         // round in a loop and kept a stale one when a wrapped text settled to more lines.
         height: row.anyExpands ? parent.height : implicitHeight
-        source: row.lone ? "ElementView.qml" : "StackElement.qml"
+        element: row.lone ? row.children_[0] : ({ "kind": "stack", "axis": "vertical", "children": row.children_ })
+        where: row.where
+        inset: true
+        compact: true
     }
-
-    // Handed to whichever the loader made.
-    Binding {
-        target: content.item
-        property: "element"
-        value: row.lone ? row.children_[0] : ({ "axis": "vertical", "children": row.children_ })
-        when: content.item !== null
-    }
-    Binding { target: content.item; property: "where"; value: row.where; when: content.item !== null }
-    Binding { target: content.item; property: "inset"; value: true; when: content.item !== null }
-    Binding { target: content.item; property: "compact"; value: true; when: content.item !== null }
 }

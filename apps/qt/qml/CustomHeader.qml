@@ -12,19 +12,11 @@ Item {
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight
 
-    Loader {
+    ElementView {
         id: content
         width: parent.width
         height: header.lone && header.children_[0].expands !== true ? implicitHeight : parent.height
-        source: header.lone ? "ElementView.qml" : "StackElement.qml"
+        element: header.lone ? header.children_[0] : ({ "kind": "stack", "axis": "vertical", "children": header.children_ })
+        compact: true
     }
-
-    // Handed to whichever the loader made.
-    Binding {
-        target: content.item
-        property: "element"
-        value: header.lone ? header.children_[0] : ({ "axis": "vertical", "children": header.children_ })
-        when: content.item !== null
-    }
-    Binding { target: content.item; property: "compact"; value: true; when: content.item !== null }
 }

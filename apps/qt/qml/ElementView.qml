@@ -72,12 +72,18 @@ Item {
             frame = null
         }
     }
-    onElementChanged: sync()
+    // Made once the view is complete, with its place and size known; until then the values only
+    // settle.
+    property bool completed: false
+    onElementChanged: if (completed) sync()
     onWhereChanged: if (delegate && delegate.where !== where) delegate.where = where
     onInsetChanged: if (delegate && delegate.inset !== inset) delegate.inset = inset
     onCompactChanged: if (delegate && delegate.compact !== compact) delegate.compact = compact
     onContentTopChanged: if (delegate && delegate.contentTop !== contentTop) delegate.contentTop = contentTop
     onBackdropChanged: if (delegate && delegate.backdrop !== backdrop) delegate.backdrop = backdrop
     onVibrantChanged: if (delegate && delegate.vibrant !== vibrant) delegate.vibrant = vibrant
-    Component.onCompleted: sync()
+    Component.onCompleted: {
+        completed = true
+        sync()
+    }
 }

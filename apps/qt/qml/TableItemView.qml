@@ -34,11 +34,15 @@ Rectangle {
         if (takesTouches)
             Bridge.selectRow(tableId, item.section, item.row)
     }
-    FocusRing {
-        anchors.fill: parent
-        anchors.margins: 2
-        z: 1
-        visible: entry.activeFocus
+    // The ring is made the first time the keyboard reaches the row: most rows never see it.
+    property Item focusRing: null
+    onActiveFocusChanged: {
+        if (activeFocus && !focusRing) {
+            focusRing = Qt.createComponent("FocusRing.qml").createObject(entry, { "z": 1 })
+            focusRing.anchors.fill = entry
+            focusRing.anchors.margins = 2
+            focusRing.visible = Qt.binding(function() { return entry.activeFocus })
+        }
     }
 
     width: 320
@@ -111,13 +115,14 @@ Rectangle {
     property Item separatorLine: null
     function syncDecorations() {
         if (accessory !== "" && !accessoryImage) {
-            accessoryImage = accessoryComponent.createObject(entry)
+            accessoryImage = Qt.createComponent("RowAccessory.qml").createObject(entry)
+            accessoryImage.source = Qt.binding(function() { return entry.accessory })
         } else if (accessory === "" && accessoryImage) {
             accessoryImage.destroy()
             accessoryImage = null
         }
         if (separated && !separatorLine) {
-            separatorLine = separatorComponent.createObject(entry)
+            separatorLine = Qt.createComponent("RowLine.qml").createObject(entry)
         } else if (!separated && separatorLine) {
             separatorLine.destroy()
             separatorLine = null
@@ -125,29 +130,6 @@ Rectangle {
     }
     onAccessoryChanged: syncDecorations()
     onSeparatedChanged: syncDecorations()
-
-    Component {
-        id: accessoryComponent
-        Image {
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.edge
-            anchors.verticalCenter: parent.verticalCenter
-            source: entry.accessory
-            fillMode: Image.PreserveAspectFit
-        }
-    }
-
-    Component {
-        id: separatorComponent
-        Rectangle {
-            anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.edge
-            anchors.right: parent.right
-            height: 1
-            color: Theme.separator
-        }
-    }
 
     // A row that takes no touches is only a group of what it shows; its own controls are reached
     // inside it.
