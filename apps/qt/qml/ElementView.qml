@@ -47,14 +47,16 @@ Item {
                 delegate.destroy()
                 delegate = null
             }
-            var component = Kinds.delegateFor(kind)
-            if (component) {
+            var file = Kinds.elementFile(kind)
+            if (file !== "") {
+                var component = Kinds.borrowComponent(file)
                 // Made at once and handed the element itself: an object made with createObject
                 // would get a copy of the element (and of everything in it) instead.
                 delegate = component.incubateObject(host, {
                     "element": element, "where": where, "inset": inset, "compact": compact,
                     "contentTop": contentTop, "backdrop": backdrop, "vibrant": vibrant, "width": host.width, "height": host.height
                 }, Qt.Synchronous).object
+                Kinds.giveBackComponent(file, component)
                 delegate.anchors.fill = host
             }
         } else if (delegate && delegate.element !== element) {

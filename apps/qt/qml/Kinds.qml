@@ -56,10 +56,19 @@ QtObject {
     }
 
     readonly property Component frameComponent: Qt.createComponent("ElementFrame.qml")
-    // The delegate of an element kind. A component of its own for each element, as an element may
-    // hold others of its kind while it is being made; the engine keeps the compiled file.
-    function delegateFor(kind) {
-        var file = elementFile(kind)
-        return file === "" ? null : Qt.createComponent(file)
+
+    // Components of the files above, kept for the next object rather than made for each. A
+    // component makes one object at a time, and an element may hold others of its kind while it
+    // is being made (a column in a column, a table in a row), so each is lent out while it makes
+    // one and another is made when none is free.
+    property var idleComponents: ({})
+    function borrowComponent(file) {
+        var idle = idleComponents[file]
+        return idle !== undefined && idle.length > 0 ? idle.pop() : Qt.createComponent(file)
+    }
+    function giveBackComponent(file, component) {
+        if (idleComponents[file] === undefined)
+            idleComponents[file] = []
+        idleComponents[file].push(component)
     }
 }

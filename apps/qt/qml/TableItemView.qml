@@ -77,7 +77,9 @@ Rectangle {
                 properties.width = entry.width
                 properties.height = entry.height
                 // Made at once and handed the row itself rather than the copy createObject makes.
-                content = Qt.createComponent(file).incubateObject(entry, properties, Qt.Synchronous).object
+                var component = Kinds.borrowComponent(file)
+                content = component.incubateObject(entry, properties, Qt.Synchronous).object
+                Kinds.giveBackComponent(file, component)
                 content.anchors.fill = entry
             }
         } else if (content) {
