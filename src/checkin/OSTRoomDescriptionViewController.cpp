@@ -4,6 +4,7 @@
 
 #include "OSTRoomDescriptionTableViewCell.h"
 #include "model/OSTLocalization.h"
+#include "ui/SpacingScale.h"
 
 namespace ost {
 
@@ -23,15 +24,20 @@ void OSTRoomDescriptionViewController::viewWillAppear(bool) {
 }
 
 UiElement OSTRoomDescriptionViewController::body() {
-    return vstack({
-        roomPreviewView_.element(),
-        UiElement(kTypeLabelId,
-                  Label{.text = room_.type.value_or(""), .font = Font{"HelveticaNeue-Medium", 18}}),
-        UiElement(kDescriptionId, RichText{.html = descriptionHtml_,
-                                           .baseFolder = OSTRoomDescriptionTableViewCell::styleSheetFolder(),
-                                           .scrollEnabled = true,
-                                           .opaque = true}),
-    });
+    // The room's name and description sit a group's step below the band, as on check-in; the
+    // description's page keeps its own margin under the name.
+    return UiElement(Stack{
+        .children = {roomPreviewView_.element(),
+                     vstack({
+                         UiElement(kTypeLabelId,
+                                   Label{.text = room_.type.value_or(""), .font = Font{"HelveticaNeue-Medium", 18}}),
+                         UiElement(kDescriptionId,
+                                   RichText{.html = descriptionHtml_,
+                                            .baseFolder = OSTRoomDescriptionTableViewCell::styleSheetFolder(),
+                                            .scrollEnabled = true,
+                                            .opaque = true}),
+                     })},
+        .spacing = spacing::kGroup});
 }
 
 }  // namespace ost
