@@ -221,10 +221,13 @@ TEST_F(MenuTest, ReservationsRowFetchesUnderTheHudAndTheAppFlowShowsTheList) {
         {stay("1", "IN_HOUSE"), stay("2", "RESERVED")});
     openMenu();
 
+    // Held, so that the answer cannot arrive before the indicator is looked at.
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(true);
     select("Reservations");
     mainQueue().drain();
     EXPECT_TRUE(OSTProgressHUD::isDisplayed());
     EXPECT_EQ(dispatch(UiEvent::closeMenu()), UiEventResult::refused);
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(false);
 
     runUntil([this] { return rootScreenName() == "OSTReservationsTableViewController"; });
     EXPECT_FALSE(OSTProgressHUD::isDisplayed());

@@ -9,6 +9,7 @@
 #include "checkin/OSTReadMoreNotification.h"
 #include "checkin/OSTRoomDescriptionViewController.h"
 #include "platform/NotificationCenter.h"
+#include "service/OSTHTTPSessionManager.h"
 
 namespace ost::test {
 namespace {
@@ -49,8 +50,11 @@ TEST_F(CheckInSuggestionTest, CheckingInWithTheSuggestedRoomEndsOnItsRoomKey) {
     EXPECT_EQ(alert->actions[1].title, "Yes");
     EXPECT_EQ(alert->actions[1].style, AlertActionStyle::defaultStyle);
 
+    // Held, so that the answer cannot arrive before the indicator is looked at.
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(true);
     ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Yes")), UiEventResult::handled);
     EXPECT_TRUE(OSTProgressHUD::isDisplayed());
+    OSTHTTPSessionManager::sharedManager().setTransfersHeld(false);
     waitForService();
 
     auto* roomKey = top<OSTCheckInConfirmationViewController>();
