@@ -139,11 +139,14 @@ std::string ost_keptOnOneLine(std::string_view text) {
 }
 
 std::string ost_withPlainSpaces(std::string_view text) {
-    std::string spaced(text);
-    for (std::size_t at = spaced.find(kNoBreakSpace); at != std::string::npos;
-         at = spaced.find(kNoBreakSpace, at + 1)) {
-        spaced.replace(at, kNoBreakSpace.size(), " ");
+    std::string spaced;
+    spaced.reserve(text.size());
+    for (std::size_t at = text.find(kNoBreakSpace); at != std::string_view::npos; at = text.find(kNoBreakSpace)) {
+        spaced.append(text.substr(0, at));
+        spaced += ' ';
+        text.remove_prefix(at + kNoBreakSpace.size());
     }
+    spaced.append(text);
     return spaced;
 }
 

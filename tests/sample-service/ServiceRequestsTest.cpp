@@ -175,12 +175,12 @@ TEST(ServiceRequestsTest, ValetAndLuggageRequestsAreRecordedWhereTheHotelOffersT
           TicketCase{std::string(33, '7'), 422}, TicketCase{"", 422}, TicketCase{"   ", 422},
           TicketCase{"A\n0917", 422}, TicketCase{"A\t1", 422}, TicketCase{"A\x7f", 422},
           TicketCase{"A\u0085", 422}}) {
-        auto answer = service.send(
+        auto reply = service.send(
             "POST", "/v1/properties/OSTSKV/valet_requests",
             nlohmann::json{{"valet_number", c.ticket}, {"guest_name", "Liora Castellan"}}, member);
-        EXPECT_EQ(answer.status, c.status) << c.ticket;
+        EXPECT_EQ(reply.status, c.status) << c.ticket;
         if (c.status == 422) {
-            EXPECT_EQ(answer.body["error"], "The valet stand has issued no such ticket number.") << c.ticket;
+            EXPECT_EQ(reply.body["error"], "The valet stand has issued no such ticket number.") << c.ticket;
         }
     }
 
