@@ -111,7 +111,7 @@ void Writer::element(const UiElement& element, int indent) {
                    [&](const Button& payload) {
                        std::string text = head;
                        if (!payload.title.empty()) {
-                           text += " " + inQuotes(payload.title);
+                           text.append(" ").append(inQuotes(payload.title));
                        }
                        if (!payload.imageName.empty()) {
                            text += " image " + payload.imageName;
@@ -225,7 +225,7 @@ void Writer::element(const UiElement& element, int indent) {
                    [&](const Panel& payload) {
                        std::string text = head;
                        if (payload.color) {
-                           text += " " + hex(*payload.color);
+                           text.append(" ").append(hex(*payload.color));
                        }
                        if (payload.opacity != 1) {
                            text += fmt::format(" opacity {}", payload.opacity);
@@ -355,7 +355,7 @@ void Writer::row(IndexPath path, const TableRow& tableRow, int indent) {
 std::string barButton(const BarButtonState& button) {
     std::string text = fmt::format("[{}]", button.id);
     if (!button.title.empty()) {
-        text += " " + inQuotes(button.title);
+        text.append(" ").append(inQuotes(button.title));
     }
     if (!button.imageName.empty()) {
         text += " image " + button.imageName;

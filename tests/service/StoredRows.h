@@ -26,7 +26,8 @@ inline std::vector<std::string> storedRows(const char* table) {
             std::string row = table;
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
                 const unsigned char* text = sqlite3_column_text(statement, column);
-                row += "|" + (text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "NULL");
+                row += '|';
+                row += text != nullptr ? reinterpret_cast<const char*>(text) : "NULL";
             }
             rows.push_back(std::move(row));
         }

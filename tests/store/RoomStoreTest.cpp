@@ -140,7 +140,8 @@ TEST_F(RoomStoreTest, AvailableRoomsAreTwoAtMostAndTheSameForOneStay) {
     std::set<std::string> seen;
     std::set<std::string> firstChoices;
     for (int stay = 0; stay < 40; ++stay) {
-        std::string key = "R" + std::to_string(stay);
+        std::string key = "R";
+        key += std::to_string(stay);
         auto picked = pick(key);
         ASSERT_EQ(picked.size(), 2u);
         EXPECT_NE(picked[0].roomNumber, picked[1].roomNumber);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,7 +83,7 @@ class AppSettingsTest : public AppTest {
     void storeUpcomingStays() {
         std::vector<OSTReservation> stays(2);
         for (std::size_t i = 0; i < stays.size(); ++i) {
-            stays[i].reservationId = "R" + std::to_string(i);
+            stays[i].reservationId = fmt::format("R{}", i);
             stays[i].tesselCode = "OSTHBR";
             stays[i].checkinEligible = clock().now() + 3600.0 * static_cast<double>(2 + i);
             stays[i].checkoutEligible = clock().now() + 3600.0 * static_cast<double>(30 + i);

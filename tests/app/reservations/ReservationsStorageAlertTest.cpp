@@ -22,10 +22,11 @@ const std::string kStorageAlert = std::string(OSTReservationsTableViewController
 std::string manyReservations() {
     std::string list = "[";
     for (int i = 0; i < 300; ++i) {
-        list += (i > 0 ? "," : "") + fmt::format(R"({{"reservation_id":"R-{}","tessel_code":"OSTSKV",)", i) +
-                R"("guest_name":")" + std::string(3000, 'n') + R"("})";
+        list += fmt::format(R"({}{{"reservation_id":"R-{}","tessel_code":"OSTSKV","guest_name":"{}"}})",
+                            i > 0 ? "," : "", i, std::string(3000, 'n'));
     }
-    return list + "]";
+    list += ']';
+    return list;
 }
 
 void answerWithManyReservations(TestHttpServer& server) {
