@@ -49,14 +49,10 @@ Item {
             }
             var file = Kinds.elementFile(kind)
             if (file !== "") {
-                var component = Kinds.borrowComponent(file)
-                // Made at once and handed the element itself: an object made with createObject
-                // would get a copy of the element (and of everything in it) instead.
-                delegate = component.incubateObject(host, {
+                delegate = Kinds.make(file, host, {
                     "element": element, "where": where, "inset": inset, "compact": compact,
                     "contentTop": contentTop, "backdrop": backdrop, "vibrant": vibrant, "width": host.width, "height": host.height
-                }, Qt.Synchronous).object
-                Kinds.giveBackComponent(file, component)
+                })
                 delegate.anchors.fill = host
             }
         } else if (delegate && delegate.element !== element) {
@@ -65,7 +61,7 @@ Item {
         // Read from the element itself: when it changes, `look` may not have caught up yet.
         var wearsFrame = Theme.dresses(element)
         if (wearsFrame && !frame) {
-            frame = Kinds.frameComponent.createObject(host, { "z": -1 })
+            frame = Kinds.make("ElementFrame.qml", host, { "z": -1 })
             frame.look = Qt.binding(function() { return host.look })
             frame.inset = Qt.binding(function() { return host.frameInset })
         } else if (!wearsFrame && frame) {

@@ -27,7 +27,7 @@ ElementDelegate {
     }
     function syncFrost() {
         if (frosted && !frost) {
-            frost = Qt.createComponent("Frosted.qml").createObject(panel, { "z": -1 })
+            frost = Kinds.make("Frosted.qml", panel, { "z": -1 })
             frost.anchors.fill = panel
             frost.backdrop = Qt.binding(function() { return panel.backdrop })
             frost.radius = Qt.binding(function() { return panel.element.look && panel.element.look.rounded ? 5 : 0 })
@@ -39,10 +39,10 @@ ElementDelegate {
     }
     function syncColumn() {
         if (content.length > 0 && !column) {
-            column = Qt.createComponent("StackElement.qml").incubateObject(panel, {
+            column = Kinds.make("StackElement.qml", panel, {
                 "element": columnElement(), "where": where, "inset": inset, "compact": compact,
                 "backdrop": backdrop, "vibrant": lightMaterial, "width": panel.width
-            }, Qt.Synchronous).object
+            })
             column.anchors.fill = panel
             column.anchors.topMargin = Qt.binding(function() { return panel.padding })
             column.anchors.bottomMargin = Qt.binding(function() { return panel.padding })

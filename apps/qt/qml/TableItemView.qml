@@ -38,7 +38,7 @@ Rectangle {
     property Item focusRing: null
     onActiveFocusChanged: {
         if (activeFocus && !focusRing) {
-            focusRing = Qt.createComponent("FocusRing.qml").createObject(entry, { "z": 1 })
+            focusRing = Kinds.make("FocusRing.qml", entry, { "z": 1 })
             focusRing.anchors.fill = entry
             focusRing.anchors.margins = 2
             focusRing.visible = Qt.binding(function() { return entry.activeFocus })
@@ -76,10 +76,7 @@ Rectangle {
                 var properties = row ? { "cell": next.cell, "where": placeOf(next) } : { "view": next.view }
                 properties.width = entry.width
                 properties.height = entry.height
-                // Made at once and handed the row itself rather than the copy createObject makes.
-                var component = Kinds.borrowComponent(file)
-                content = component.incubateObject(entry, properties, Qt.Synchronous).object
-                Kinds.giveBackComponent(file, component)
+                content = Kinds.make(file, entry, properties)
                 content.anchors.fill = entry
             }
         } else if (content) {
@@ -117,14 +114,14 @@ Rectangle {
     property Item separatorLine: null
     function syncDecorations() {
         if (accessory !== "" && !accessoryImage) {
-            accessoryImage = Qt.createComponent("RowAccessory.qml").createObject(entry)
+            accessoryImage = Kinds.make("RowAccessory.qml", entry, {})
             accessoryImage.source = Qt.binding(function() { return entry.accessory })
         } else if (accessory === "" && accessoryImage) {
             accessoryImage.destroy()
             accessoryImage = null
         }
         if (separated && !separatorLine) {
-            separatorLine = Qt.createComponent("RowLine.qml").createObject(entry)
+            separatorLine = Kinds.make("RowLine.qml", entry, {})
         } else if (!separated && separatorLine) {
             separatorLine.destroy()
             separatorLine = null
