@@ -173,9 +173,12 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
         {"alpha", element.decoration.alpha},
     };
     map["expands"] = expands(element);
+    map["sideMargin"] = element.sideMargin;
     std::visit(Overloaded{[&](const Stack& payload) {
                               map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
                               map["spacing"] = payload.spacing;
+                              map["topPadding"] = payload.topPadding;
+                              map["bottomPadding"] = payload.bottomPadding;
                               map["children"] = elements(payload.children, payload.axis);
                           },
                           [&](const Label& payload) {
@@ -245,6 +248,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                                   });
                               }
                               map["columns"] = std::max(1, payload.columns);
+                              map["spacing"] = payload.spacing;
                               map["tiles"] = tiles;
                           },
                           [&](const Picker& payload) {
@@ -309,6 +313,8 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                           [&](const Panel& payload) {
                               map["color"] = optionalColor(payload.color);
                               map["opacity"] = payload.opacity;
+                              map["padding"] = payload.padding;
+                              map["spacing"] = payload.spacing;
                               map["children"] = elements(payload.children);
                           },
                           [&](const Placeholder& payload) { map["children"] = elements(payload.content); }},
@@ -316,9 +322,11 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
     return map;
 }
 
-QVariantMap UiStateConverter::cell(const TableRow& row) {
+QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table) {
     QVariantMap map;
     map["name"] = text(cellName(row.cell));
+    map["edge"] = table.rowEdge;
+    map["padding"] = table.rowPadding;
     map["accessory"] = imageSource(row.accessoryImageName);
     std::visit(
         Overloaded{[&](const OSTLabelAndSeparatorTableViewCell& kind) {
@@ -351,6 +359,8 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
                        map["type"] = "singleButton";
                        UiElement button(std::string(OSTSingleButtonTableViewCell::kButtonId),
                                         Button{kind.title, {}, kind.buttonStyle});
+                       // Across the row, as a styled button across a column keeps the edge.
+                       button.sideMargin = kind.buttonStyle == ButtonStyle::plain ? 0 : table.rowEdge;
                        map["button"] = element(button);
                    },
                    [&](const OSTTitleAndSubtitleTableViewCell& kind) {
@@ -374,9 +384,10 @@ QVariantMap UiStateConverter::cell(const TableRow& row) {
     return map;
 }
 
-QVariantMap UiStateConverter::header(const TableHeaderView& view) {
+QVariantMap UiStateConverter::header(const TableHeaderView& view, const Table& table) {
     QVariantMap map;
     map["name"] = text(headerName(view));
+    map["edge"] = table.rowEdge;
     std::visit(Overloaded{[&](const OSTSeparatorHeaderCell&) { map["type"] = "separator"; },
                           [&](const OSTLabelAndSeparatorHeaderCell& kind) {
                               map["type"] = "label";
@@ -412,7 +423,7 @@ QVariantList UiStateConverter::tableItems(const Table& table) {
             items.append(QVariantMap{{"type", "header"},
                                      {"section", sectionIndex},
                                      {"height", section.headerHeight},
-                                     {"view", header(*section.header)}});
+                                     {"view", header(*section.header, table)}});
         } else if (section.headerHeight >= 1) {
             items.append(
                 QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.headerHeight}});
@@ -426,14 +437,14 @@ QVariantList UiStateConverter::tableItems(const Table& table) {
                 {"row", static_cast<int>(r)},
                 {"height", height},  // kAutomaticRowHeight (-1): sized to its content
                 {"touches", rowTakesTouches(row)},
-                {"cell", cell(row)},
+                {"cell", cell(row, table)},
             });
         }
         if (section.footer && section.footerHeight >= 1) {
             items.append(QVariantMap{{"type", "footer"},
                                      {"section", sectionIndex},
                                      {"height", section.footerHeight},
-                                     {"view", header(*section.footer)}});
+                                     {"view", header(*section.footer, table)}});
         } else if (section.footerHeight >= 1) {
             items.append(
                 QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.footerHeight}});

@@ -41,8 +41,8 @@ class UiStateConverter {
     QVariantList tableItems(const Table& table);
     // The model of the table met next in the current place, made when it is new there.
     TableRowsModel* rowsModel(const std::string& id);
-    QVariantMap cell(const TableRow& row);
-    QVariantMap header(const TableHeaderView& view);
+    QVariantMap cell(const TableRow& row, const Table& table);
+    QVariantMap header(const TableHeaderView& view, const Table& table);
     static bool expands(const UiElement& element);
 
     struct DeleteLater {

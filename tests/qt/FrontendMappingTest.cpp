@@ -16,6 +16,7 @@
 #include "SecretServiceKeychain.h"
 #include "TableRowsModel.h"
 #include "UiStateConverter.h"
+#include "ui/KitSpacing.h"
 
 namespace ost {
 namespace {
@@ -241,6 +242,52 @@ TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {
     for (const auto& [element, expands] : cases) {
         EXPECT_EQ(converter.element(element)["expands"].toBool(), expands) << kindName(element.kind());
     }
+}
+
+// Every gap the window draws is one the core settled: the converter hands each over as it is.
+TEST(UiStateConverter, CarriesTheCoresGapsPaddingsAndEdges) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    Table table;
+    table.rowPadding = 12;
+    table.rowEdge = 20;
+    TableSection section;
+    section.rows.emplace_back(CustomTableViewCell{"Own", {label("a")}});
+    OSTSingleButtonTableViewCell single;
+    single.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
+    section.rows.emplace_back(single);
+    table.sections.push_back(section);
+    UiElement body =
+        vstack({label("Welcome"), hstack({label("a"), UiElement("s", Switch{})}),
+                UiElement(Panel{.children = {label("b")}, .padding = 6, .spacing = 2}),
+                UiElement("g", Grid{.spacing = 10}), UiElement("t", table),
+                UiElement("go", Button{.title = "Go", .style = ButtonStyle::blueFontAndWhiteBackground})});
+    ost_settleSpacing(body);
+
+    QVariantMap column = converter.element(body);
+    EXPECT_EQ(column["topPadding"].toDouble(), 8);
+    EXPECT_EQ(column["bottomPadding"].toDouble(), 15);
+    QVariantList children = column["children"].toList();
+    EXPECT_EQ(children[0].toMap()["sideMargin"].toDouble(), 15);
+    QVariantMap row = children[1].toMap();
+    EXPECT_EQ(row["spacing"].toDouble(), 8);
+    EXPECT_EQ(row["sideMargin"].toDouble(), 15);
+    EXPECT_EQ(row["children"].toList()[1].toMap()["sideMargin"].toDouble(), 0) << "in a row: no edge";
+    QVariantMap panel = children[2].toMap();
+    EXPECT_EQ(panel["padding"].toDouble(), 6);
+    EXPECT_EQ(panel["spacing"].toDouble(), 2);
+    EXPECT_EQ(children[3].toMap()["spacing"].toDouble(), 10);
+    EXPECT_EQ(children[3].toMap()["sideMargin"].toDouble(), 16);
+
+    auto* rows = qobject_cast<TableRowsModel*>(children[4].toMap()["rows"].value<QObject*>());
+    ASSERT_NE(rows, nullptr);
+    QVariantList items = rows->items();
+    ASSERT_EQ(items.size(), 2);
+    QVariantMap own = items[0].toMap()["cell"].toMap();
+    EXPECT_EQ(own["padding"].toDouble(), 12);
+    EXPECT_EQ(own["edge"].toDouble(), 20);
+    QVariantMap button = items[1].toMap()["cell"].toMap()["button"].toMap();
+    EXPECT_EQ(button["sideMargin"].toDouble(), 20) << "a styled button across a row keeps the row's edge";
 }
 
 TEST(SecretServiceKeychain, TheFileStoreStaysWhenNoSecretServiceAnswers) {

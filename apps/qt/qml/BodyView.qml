@@ -17,12 +17,9 @@ Item {
     readonly property var columnChildren: element !== null && element.kind === "stack"
                                           && element.axis !== "horizontal" && element.children
                                           ? element.children : []
-    // A column that ends with a button keeps a screen edge's room below it, as at the sides.
-    readonly property real bottomInset: columnChildren.length > 0
-        && columnChildren[columnChildren.length - 1].kind === "button" ? Theme.edge : 0
-    // A column that opens with a text keeps a heading's step between the bar and that text.
-    readonly property real leadingGap: columnChildren.length > 0 && columnChildren[0].kind === "label"
-        ? Theme.rowPadding : 0
+    // The room the core keeps below a column body and between the bar and its first child.
+    readonly property real bottomInset: columnChildren.length > 0 ? element.bottomPadding : 0
+    readonly property real leadingGap: columnChildren.length > 0 ? element.topPadding : 0
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the

@@ -14,4 +14,6 @@ Item {
     property real contentTop: 0
     property Item backdrop: null
     property bool vibrant: false
+    // What the core keeps free at the element's sides (a screen edge across a column).
+    readonly property real sideInset: element && element.sideMargin ? element.sideMargin : 0
 }

@@ -25,13 +25,8 @@ Item {
     property string madeKind: ""
 
     readonly property var look: element && element.look ? element.look : null
-    // Leaf controls keep 15 points from the sides; their frame follows them.
-    readonly property real frameInset: {
-        var kind = element ? element.kind : ""
-        return inset && (kind === "textfield" || kind === "textview" || kind === "label" || kind === "segments"
-                         || (kind === "button" && element.styled) || (kind === "stack" && element.axis === "horizontal"))
-               ? Theme.edge : 0
-    }
+    // The frame follows the side margins the core gives the element.
+    readonly property real frameInset: element && element.sideMargin ? element.sideMargin : 0
 
     implicitWidth: delegate ? delegate.implicitWidth : 0
     implicitHeight: delegate ? delegate.implicitHeight : 0

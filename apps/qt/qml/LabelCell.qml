@@ -2,13 +2,14 @@ import QtQuick
 
 // OSTLabelAndSeparatorTableViewCell: one text (centred for "No Results") and the arrow when asked.
 Item {
+    id: row
     property var cell: ({})
     property var where: ({})
 
     RowText {
         anchors.fill: parent
-        anchors.leftMargin: Theme.edge
-        anchors.rightMargin: Theme.edge + (arrow.visible ? arrow.width + Theme.edge : 0)
+        anchors.leftMargin: row.cell.edge
+        anchors.rightMargin: row.cell.edge + (arrow.visible ? arrow.width + row.cell.edge : 0)
         horizontalAlignment: parent.cell.centred ? Text.AlignHCenter : Text.AlignLeft
         text: parent.cell.text !== undefined ? parent.cell.text : ""
     }
@@ -16,8 +17,8 @@ Item {
         id: arrow
         visible: parent.cell.arrow === true
         anchors.right: parent.right
-        anchors.rightMargin: Theme.edge
+        anchors.rightMargin: row.cell.edge
         anchors.verticalCenter: parent.verticalCenter
     }
-    RowLine {}
+    RowLine { edge: row.cell.edge }
 }

@@ -12,8 +12,8 @@ ElementDelegate {
     readonly property bool lightMaterial: frosted && element.color !== undefined && element.color !== ""
                                           && Qt.colorEqual(element.color, "white")
 
-    // What a panel holds keeps 8 points from its top and bottom edges, 4 between lines.
-    readonly property real padding: content.length > 0 ? 8 : 0
+    // What a panel holds keeps the core's padding from its top and bottom edges.
+    readonly property real padding: content.length > 0 ? element.padding : 0
     implicitWidth: column ? column.implicitWidth : 0
     implicitHeight: column ? column.implicitHeight + 2 * padding : 1
 
@@ -23,7 +23,7 @@ ElementDelegate {
     property Item column: null
 
     function columnElement() {
-        return { "axis": "vertical", "spacing": 4, "children": content }
+        return { "axis": "vertical", "spacing": element.spacing, "children": content }
     }
     function syncFrost() {
         if (frosted && !frost) {

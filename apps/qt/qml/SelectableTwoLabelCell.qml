@@ -21,7 +21,7 @@ Item {
     Column {
         id: texts
         anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
+        anchors.leftMargin: row.cell.edge
         anchors.right: selectButton.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
@@ -43,7 +43,7 @@ Item {
         id: selectButton
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 44 + Theme.edge
+        width: 44 + row.cell.edge
         height: 44
         Image {
             anchors.centerIn: parent
@@ -64,5 +64,5 @@ Item {
         Accessible.checked: row.cell.selected === true
         Accessible.onPressAction: if (row.interactive) Bridge.tap(row.cell.buttonId, row.where)
     }
-    RowLine {}
+    RowLine { edge: row.cell.edge }
 }

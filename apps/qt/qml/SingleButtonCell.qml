@@ -8,7 +8,7 @@ Item {
     property var cell: ({})
     property var where: ({})
 
-    implicitHeight: button.implicitHeight + 2 * Theme.rowPadding
+    implicitHeight: button.implicitHeight + 2 * row.cell.padding
 
     ElementView {
         id: button

@@ -19,9 +19,9 @@ Item {
     Text {
         id: caption
         textFormat: Text.PlainText
-        x: Theme.edge
+        x: row.cell.edge
         y: 8
-        width: parent.width - 2 * Theme.edge
+        width: parent.width - 2 * row.cell.edge
         text: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
         color: Theme.secondaryText
         font.family: Theme.family
@@ -31,8 +31,8 @@ Item {
     Rectangle {
         id: frame
         anchors.fill: parent
-        anchors.leftMargin: Theme.edge
-        anchors.rightMargin: Theme.edge
+        anchors.leftMargin: row.cell.edge
+        anchors.rightMargin: row.cell.edge
         anchors.topMargin: caption.y + caption.implicitHeight + 4
         anchors.bottomMargin: 8
         color: "white"

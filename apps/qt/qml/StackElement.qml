@@ -12,8 +12,8 @@ ElementDelegate {
     readonly property bool vertical: element.axis !== "horizontal"
     readonly property var children_: element.children ? element.children : []
     readonly property real gap: element.spacing ? element.spacing : 0
-    readonly property real rowGap: Math.max(gap, 8)
-    readonly property real sideMargin: !vertical && inset ? Theme.edge : 0
+    readonly property real rowGap: gap
+    readonly property real sideMargin: !vertical && element.sideMargin ? element.sideMargin : 0
     readonly property int backgroundIndex: {
         if (!vertical)
             return -1

@@ -114,14 +114,14 @@ Rectangle {
     property Item separatorLine: null
     function syncDecorations() {
         if (accessory !== "" && !accessoryImage) {
-            accessoryImage = Kinds.make("RowAccessory.qml", entry, {})
+            accessoryImage = Kinds.make("RowAccessory.qml", entry, { "edge": entry.cell.edge })
             accessoryImage.source = Qt.binding(function() { return entry.accessory })
         } else if (accessory === "" && accessoryImage) {
             accessoryImage.destroy()
             accessoryImage = null
         }
         if (separated && !separatorLine) {
-            separatorLine = Kinds.make("RowLine.qml", entry, {})
+            separatorLine = Kinds.make("RowLine.qml", entry, { "edge": entry.cell.edge })
         } else if (!separated && separatorLine) {
             separatorLine.destroy()
             separatorLine = null
