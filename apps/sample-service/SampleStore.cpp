@@ -86,6 +86,33 @@ std::optional<GuestSession> SampleStore::signInWithConfirmation(const std::strin
     return std::nullopt;
 }
 
+std::vector<std::string> SampleStore::guestsNamedByLogin(const std::string& login) const {
+    std::lock_guard lock(mutex_);
+    auto given = trimmed(login);
+    std::vector<std::string> named;
+    for (const auto& guest : data_.guests) {
+        bool byNumber = guest.account && guest.account->value("vy_number", "") == given;
+        bool byName = guest.userName && sameIgnoringCase(*guest.userName, given);
+        if (byNumber || byName) {
+            named.push_back(guest.id);
+        }
+    }
+    return named;
+}
+
+std::vector<std::string> SampleStore::guestsNamed(const std::string& firstName,
+                                                  const std::string& lastName) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> named;
+    for (const auto& guest : data_.guests) {
+        if (sameIgnoringCase(guest.firstName, trimmed(firstName)) &&
+            sameIgnoringCase(guest.lastName, trimmed(lastName))) {
+            named.push_back(guest.id);
+        }
+    }
+    return named;
+}
+
 nlohmann::json SampleStore::reservations(const GuestSession& session) const {
     std::lock_guard lock(mutex_);
     auto now = clock_.now();

@@ -28,6 +28,12 @@ class SampleStore {
                                                        const std::string& lastName,
                                                        const std::string& confirmationNumber) const;
 
+    // Which guests a login names, whatever the password: the member whose Veyra number or user name it
+    // is, or the guests of that first and last name. Sign-in failures count against them, however the
+    // guest is named.
+    std::vector<std::string> guestsNamedByLogin(const std::string& login) const;
+    std::vector<std::string> guestsNamed(const std::string& firstName, const std::string& lastName) const;
+
     nlohmann::json reservations(const GuestSession& session) const;
     nlohmann::json properties(const std::vector<std::string>& codes) const;
     nlohmann::json account(const GuestSession& session) const;
