@@ -427,6 +427,48 @@ void SampleStore::requireStayForTaxi(const GuestSession& session, const std::str
     }
 }
 
+const DemoData::Stay* SampleStore::stayForService(const GuestSession& session, const std::string& code,
+                                                  const std::optional<std::string>& room) const {
+    auto now = clock_.now();
+    const DemoData::Stay* chosen = nullptr;
+    for (const auto& stay : data_.stays) {
+        if (stay.tesselCode != code || !session.covers(stay.guestId, stay.nameId) || stay.checkedOutBy(now)) {
+            continue;
+        }
+        if (room) {
+            if (stay.roomNumber == room) {
+                return &stay;
+            }
+        } else if (stay.inHouseAt(now) && stay.roomNumber) {
+            return &stay;
+        } else if (!chosen) {
+            chosen = &stay;
+        }
+    }
+    return room ? nullptr : chosen;
+}
+
+SampleStore::StayContact SampleStore::contactFor(const GuestSession& session, const std::string& code,
+                                                 const ClaimedContact& claimed, RoomNeed need) const {
+    std::lock_guard lock(mutex_);
+    auto room = claimed.roomNumber && !trimmed(*claimed.roomNumber).empty()
+                    ? std::optional(trimmed(*claimed.roomNumber))
+                    : std::nullopt;
+    const auto* stay = stayForService(session, code, room);
+    if (!stay) {
+        throw ServiceError(
+            403, room ? fmt::format("Room {} is not the signed-in guest's room at this hotel.", *room)
+                      : std::string("The signed-in guest has no stay at this hotel."));
+    }
+    if (claimed.guestName && !sameIgnoringCase(trimmed(*claimed.guestName), stay->guestName)) {
+        throw ServiceError(403, "The guest name given is not the signed-in guest's.");
+    }
+    if (need == RoomNeed::required && (!stay->roomNumber || !stay->inHouseAt(clock_.now()))) {
+        throw ServiceError(403, "The signed-in guest has no room at this hotel yet.");
+    }
+    return {stay->guestName, stay->roomNumber};
+}
+
 DemoData::TimePoint SampleStore::luggagePickupTime(const GuestSession& session, const std::string& code,
                                                    const std::optional<std::string>& roomNumber,
                                                    int responseMinutes) const {
