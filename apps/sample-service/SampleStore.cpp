@@ -429,17 +429,17 @@ void SampleStore::requireStayForTaxi(const GuestSession& session, const std::str
 
 const DemoData::Stay* SampleStore::stayForService(const GuestSession& session, const std::string& code,
                                                   const std::optional<std::string>& room) const {
-    auto now = clock_.now();
+    // A stay checked out a moment ago still counts: the luggage and the taxi come as the guest leaves.
     const DemoData::Stay* chosen = nullptr;
     for (const auto& stay : data_.stays) {
-        if (stay.tesselCode != code || !session.covers(stay.guestId, stay.nameId) || stay.checkedOutBy(now)) {
+        if (stay.tesselCode != code || !session.covers(stay.guestId, stay.nameId)) {
             continue;
         }
         if (room) {
             if (stay.roomNumber == room) {
                 return &stay;
             }
-        } else if (stay.inHouseAt(now) && stay.roomNumber) {
+        } else if (stay.checkedIn && stay.roomNumber) {
             return &stay;
         } else if (!chosen) {
             chosen = &stay;
@@ -463,7 +463,7 @@ SampleStore::StayContact SampleStore::contactFor(const GuestSession& session, co
     if (claimed.guestName && !sameIgnoringCase(trimmed(*claimed.guestName), stay->guestName)) {
         throw ServiceError(403, "The guest name given is not the signed-in guest's.");
     }
-    if (need == RoomNeed::required && (!stay->roomNumber || !stay->inHouseAt(clock_.now()))) {
+    if (need == RoomNeed::required && (!stay->roomNumber || !stay->checkedIn)) {
         throw ServiceError(403, "The signed-in guest has no room at this hotel yet.");
     }
     return {stay->guestName, stay->roomNumber};

@@ -77,7 +77,7 @@ class SampleStore {
     // Whom a hotel service (valet, luggage, taxi) is sent to: the name and room of the session's own stay
     // at the hotel, never what the request body says. The body may repeat them; a name or room that is
     // not the stay's is refused with 403, and so is a service that needs a room when the stay has none
-    // yet. A room given picks that one of the guest's stays; without one, the stay in house comes first.
+    // yet. A room given picks that one of the guest's stays; without one, a checked-in stay comes first.
     struct StayContact {
         std::string guestName;
         std::optional<std::string> roomNumber;
