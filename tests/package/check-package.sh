@@ -16,7 +16,7 @@ source_root=$(cd "$(dirname "$0")/../.." && pwd)
 e2e=$source_root/tests/e2e
 
 missing=()
-for tool in dpkg-deb lintian desktop-file-validate appstreamcli; do
+for tool in dpkg-deb lintian desktop-file-validate appstreamcli strings; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -45,6 +45,16 @@ for program in ostrel-app ostrel-console ostrel-sample-service; do
         fail "usr/bin/$program names the source tree $source_root"
     fi
 done
+# The package is no developer build: its app carries neither the developer panel nor its shortcut
+# nor its texts.
+if [[ -x $usr/bin/ostrel-app ]]; then
+    "$source_root/tests/package/developer-marks.sh" "$usr/bin/ostrel-app" >"$scratch/developer-marks" || true
+    if [[ -s $scratch/developer-marks ]]; then
+        fail "usr/bin/ostrel-app holds the developer tools: $(paste -sd, "$scratch/developer-marks")"
+    else
+        echo "check-package: usr/bin/ostrel-app holds no developer tools"
+    fi
+fi
 for file in sql/create.sql css/base.css pages/privacy-policy.html locale/fr.po locale/ar.po sample-service/demo.json; do
     [[ -f $data/$file ]] || fail "the package has no usr/share/ostrel/$file"
 done
