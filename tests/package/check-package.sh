@@ -16,7 +16,7 @@ source_root=$(cd "$(dirname "$0")/../.." && pwd)
 e2e=$source_root/tests/e2e
 
 missing=()
-for tool in dpkg-deb lintian desktop-file-validate appstreamcli strings; do
+for tool in dpkg-deb lintian desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -48,8 +48,9 @@ done
 # The package is no developer build: its app carries neither the developer panel nor its shortcut
 # nor its texts.
 if [[ -x $usr/bin/ostrel-app ]]; then
-    "$source_root/tests/package/developer-marks.sh" "$usr/bin/ostrel-app" >"$scratch/developer-marks" || true
-    if [[ -s $scratch/developer-marks ]]; then
+    if ! "$source_root/tests/package/developer-marks.sh" "$usr/bin/ostrel-app" >"$scratch/developer-marks"; then
+        fail "the developer tools' marks could not be looked for in usr/bin/ostrel-app (is strings there?)"
+    elif [[ -s $scratch/developer-marks ]]; then
         fail "usr/bin/ostrel-app holds the developer tools: $(paste -sd, "$scratch/developer-marks")"
     else
         echo "check-package: usr/bin/ostrel-app holds no developer tools"
