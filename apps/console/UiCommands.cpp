@@ -155,7 +155,8 @@ void UiCommands::addTo(CommandTable& table) {
                   return dispatch(UiEvent::selectRow(tableId, IndexPath{*section, *row}),
                                   "select " + command.rest());
               });
-    table.add("alert", "NUMBER|TITLE...", "choose an action of the alert on top (numbered from 1)",
+    table.add("alert", "NUMBER|ID|TITLE...",
+              "choose an action of the alert on top: by its number (from 1), its id (alert.confirm) or its title",
               [usage](const CommandLine& command) {
                   if (command.arguments.empty()) {
                       return usage("alert");

@@ -121,12 +121,12 @@ void OSTRequestItemDetailViewController::showOrderReceived() {
         ost_tr("We will notify you when this item is on its way to your room"), AlertControllerStyle::alert);
     auto self = weakRef(this);
     alert->addAction(
-        AlertAction::actionWithTitle(ost_tr("More requests"), AlertActionStyle::defaultStyle, [self] {
+        AlertAction::actionWithTitle(ost_tr("More requests"), AlertActionStyle::defaultStyle, "alert.moreRequests", [self] {
             if (auto* detail = self.get()) {
                 detail->handleUserSelectionAfterSuccessfulRequest(true);
             }
         }));
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Done"), AlertActionStyle::defaultStyle, [self] {
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Done"), AlertActionStyle::defaultStyle, "alert.done", [self] {
         if (auto* detail = self.get()) {
             detail->handleUserSelectionAfterSuccessfulRequest(false);
         }

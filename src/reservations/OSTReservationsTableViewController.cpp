@@ -169,13 +169,13 @@ void OSTReservationsTableViewController::showStayForReservationWithIndexPath(Ind
 
 void OSTReservationsTableViewController::showNoReservationAlert() {
     std::vector<AlertAction> actions;
-    actions.push_back(AlertAction::actionWithTitle(ost_tr("Call now"), AlertActionStyle::defaultStyle,
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("Call now"), AlertActionStyle::defaultStyle, "alert.callNow",
                                                    [self = weakRef(this)] {
                                                        if (auto* screen = self.get()) {
                                                            screen->callOstrelGlobalPhoneNumber();
                                                        }
                                                    }));
-    actions.push_back(AlertAction::actionWithTitle(ost_tr("No thanks"), AlertActionStyle::defaultStyle, [] {
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("No thanks"), AlertActionStyle::defaultStyle, "alert.noThanks", [] {
         auto* app = ost_appDelegate();
         auto* screens = ost_topScreens();
         if (app != nullptr && screens != nullptr) {
