@@ -52,7 +52,8 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
     std::optional<std::string> roomNumber = room ? room->roomNumber : std::nullopt;
 
     alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel, "alert.no"));
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Yes"), AlertActionStyle::defaultStyle, "alert.yes",
+    alert->addAction(AlertAction::actionWithTitle(
+        ost_tr("Yes"), AlertActionStyle::defaultStyle, "alert.yes",
         [this, reservation, roomNumber, presenter = presentingViewController.weakRef()] {
             if (auto* screen = presenter.get()) {
                 sendCheckIn(reservation, roomNumber, *screen);

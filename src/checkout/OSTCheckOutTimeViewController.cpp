@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "OSTCheckOutShowMoreTimesViewController.h"
-#include "model/OSTTimeOfDay.h"
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
+#include "model/OSTTimeOfDay.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "ui/NavigationController.h"

@@ -139,10 +139,11 @@ void OSTLuggageAssistanceTableViewController::requestNowTapped() {
     std::string prefixed = prefixTimestampToSpecialInstructions(typed);
     auto alert = AlertController::alertControllerWithTitle(
         ost_tr("Please confirm your request for luggage assistance."), "", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, "alert.cancel"));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, "alert.cancel"));
     auto self = weakRef(this);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle, "alert.confirm",
-                                                  [self, typed, prefixed] {
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
+                                                  "alert.confirm", [self, typed, prefixed] {
                                                       if (auto* screen = self.get()) {
                                                           screen->sendRequest(typed, prefixed);
                                                       }
@@ -227,12 +228,13 @@ void OSTLuggageAssistanceTableViewController::confirmUserWantsToCancel() {
         AlertControllerStyle::alert);
     alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel, "alert.no"));
     auto self = weakRef(this);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Yes"), AlertActionStyle::defaultStyle, "alert.yes", [self] {
-        auto* screen = self.get();
-        if (screen != nullptr && screen->checkoutStep_ && screen->checkoutStep_->onCancelled) {
-            screen->checkoutStep_->onCancelled();
-        }
-    }));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Yes"), AlertActionStyle::defaultStyle, "alert.yes", [self] {
+            auto* screen = self.get();
+            if (screen != nullptr && screen->checkoutStep_ && screen->checkoutStep_->onCancelled) {
+                screen->checkoutStep_->onCancelled();
+            }
+        }));
     present(std::move(alert), true);
 }
 

@@ -8,7 +8,8 @@ namespace ost {
 
 icu::Locale ost_deviceLocale() {
     AppContext* context = AppContext::currentOrNull();
-    return context != nullptr ? icu::Locale(context->deviceSettings().localeId().c_str()) : icu::Locale("en_US");
+    return context != nullptr ? icu::Locale(context->deviceSettings().localeId().c_str())
+                              : icu::Locale("en_US");
 }
 
 bool ost_usesEnglishPatterns() {

@@ -229,7 +229,8 @@ std::string ost_shortTimeDisplayString(Date date) {
 
 std::string ost_stayDatesString(Date checkIn, Date checkOut) {
     if (ost_usesEnglishPatterns()) {
-        return ost_dayOfWeekMonthDayYearString(checkIn) + " \u2013 " + ost_dayOfWeekMonthDayYearString(checkOut);
+        return ost_dayOfWeekMonthDayYearString(checkIn) + " \u2013 " +
+               ost_dayOfWeekMonthDayYearString(checkOut);
     }
     // The locale's own form of a range: what the two dates share is written once ("Do., 5. – Sa.,
     // 7. März 2015").
@@ -237,7 +238,8 @@ std::string ost_stayDatesString(Date checkIn, Date checkOut) {
     std::unique_ptr<icu::DateIntervalFormat> formatter(
         icu::DateIntervalFormat::createInstance(icu::UnicodeString("yMMMEd"), deviceLocale(), status));
     if (U_FAILURE(status)) {
-        return ost_dayOfWeekMonthDayYearString(checkIn) + " \u2013 " + ost_dayOfWeekMonthDayYearString(checkOut);
+        return ost_dayOfWeekMonthDayYearString(checkIn) + " \u2013 " +
+               ost_dayOfWeekMonthDayYearString(checkOut);
     }
     formatter->adoptTimeZone(deviceTimeZone().release());
     icu::DateInterval interval(toUDate(checkIn), toUDate(checkOut));

@@ -24,9 +24,9 @@ std::optional<Date> ost_fromStringToDateTimeTransformer(std::string_view text);
 std::optional<Date> ost_dateFromStringInLocalTime(std::string_view text);
 
 // Printing.
-std::string ost_dayString(Date date);                        // "EEEE" [EEEE]: Thursday
-std::string ost_monthDayYearString(Date date);               // "MMM dd, yyyy" [yMMMd], upper-cased: MAR 05, 2015
-std::string ost_dayOfWeekMonthDayYearString(Date date);      // "EEE, MMM dd, yyyy" [yMMMEd]: Thu, Mar 05, 2015
+std::string ost_dayString(Date date);                    // "EEEE" [EEEE]: Thursday
+std::string ost_monthDayYearString(Date date);           // "MMM dd, yyyy" [yMMMd], upper-cased: MAR 05, 2015
+std::string ost_dayOfWeekMonthDayYearString(Date date);  // "EEE, MMM dd, yyyy" [yMMMEd]: Thu, Mar 05, 2015
 std::string ost_fullDayOfWeekMonthDayYearString(Date date);  // "EEEE, MMM dd, yyyy" [yMMMMEEEEd]
 std::string ost_shortTimeDescription(Date date);             // "h:mm a", lower-cased [jmm]: 3:05 pm
 // The same for texts the guest reads: the time and its day period joined by a no-break space, so a

@@ -27,7 +27,8 @@ std::string englishPrice(std::string number) {
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(ost_deviceLocale(), status);
     if (U_SUCCESS(status)) {
-        std::string separator = utf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+        std::string separator =
+            utf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
         if (auto dot = number.find('.'); dot != std::string::npos) {
             number.replace(dot, 1, separator);
         }

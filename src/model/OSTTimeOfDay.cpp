@@ -54,7 +54,7 @@ std::optional<int> number(std::string_view digits) {
 // The clock time of an hour and minutes read from the text, on the 12-hour clock when AM or PM was
 // given; none when either is missing or out of range.
 std::optional<OSTTimeOfDay> validated(std::optional<int> hour, std::optional<int> minutes,
-                                              std::optional<bool> afternoon) {
+                                      std::optional<bool> afternoon) {
     if (!hour || !minutes || *minutes > 59) {
         return std::nullopt;
     }

@@ -13,8 +13,9 @@ namespace {
 
 std::string details(Date date, const std::optional<std::string>& time) {
     std::string stored = time.value_or("");
-    return fmt::format("{}\n{}\n{}", ost_dayString(date), ost_monthDayYearString(date),
-                       ost_timeOfDayDisplayString(stored).value_or(OSTProperty::formattedStringForTime(stored)));
+    return fmt::format(
+        "{}\n{}\n{}", ost_dayString(date), ost_monthDayYearString(date),
+        ost_timeOfDayDisplayString(stored).value_or(OSTProperty::formattedStringForTime(stored)));
 }
 
 UiElement block(std::string caption, std::string id, std::string text) {

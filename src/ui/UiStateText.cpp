@@ -397,7 +397,8 @@ void Writer::alert(const AlertState& alert, int indent) {
     }
     for (std::size_t i = 0; i < alert.actions.size(); ++i) {
         const AlertActionState& action = alert.actions[i];
-        std::string named = action.id.empty() ? inQuotes(action.title) : action.id + " " + inQuotes(action.title);
+        std::string named =
+            action.id.empty() ? inQuotes(action.title) : action.id + " " + inQuotes(action.title);
         line(indent + 1, fmt::format("{}. {} {}", i + 1, named, actionStyleName(action.style)));
     }
 }

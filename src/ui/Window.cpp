@@ -332,7 +332,8 @@ UiEventResult Window::chooseAlertAction(const UiEvent& event) {
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < actions.size() && !chosen; ++i) {
         bool byIndex = event.target.empty() && static_cast<int>(i) == event.index;
-        bool byName = !event.target.empty() && (actions[i].id == event.target || actions[i].title == event.target);
+        bool byName =
+            !event.target.empty() && (actions[i].id == event.target || actions[i].title == event.target);
         if (byIndex || byName) {
             chosen = i;
         }

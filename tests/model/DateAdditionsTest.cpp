@@ -79,8 +79,8 @@ TEST_F(DateAdditionsTest, ShownTimesKeepTheirDayPeriodOnTheirLine) {
         const char* sent;
         const char* shown;
     };
-    for (const Case& c : {Case{"en_US", "3:05 pm", "3:05\u00A0pm"},
-                          Case{"ar_AE", "3:05 \u0645", "3:05\u00A0\u0645"}}) {
+    for (const Case& c :
+         {Case{"en_US", "3:05 pm", "3:05\u00A0pm"}, Case{"ar_AE", "3:05 \u0645", "3:05\u00A0\u0645"}}) {
         context.context().deviceSettings().setLocaleId(c.locale);
         EXPECT_EQ(ost_shortTimeDescription(march5At(15, 5)), c.sent) << c.locale;
         EXPECT_EQ(ost_shortTimeDisplayString(march5At(15, 5)), c.shown) << c.locale;

@@ -24,12 +24,12 @@ struct LocaleFormatsCase {
     const char* fullDate;       // the room charges' day headers
     const char* listDate;       // the reservation list, in capitals
     const char* weekday;
-    const char* time;           // kept on one line
-    const char* stayDates;      // My Stay's range of nights
-    const char* hotelTime;      // the hotel's "03:00 PM" in the reservation list; none: shown as stored
-    const char* credit;         // -1500 cents
-    const char* total;          // 123450 cents
-    const char* points;         // 48250
+    const char* time;       // kept on one line
+    const char* stayDates;  // My Stay's range of nights
+    const char* hotelTime;  // the hotel's "03:00 PM" in the reservation list; none: shown as stored
+    const char* credit;     // -1500 cents
+    const char* total;      // 123450 cents
+    const char* points;     // 48250
 };
 
 void PrintTo(const LocaleFormatsCase& c, std::ostream* os) {
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleFormatsCase{"es_ES", "jue, 5 mar 2015", "jueves, 5 de marzo de 2015", "5 MAR 2015", "jueves",
                           "15:05", "jue, 5 mar\u2009\u2013\u2009sáb, 7 mar 2015", "15:00", "-15,00\u00A0US$",
                           "1234,50\u00A0US$", "48.250"},
-        LocaleFormatsCase{"ja_JP", "2015年3月5日(木)", "2015年3月5日木曜日", "2015年3月5日", "木曜日", "15:05",
-                          "2015年3月5日(木)～7日(土)", "15:00", "-$15.00", "$1,234.50", "48,250"},
+        LocaleFormatsCase{"ja_JP", "2015年3月5日(木)", "2015年3月5日木曜日", "2015年3月5日", "木曜日",
+                          "15:05", "2015年3月5日(木)～7日(土)", "15:00", "-$15.00", "$1,234.50", "48,250"},
         LocaleFormatsCase{"ar_AE", "الخميس، 5 مارس 2015", "الخميس، 5 مارس 2015", "5 مارس 2015", "الخميس",
                           "3:05\u00A0م", "الخميس، 5 – السبت، 7 مارس، 2015", "3:00\u00A0م",
                           "\u200F\u200E-15.00\u00A0US$", "\u200F1,234.50\u00A0US$", "48,250"}),

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "model/OSTTimeOfDay.h"
 #include "checkout/OSTCheckOutTimeViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTTimeOfDay.h"
 #include "support/TestContext.h"
 
 namespace ost::test {
