@@ -68,7 +68,11 @@ void AppTest::goOffline() {
     OSTHTTPSessionManager::sharedManager();  // watching the network from now on
     reachability().setStatus(ReachabilityStatus::notReachable);
     drainQueues();
-    for (int answered = 0; answered < 3 && snapshot().alertOnTop() != nullptr; ++answered) {
+    for (int answered = 0; answered < 3; ++answered) {
+        UiState state = snapshot();
+        if (state.alertOnTop() == nullptr) {
+            break;
+        }
         dispatch(UiEvent::chooseAlertAction("alert.ok"));
         drainQueues();
     }
