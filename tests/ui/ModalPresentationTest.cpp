@@ -109,16 +109,16 @@ TEST_F(ModalPresentationTest, AnAlertActionIsChosenByItsIdOrItsTitle) {
         const char* target;
         const char* chosen;  // none: nothing chosen
     };
-    for (const Case& c : {Case{"alert.changeTime", "change"}, Case{"alert.confirm", "confirm"},
-                          Case{"Bestätigen", "confirm"}, Case{"alert.Confirm", nullptr},
-                          Case{"alert.request", nullptr}}) {
+    for (const Case& c :
+         {Case{"alert.changeTime", "change"}, Case{"alert.confirm", "confirm"}, Case{"Bestätigen", "confirm"},
+          Case{"alert.Confirm", nullptr}, Case{"alert.request", nullptr}}) {
         SCOPED_TRACE(c.target);
         auto alert = AlertController::alertControllerWithTitle("Sie reisen um 11:30 ab", "",
                                                                AlertControllerStyle::alert);
-        alert->addAction(AlertAction::actionWithTitle("Zeit ändern", AlertActionStyle::cancel, "alert.changeTime",
-                                                      [&] { journal.add("change"); }));
-        alert->addAction(AlertAction::actionWithTitle("Bestätigen", AlertActionStyle::defaultStyle, "alert.confirm",
-                                                      [&] { journal.add("confirm"); }));
+        alert->addAction(AlertAction::actionWithTitle("Zeit ändern", AlertActionStyle::cancel,
+                                                      "alert.changeTime", [&] { journal.add("change"); }));
+        alert->addAction(AlertAction::actionWithTitle("Bestätigen", AlertActionStyle::defaultStyle,
+                                                      "alert.confirm", [&] { journal.add("confirm"); }));
         rootScreen->present(std::move(alert), true);
         context.drainQueues();
         journal.take();

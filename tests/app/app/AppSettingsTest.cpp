@@ -236,7 +236,9 @@ TEST_P(FailedPreferenceChangeTest, FlipsTheSwitchBackKeepsThePreferenceAndSaysSo
     }
 
     ASSERT_EQ(flip(kNotificationSwitch, kCheckInCheckOutRow, false), UiEventResult::handled);
-    EXPECT_EQ(switchShown(kCheckInCheckOutRow, kNotificationSwitch), false) << "flipped while it is sent";
+    if (c.status >= 0) {  // offline nothing is sent: the refusal comes at once
+        EXPECT_EQ(switchShown(kCheckInCheckOutRow, kNotificationSwitch), false) << "flipped while it is sent";
+    }
     waitForHudToGo();
 
     EXPECT_EQ(switchShown(kCheckInCheckOutRow, kNotificationSwitch), true);
