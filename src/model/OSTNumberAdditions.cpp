@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/formattedvalue.h>
 #include <unicode/numberformatter.h>
 
 #include "LocaleFormats.h"
@@ -64,7 +65,18 @@ std::string ost_displayMoneyWithDecimalText(const std::string& decimal) {
                          .precision(icu::number::Precision::fixedFraction(2));
     auto formatted = formatter.formatDecimal(icu::StringPiece(decimal), status);
     icu::UnicodeString text = formatted.toString(status);
-    return U_SUCCESS(status) ? utf8(text) : englishPrice(decimal);
+    if (U_FAILURE(status)) {
+        return englishPrice(decimal);
+    }
+    // In a language written right to left a symbol of letters and a sign ("US$") would be pulled
+    // apart on screen ("$US"): a left-to-right mark after it keeps the sign with its letters.
+    icu::Locale locale = ost_deviceLocale();
+    icu::ConstrainedFieldPosition symbol;
+    symbol.constrainField(UFIELD_CATEGORY_NUMBER, UNUM_CURRENCY_FIELD);
+    if (locale.isRightToLeft() && formatted.nextPosition(symbol, status) && U_SUCCESS(status)) {
+        text.insert(symbol.getLimit(), static_cast<char16_t>(0x200E));
+    }
+    return utf8(text);
 }
 
 }  // namespace ost

@@ -27,7 +27,7 @@ struct LocaleFormatsCase {
     const char* time;       // kept on one line
     const char* stayDates;  // My Stay's range of nights
     const char* hotelTime;  // the hotel's "03:00 PM" in the reservation list; none: shown as stored
-    const char* credit;     // -1500 cents
+    const char* credit;     // -1500 cents; in Arabic a mark after "US$" keeps its sign with its letters
     const char* total;      // 123450 cents
     const char* points;     // 48250
 };
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "15:05", "2015年3月5日(木)～7日(土)", "15:00", "-$15.00", "$1,234.50", "48,250"},
         LocaleFormatsCase{"ar_AE", "الخميس، 5 مارس 2015", "الخميس، 5 مارس 2015", "5 مارس 2015", "الخميس",
                           "3:05\u00A0م", "الخميس، 5 – السبت، 7 مارس، 2015", "3:00\u00A0م",
-                          "\u200F\u200E-15.00\u00A0US$", "\u200F1,234.50\u00A0US$", "48,250"}),
+                          "\u200F\u200E-15.00\u00A0US$\u200E", "\u200F1,234.50\u00A0US$\u200E", "48,250"}),
     [](const auto& test) { return std::string(test.param.localeId); });
 
 }  // namespace
