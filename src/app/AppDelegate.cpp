@@ -5,6 +5,7 @@
 #include "OSTLoadingViewController.h"
 #include "OSTMenuTableViewController.h"
 #include "WindowReportingUrlOpener.h"
+#include "export/OSTStayCalendarKeeper.h"
 #include "core/OSTAnalytics.h"
 #include "core/OSTAppStateManager.h"
 #include "platform/AppContext.h"
@@ -95,6 +96,7 @@ void AppDelegate::applicationDidBecomeActive() {
     OSTBeaconManager::shared().startRangingForBeacons();
     OSTNotificationManager::shared().startListeningForNotifications();
     OSTAppFlowManager::shared().startListeningForReservationsAndPropertiesPersistedNotification();
+    OSTStayCalendarKeeper::shared().startListeningForNotifications();
     handleSessionIdValidation();
     NotificationCenter::shared().post(OST_APPLICATION_DID_BECOME_ACTIVE_NOTIFICATION, this);
 }

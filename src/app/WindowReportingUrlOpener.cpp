@@ -43,6 +43,10 @@ std::string WindowReportingUrlOpener::messageForUnopenedAddress(const std::strin
         return ost_tr("E-mail is not available on this device. The address is {address}.",
                       fmt::arg("address", rest));
     }
+    if (scheme == "file") {
+        return ost_tr("This device could not open the file. It is saved as {path}.",
+                      fmt::arg("path", "/" + rest));
+    }
     if (scheme == "app-settings") {
         return ost_tr("This device has no settings page for the app.");
     }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "OSTCheckOutShowMoreTimesViewController.h"
-#include "OSTCheckOutTimeOfDay.h"
+#include "model/OSTCheckOutTimeOfDay.h"
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"

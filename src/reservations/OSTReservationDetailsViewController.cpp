@@ -6,6 +6,7 @@
 
 #include "OSTReservationDetailsTableViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayExportAction.h"
 #include "model/OSTLocalization.h"
 #include "service/OSTWebService.h"
 #include "ui/OSTServiceCall.h"
@@ -59,6 +60,10 @@ void OSTReservationDetailsViewController::fetchMemberTier() {
         call.onFailure([](OSTReservationDetailsViewController&, const OSTServiceError&, bool) {}));
 }
 
+void OSTReservationDetailsViewController::tap(const EventTarget& target) {
+    OSTStayExportAction::handleTap(target.id, *this, reservation_, property_);
+}
+
 UiElement OSTReservationDetailsViewController::body() {
     Label name{nameText_};
     name.color = ost_whiteColor();
@@ -70,6 +75,7 @@ UiElement OSTReservationDetailsViewController::body() {
     std::vector<UiElement> header;
     header.push_back(UiElement("nameLabel", name));
     header.push_back(UiElement("detailsLabel", details));
+    header.push_back(OSTStayExportAction::buttons());
     // The dark band keeps the white texts and the clear bar's items legible over any picture. Dark
     // enough that the picture's bright spots (the moon of the hotel picture) do not show through its
     // blur as pale blocks cut off by the list below.

@@ -7,6 +7,7 @@
 #include "checkout/OSTCheckOutTableViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayExportAction.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
 #include "reservations/OSTReservationDetailsViewController.h"
@@ -112,6 +113,7 @@ UiElement OSTMyStayViewController::body() {
     panelLook.systemCornerRadius = true;
     std::vector<UiElement> panelContent = stayNameAndDates();
     panelContent.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
+    panelContent.push_back(OSTStayExportAction::buttons());
 
     std::vector<UiElement> content;
     content.push_back(UiElement("backgroundImageView",
@@ -126,7 +128,10 @@ UiElement OSTMyStayViewController::body() {
 void OSTMyStayViewController::tap(const EventTarget& target) {
     if (target == kReservationDetailsButtonId) {
         reservationDetailsButtonTapped();
+        return;
     }
+    const auto& state = OSTAppStateManager::shared();
+    OSTStayExportAction::handleTap(target.id, *this, state.currentReservation(), state.currentProperty());
 }
 
 void OSTMyStayViewController::checkInTapped() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "checkout/OSTCheckOutTimeOfDay.h"
+#include "model/OSTCheckOutTimeOfDay.h"
 #include "checkout/OSTCheckOutTimeViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
 #include "model/OSTDateAdditions.h"

@@ -5,7 +5,7 @@
 
 namespace ost {
 
-// A hotel's standard check-out time of day, read from the text the service sends for it. The
+// A hotel's standard check-out (or check-in) time of day, read from the text the service sends. The
 // service has sent "11:00 AM", "11:00", "9:30", "1100", "11.00" and "11h00" over the years; each is
 // read as the clock time it names, and a text that names none gives nothing rather than a guessed time.
 struct OSTCheckOutTimeOfDay {
