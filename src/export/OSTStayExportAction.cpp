@@ -31,11 +31,15 @@ void tellExportFailed(ViewController& screen) {
 
 }  // namespace
 
-UiElement OSTStayExportAction::buttons() {
-    std::vector<UiElement> row;
-    row.emplace_back(std::string(kAddToCalendarButtonId), Button{ost_tr(kAddToCalendarTitle)});
-    row.emplace_back(std::string(kShareButtonId), Button{ost_tr(kShareTitle)});
+UiElement OSTStayExportAction::buttons(ButtonStyle style, std::vector<UiElement> leading) {
+    std::vector<UiElement> row = std::move(leading);
+    row.emplace_back(std::string(kAddToCalendarButtonId), Button{ost_tr(kAddToCalendarTitle), {}, style});
+    row.emplace_back(std::string(kShareButtonId), Button{ost_tr(kShareTitle), {}, style});
     return hstack(std::move(row));
+}
+
+UiElement OSTStayExportAction::calendarButton(std::string title) {
+    return UiElement(std::string(kAddToCalendarButtonId), Button{std::move(title)});
 }
 
 bool OSTStayExportAction::handleTap(std::string_view target, ViewController& screen,

@@ -10,6 +10,7 @@
 #include "model/OSTLocalization.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
+#include "ui/ButtonStyle.h"
 #include "ui/UiElement.h"
 
 namespace ost {
@@ -32,8 +33,10 @@ class OSTStayExportAction {
         std::optional<std::filesystem::path> jsonLdFile;
     };
 
-    // The two buttons, side by side, for a screen's body.
-    static UiElement buttons();
+    // The two buttons, side by side, for a screen's body, after any `leading` elements of that row.
+    static UiElement buttons(ButtonStyle style = ButtonStyle::plain, std::vector<UiElement> leading = {});
+    // The calendar button alone, under a screen's own caption.
+    static UiElement calendarButton(std::string title);
     // True when `target` was one of them and the action ran.
     static bool handleTap(std::string_view target, ViewController& screen,
                           const std::optional<OSTReservation>& reservation,

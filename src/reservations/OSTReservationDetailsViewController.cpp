@@ -75,7 +75,8 @@ UiElement OSTReservationDetailsViewController::body() {
     std::vector<UiElement> header;
     header.push_back(UiElement("nameLabel", name));
     header.push_back(UiElement("detailsLabel", details));
-    header.push_back(OSTStayExportAction::buttons());
+    // Framed white buttons: the band's tint is too dark for plain tinted titles.
+    header.push_back(OSTStayExportAction::buttons(ButtonStyle::blueFontAndWhiteBackground));
     // The dark band keeps the white texts and the clear bar's items legible over any picture. Dark
     // enough that the picture's bright spots (the moon of the hotel picture) do not show through its
     // blur as pale blocks cut off by the list below.

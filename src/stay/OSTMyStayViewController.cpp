@@ -24,6 +24,7 @@ constexpr std::string_view kDetailsButtonTitle = ost_catalogued("Reservation Det
 constexpr std::string_view kDetailsButtonImage = "SmallArrow-Right";
 constexpr std::string_view kHotelNameLabelId = "stayHotelNameLabel";
 constexpr std::string_view kStayDatesLabelId = "stayDatesLabel";
+constexpr std::string_view kCalendarButtonTitle = ost_catalogued("Calendar");
 
 // The hotel and the nights of the stay, so the hub says whose stay it opens.
 std::vector<UiElement> stayNameAndDates() {
@@ -112,8 +113,12 @@ UiElement OSTMyStayViewController::body() {
     Decoration panelLook;
     panelLook.systemCornerRadius = true;
     std::vector<UiElement> panelContent = stayNameAndDates();
-    panelContent.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
-    panelContent.push_back(OSTStayExportAction::buttons());
+    // The calendar beside the details button: a row more would push the grid's last tiles off the
+    // screen. Sharing is on the details screen, one tap away.
+    std::vector<UiElement> actions;
+    actions.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
+    actions.push_back(OSTStayExportAction::calendarButton(ost_tr(kCalendarButtonTitle)));
+    panelContent.push_back(hstack(std::move(actions)));
 
     std::vector<UiElement> content;
     content.push_back(UiElement("backgroundImageView",
