@@ -24,7 +24,8 @@ void addShareCommand(CommandTable& table) {
                   }
                   std::string output = shared->text + "\n" + shared->jsonLd;
                   for (const auto& file : {shared->calendarFile, shared->jsonLdFile}) {
-                      output += file ? fmt::format("saved {}\n", file->string()) : "error: a file could not be saved\n";
+                      output += file ? fmt::format("saved {}\n", file->string())
+                                     : "error: a file could not be saved\n";
                   }
                   return CommandResult::text(output);
               });

@@ -15,7 +15,8 @@ DesktopFileUrlOpener::DesktopFileUrlOpener(std::shared_ptr<UrlOpener> addresses,
     : addresses_(std::move(addresses)), launch_(launch) {}
 
 bool DesktopFileUrlOpener::isFileAddress(const std::string& url) {
-    return QUrl(QString::fromStdString(url)).scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) == 0;
+    return QUrl(QString::fromStdString(url)).scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) ==
+           0;
 }
 
 // Only what the app itself saved: a regular file directly in the downloads folder, of the two

@@ -33,7 +33,8 @@ std::string WindowReportingUrlOpener::messageForUnopenedAddress(const std::strin
     rest = rest.substr(0, rest.find_first_of("?#"));
     // What the guest needs to do it some other way: the number or address itself.
     if (scheme == "tel" || scheme == "telprompt") {
-        return ost_tr("Calling is not available on this device. The number is {number}.", fmt::arg("number", rest));
+        return ost_tr("Calling is not available on this device. The number is {number}.",
+                      fmt::arg("number", rest));
     }
     if (scheme == "sms") {
         return ost_tr("Text messages are not available on this device. The number is {number}.",

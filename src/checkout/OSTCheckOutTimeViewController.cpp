@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "OSTCheckOutShowMoreTimesViewController.h"
-#include "model/OSTCheckOutTimeOfDay.h"
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTCheckOutTimeOfDay.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
 #include "platform/AppContext.h"

@@ -20,7 +20,8 @@ nlohmann::json lodgingBusiness(const OSTStayExportDetails& details) {
         hotel["telephone"] = *details.telephone;
     }
     if (details.latitude && details.longitude) {
-        hotel["geo"] = {{"@type", "GeoCoordinates"}, {"latitude", *details.latitude}, {"longitude", *details.longitude}};
+        hotel["geo"] = {
+            {"@type", "GeoCoordinates"}, {"latitude", *details.latitude}, {"longitude", *details.longitude}};
     }
     return hotel;
 }
@@ -31,10 +32,17 @@ std::string escapedForMarkup(const std::string& json) {
     escaped.reserve(json.size());
     for (char c : json) {
         switch (c) {
-            case '<': escaped += "\\u003c"; break;
-            case '>': escaped += "\\u003e"; break;
-            case '&': escaped += "\\u0026"; break;
-            default: escaped += c;
+            case '<':
+                escaped += "\\u003c";
+                break;
+            case '>':
+                escaped += "\\u003e";
+                break;
+            case '&':
+                escaped += "\\u0026";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
@@ -61,8 +69,8 @@ std::string OSTLodgingReservationJSON::jsonLdForStay(const OSTStayExportDetails&
         {"@context", "https://schema.org"},
         {"@type", "LodgingReservation"},
         {"reservationNumber", details.confirmationNumber},
-        {"reservationStatus",
-         details.cancelled ? "https://schema.org/ReservationCancelled" : "https://schema.org/ReservationConfirmed"},
+        {"reservationStatus", details.cancelled ? "https://schema.org/ReservationCancelled"
+                                                : "https://schema.org/ReservationConfirmed"},
         {"underName", {{"@type", "Person"}, {"name", details.guestName}}},
         {"reservationFor", lodgingBusiness(details)},
         {"checkinTime", dateTimeText(details, details.checkIn)},

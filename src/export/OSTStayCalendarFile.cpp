@@ -71,7 +71,8 @@ Component vtimezoneFor(const OSTStayExportDetails& details) {
 }
 
 std::string descriptionOf(const OSTStayExportDetails& details) {
-    std::string text = ost_tr("Confirmation number: {number}", fmt::arg("number", details.confirmationNumber));
+    std::string text =
+        ost_tr("Confirmation number: {number}", fmt::arg("number", details.confirmationNumber));
     if (details.telephone) {
         text += "\n" + ost_tr("Hotel phone: {phone}", fmt::arg("phone", *details.telephone));
     }
@@ -86,9 +87,8 @@ Component reminderFor(const OSTStayExportDetails& details) {
     Component alarm(icalcomponent_new_valarm());
     icalcomponent_add_property(alarm.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
     icalcomponent_add_property(
-        alarm.get(),
-        icalproperty_new_description(
-            ost_tr("Arriving tomorrow: {hotel}", fmt::arg("hotel", details.hotelName)).c_str()));
+        alarm.get(), icalproperty_new_description(
+                         ost_tr("Arriving tomorrow: {hotel}", fmt::arg("hotel", details.hotelName)).c_str()));
     // From the start of the event back to six in the evening of the day before.
     int minutesAfterMidnight =
         details.checkIn.time ? details.checkIn.time->hour * 60 + details.checkIn.time->minutes : 0;
@@ -106,8 +106,9 @@ std::string OSTStayCalendarFile::icsForStay(const OSTStayExportDetails& details,
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Ostrel//My Stay//EN"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalcomponent_add_property(calendar.get(),
-                               icalproperty_new_method(details.cancelled ? ICAL_METHOD_CANCEL : ICAL_METHOD_PUBLISH));
+    icalcomponent_add_property(
+        calendar.get(),
+        icalproperty_new_method(details.cancelled ? ICAL_METHOD_CANCEL : ICAL_METHOD_PUBLISH));
     if (details.timeZone && details.checkIn.year != 0 && (details.checkIn.time || details.checkOut.time)) {
         if (Component zone = vtimezoneFor(details)) {
             icalcomponent_add_component(calendar.get(), zone.release());
@@ -138,7 +139,8 @@ std::string OSTStayCalendarFile::icsForStay(const OSTStayExportDetails& details,
     }
     icalcomponent_add_property(event.get(), icalproperty_new_description(descriptionOf(details).c_str()));
     icalcomponent_add_property(
-        event.get(), icalproperty_new_status(details.cancelled ? ICAL_STATUS_CANCELLED : ICAL_STATUS_CONFIRMED));
+        event.get(),
+        icalproperty_new_status(details.cancelled ? ICAL_STATUS_CANCELLED : ICAL_STATUS_CONFIRMED));
     icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (!details.cancelled) {
         icalcomponent_add_component(event.get(), reminderFor(details).release());

@@ -26,8 +26,8 @@ void OSTStayCalendarKeeper::startListeningForNotifications() {
     NotificationCenter& center = NotificationCenter::shared();
     center.removeObserver(static_cast<const void*>(this));
     center.addObserver(
-        OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, [this](const Notification&) { offerCancellations(); },
-        this);
+        OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION,
+        [this](const Notification&) { offerCancellations(); }, this);
 }
 
 bool OSTStayCalendarKeeper::isOver(const OSTReservation& reservation) {
@@ -85,13 +85,12 @@ void OSTStayCalendarKeeper::offerCancellations() {
             auto self = front->weakRef();
             std::vector<AlertAction> actions;
             actions.push_back(AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel));
-            actions.push_back(AlertAction::actionWithTitle(ost_tr("Remove"), AlertActionStyle::defaultStyle,
-                                                           [self, details] {
-                                                               if (ViewController* screen = self.get()) {
-                                                                   OSTStayExportAction::saveAndOfferCalendarFile(
-                                                                       *screen, details);
-                                                               }
-                                                           }));
+            actions.push_back(AlertAction::actionWithTitle(
+                ost_tr("Remove"), AlertActionStyle::defaultStyle, [self, details] {
+                    if (ViewController* screen = self.get()) {
+                        OSTStayExportAction::saveAndOfferCalendarFile(*screen, details);
+                    }
+                }));
             ost_presentAlert(*front, ost_tr("Remove from Calendar"),
                              ost_tr("Your stay at {hotel} is over. Remove it from your calendar?",
                                     fmt::arg("hotel", details.hotelName)),

@@ -55,7 +55,8 @@ std::map<std::string, OSTStayCalendarEntry> OSTStayCalendarRecords::allEntries()
 
 void OSTStayCalendarRecords::save(const std::string& uid, const OSTStayCalendarEntry& entry) {
     nlohmann::json entries = stored();
-    nlohmann::json value = {{"added", entry.added}, {"sequence", entry.sequence}, {"hotelName", entry.hotelName}};
+    nlohmann::json value = {
+        {"added", entry.added}, {"sequence", entry.sequence}, {"hotelName", entry.hotelName}};
     if (entry.bookings.checkOutTime) {
         value["checkOutTime"] = entry.bookings.checkOutTime->secondsSince1970;
     }

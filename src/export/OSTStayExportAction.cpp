@@ -62,7 +62,8 @@ bool OSTStayExportAction::handleTap(std::string_view target, ViewController& scr
 
 std::optional<OSTStayExportDetails> OSTStayExportAction::detailsFor(const OSTReservation& reservation,
                                                                     const OSTProperty& property) {
-    OSTStayCalendarEntry entry = OSTStayCalendarRecords::entryFor(OSTStayExportDetails::uidForReservation(reservation));
+    OSTStayCalendarEntry entry =
+        OSTStayCalendarRecords::entryFor(OSTStayExportDetails::uidForReservation(reservation));
     auto details = OSTStayExportDetails::forStay(reservation, property, entry.bookings);
     if (details) {
         details->sequence = entry.sequence;
@@ -70,7 +71,8 @@ std::optional<OSTStayExportDetails> OSTStayExportAction::detailsFor(const OSTRes
     return details;
 }
 
-bool OSTStayExportAction::saveAndOfferCalendarFile(ViewController& screen, const OSTStayExportDetails& details) {
+bool OSTStayExportAction::saveAndOfferCalendarFile(ViewController& screen,
+                                                   const OSTStayExportDetails& details) {
     std::string ics = OSTStayCalendarFile::icsForStay(details, AppContext::current().clock().now());
     auto path = OSTStayExportFiles::save(OSTStayExportFiles::baseNameFor(details) + ".ics", ics);
     if (!path) {
@@ -133,8 +135,8 @@ void OSTStayExportAction::share(ViewController& screen, const OSTReservation& re
                               fmt::arg("path", shared->jsonLdFile->string())));
 }
 
-void OSTStayExportAction::noteBookings(const OSTReservation& reservation,
-                                       const OSTProperty& property, const OSTStayBookings& bookings) {
+void OSTStayExportAction::noteBookings(const OSTReservation& reservation, const OSTProperty& property,
+                                       const OSTStayBookings& bookings) {
     std::string uid = OSTStayExportDetails::uidForReservation(reservation);
     OSTStayCalendarEntry entry = OSTStayCalendarRecords::entryFor(uid);
     OSTStayBookings merged = entry.bookings;

@@ -55,8 +55,8 @@ class OSTStayExportAction {
 
     // A booking changed the stay: it is remembered for later exports, and when the guest had added the
     // stay to a calendar, the event's sequence goes up and the update is offered over the front screen.
-    static void noteBookings(const OSTReservation& reservation,
-                             const OSTProperty& property, const OSTStayBookings& bookings);
+    static void noteBookings(const OSTReservation& reservation, const OSTProperty& property,
+                             const OSTStayBookings& bookings);
 
     // Writes the calendar file and opens it through the URL opener; where nothing opens it, tells the
     // guest where it is saved. False when it could not be written.

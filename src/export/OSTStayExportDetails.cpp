@@ -97,7 +97,8 @@ OSTHotelWallTime wallTimeOf(Date instant, const std::string& zoneId) {
     wall.year = calendar->get(UCAL_YEAR, status);
     wall.month = calendar->get(UCAL_MONTH, status) + 1;
     wall.day = calendar->get(UCAL_DATE, status);
-    wall.time = OSTCheckOutTimeOfDay{calendar->get(UCAL_HOUR_OF_DAY, status), calendar->get(UCAL_MINUTE, status)};
+    wall.time =
+        OSTCheckOutTimeOfDay{calendar->get(UCAL_HOUR_OF_DAY, status), calendar->get(UCAL_MINUTE, status)};
     return wall;
 }
 
@@ -210,7 +211,8 @@ std::optional<int> OSTStayExportDetails::utcOffsetSecondsAt(const OSTHotelWallTi
     if (!timeZone) {
         return std::nullopt;
     }
-    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZone)));
+    std::unique_ptr<icu::TimeZone> zone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*timeZone)));
     int32_t raw = 0;
     int32_t daylight = 0;
     UErrorCode status = U_ZERO_ERROR;

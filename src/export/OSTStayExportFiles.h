@@ -16,7 +16,8 @@ class OSTStayExportFiles {
     // "Ostrel-stay-44172810", or "Ostrel-stay" without a usable confirmation number.
     static std::string baseNameFor(const OSTStayExportDetails& details);
     // The saved file, or none when it could not be written (logged).
-    static std::optional<std::filesystem::path> save(const std::string& fileName, const std::string& contents);
+    static std::optional<std::filesystem::path> save(const std::string& fileName,
+                                                     const std::string& contents);
     // "file:///home/guest/Downloads/Ostrel-stay-44172810.ics", every byte outside the path's own
     // characters percent-escaped.
     static std::string fileUrlFor(const std::filesystem::path& path);

@@ -113,13 +113,15 @@ void OSTDatabaseController::upgradeOlderStore() {
                 continue;
             }
             // A store the create script has just made has the column already.
-            auto present = integerOf(db, fmt::format("SELECT count(*) FROM pragma_table_info('{}') WHERE name = '{}'",
-                                                     added.table, added.column));
+            auto present =
+                integerOf(db, fmt::format("SELECT count(*) FROM pragma_table_info('{}') WHERE name = '{}'",
+                                          added.table, added.column));
             if (present && *present > 0) {
                 continue;
             }
-            SqliteStatus status = db.execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", quotedIdentifier(added.table),
-                                                         quotedIdentifier(added.column), added.type));
+            SqliteStatus status =
+                db.execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", quotedIdentifier(added.table),
+                                       quotedIdentifier(added.column), added.type));
             if (!status.ok()) {
                 OST_LOG("Error: Could not add {}.{}. Details: {}", added.table, added.column, status.message);
                 return false;

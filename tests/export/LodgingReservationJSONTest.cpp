@@ -27,9 +27,9 @@ std::set<std::string> keysOf(const json& object) {
 void expectLodgingReservationShape(const json& reservation) {
     EXPECT_EQ(reservation["@context"], "https://schema.org");
     EXPECT_EQ(reservation["@type"], "LodgingReservation");
-    EXPECT_EQ(keysOf(reservation), (std::set<std::string>{"@context", "@type", "reservationNumber",
-                                                          "reservationStatus", "underName", "reservationFor",
-                                                          "checkinTime", "checkoutTime"}));
+    EXPECT_EQ(keysOf(reservation),
+              (std::set<std::string>{"@context", "@type", "reservationNumber", "reservationStatus",
+                                     "underName", "reservationFor", "checkinTime", "checkoutTime"}));
     EXPECT_TRUE(reservation["reservationNumber"].is_string());
     EXPECT_EQ(reservation["underName"]["@type"], "Person");
     EXPECT_TRUE(reservation["underName"]["name"].is_string());
@@ -122,7 +122,10 @@ TEST_F(LodgingReservationJSONTest, TheShareTextNamesTheHotelDaysTimesAndNumber) 
 }
 
 TEST_F(LodgingReservationJSONTest, ControlCharactersLeaveAndNewlinesStay) {
-    EXPECT_EQ(ost_exportableText("a\r\nb\rc\x01\x7f" "d\xff" "e\u2028f"), "a\nb\ncd\uFFFDef");
+    EXPECT_EQ(ost_exportableText("a\r\nb\rc\x01\x7f"
+                                 "d\xff"
+                                 "e\u2028f"),
+              "a\nb\ncd\uFFFDef");
     EXPECT_EQ(ost_exportableText(std::string(600, 'x')).size(), 500u);
 }
 

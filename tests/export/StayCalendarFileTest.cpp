@@ -46,16 +46,16 @@ std::set<std::string> keysOf(const json& object) {
     return keys;
 }
 
-const std::set<std::string> kEventProperties{"UID",      "DTSTAMP",     "SEQUENCE", "DTSTART", "DTEND",
-                                             "SUMMARY",  "LOCATION",    "GEO",      "DESCRIPTION",
-                                             "STATUS",   "TRANSP",      "alarms",   "components"};
+const std::set<std::string> kEventProperties{"UID",     "DTSTAMP",  "SEQUENCE",  "DTSTART",     "DTEND",
+                                             "SUMMARY", "LOCATION", "GEO",       "DESCRIPTION", "STATUS",
+                                             "TRANSP",  "alarms",   "components"};
 
 class StayCalendarFileTest : public ::testing::Test {
   protected:
     TestContext context{"America/New_York"};
 
-    std::string ics(const OSTReservation& stay, const OSTProperty& hotel, const OSTStayBookings& bookings = {},
-                    bool cancelled = false, int sequence = 0) {
+    std::string ics(const OSTReservation& stay, const OSTProperty& hotel,
+                    const OSTStayBookings& bookings = {}, bool cancelled = false, int sequence = 0) {
         auto details = OSTStayExportDetails::forStay(stay, hotel, bookings);
         EXPECT_TRUE(details.has_value());
         details->cancelled = cancelled;
@@ -94,8 +94,9 @@ TEST_F(StayCalendarFileTest, AStayInTheHotelsZoneCarriesEveryFieldAndNothingElse
 }
 
 TEST_F(StayCalendarFileTest, WithoutAKnownZoneTheTimesFloat) {
-    for (std::optional<std::string> zone : {std::optional<std::string>(), std::optional<std::string>("Mars/Olympus"),
-                                            std::optional<std::string>("America/Los_Angeles\r\nX-INJECTED:1")}) {
+    for (std::optional<std::string> zone :
+         {std::optional<std::string>(), std::optional<std::string>("Mars/Olympus"),
+          std::optional<std::string>("America/Los_Angeles\r\nX-INJECTED:1")}) {
         OSTProperty hotel = exportedProperty();
         hotel.timeZone = zone;
         std::string text = ics(exportedReservation(), hotel);
@@ -132,9 +133,10 @@ TEST_F(StayCalendarFileTest, AHostileHotelNameStaysOneTextValue) {
     EXPECT_EQ(event.count("ATTACH"), 0u);
     EXPECT_EQ(event.count("GEO"), 0u);  // a latitude that is not a number is left out
     EXPECT_EQ(event["alarms"].size(), 1u);
-    EXPECT_EQ(event["alarms"][0]["DESCRIPTION"],
-              "Arriving tomorrow: The \"Grand\"; Hotel, Inc.\nATTACH:https://evil.example/x\nBEGIN:VALARM\\ " +
-                  arabic);
+    EXPECT_EQ(
+        event["alarms"][0]["DESCRIPTION"],
+        "Arriving tomorrow: The \"Grand\"; Hotel, Inc.\nATTACH:https://evil.example/x\nBEGIN:VALARM\\ " +
+            arabic);
 }
 
 // python3-icalendar 4.0 reads an escaped backslash before "n" as a line break, so this one is

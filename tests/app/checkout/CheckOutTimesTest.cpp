@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/OSTCheckOutTimeOfDay.h"
 #include "checkout/OSTCheckOutTimeViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
+#include "model/OSTCheckOutTimeOfDay.h"
 #include "model/OSTDateAdditions.h"
 #include "support/TestContext.h"
 

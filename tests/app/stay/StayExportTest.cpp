@@ -140,7 +140,9 @@ TEST_F(StayExportTest, AnAddedStayThatEndedIsCancelledOnceAndForgotten) {
         const char* name;
         bool listed;
         const char* status;
-    } cases[] = {{"checked out", true, "CHECKED_OUT"}, {"cancelled", true, "CANCELLED"}, {"no longer listed", false, ""}};
+    } cases[] = {{"checked out", true, "CHECKED_OUT"},
+                 {"cancelled", true, "CANCELLED"},
+                 {"no longer listed", false, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OSTStayCalendarEntry entry;
