@@ -74,11 +74,13 @@ std::string descriptionOf(const OSTStayExportDetails& details) {
     std::string text =
         ost_tr("Confirmation number: {number}", fmt::arg("number", details.confirmationNumber));
     if (details.telephone) {
-        text += "\n" + ost_tr("Hotel phone: {phone}", fmt::arg("phone", *details.telephone));
+        text += '\n';
+        text += ost_tr("Hotel phone: {phone}", fmt::arg("phone", *details.telephone));
     }
     if (details.taxiPickup && details.taxiPickup->time) {
-        text += "\n" + ost_tr("Taxi pick-up: {time}",
-                              fmt::arg("time", OSTStayShareText::whenText(details, *details.taxiPickup)));
+        text += '\n';
+        text += ost_tr("Taxi pick-up: {time}",
+                       fmt::arg("time", OSTStayShareText::whenText(details, *details.taxiPickup)));
     }
     return text;
 }

@@ -173,6 +173,18 @@ TEST_F(StayExportTest, AnAddedStayThatEndedIsCancelledOnceAndForgotten) {
     }
 }
 
+TEST_F(StayExportTest, NeitherFileCarriesTheSessionOrItsHeader) {
+    storeSession("5e55e55e-0000-4ab1-8c2d-7f3a9e1c0b42");
+    tapAndSettle("addToCalendarButton");
+    auto shared = OSTStayExportAction::exportForSharing(stay_, hotel_);
+    ASSERT_TRUE(shared && shared->calendarFile && shared->jsonLdFile);
+    for (const auto& file : {*shared->calendarFile, *shared->jsonLdFile}) {
+        std::string text = contentsOf(file);
+        EXPECT_EQ(text.find("5e55e55e"), std::string::npos) << file;
+        EXPECT_EQ(text.find("Authorization"), std::string::npos) << file;
+    }
+}
+
 TEST_F(StayExportTest, AStayStillRunningIsNotCancelled) {
     tapAndSettle("addToCalendarButton");
     OSTStayCalendarKeeper::shared().startListeningForNotifications();
