@@ -8,6 +8,7 @@
 
 #include "AppLifecycle.h"
 #include "CompactView.h"
+#include "ShareCommand.h"
 #include "UiCommands.h"
 #include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
@@ -81,6 +82,7 @@ void ConsoleSession::addSessionCommands() {
                       }
                       return CommandResult::failure(commands_.usageError("screen"));
                   });
+    addShareCommand(commands_);
     commands_.add("help", "[COMMAND]", "list the commands, or show one", [this](const CommandLine& command) {
         if (command.arguments.empty()) {
             return CommandResult::text("commands (ID[@S.R] names a control, in a table row S.R):\n" +

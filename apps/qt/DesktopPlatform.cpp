@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "DesktopClipboard.h"
+#include "DesktopFileUrlOpener.h"
 #include "DesktopLocalNotifications.h"
 #include "DesktopUrlOpener.h"
 #include "NetworkReachability.h"
@@ -31,7 +33,9 @@ DesktopPlatform::DesktopPlatform(AppContext& context, bool interactive, bool sec
     context.install<Reachability>(reachability_);
     context.install<LocationServices>(location_);
     context.install<LocalNotifications>(notifications_);
-    context.install<UrlOpener>(std::make_shared<DesktopUrlOpener>(interactive));
+    context.install<UrlOpener>(
+        std::make_shared<DesktopFileUrlOpener>(std::make_shared<DesktopUrlOpener>(interactive), interactive));
+    context.install<Clipboard>(std::make_shared<DesktopClipboard>(interactive));
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

@@ -27,7 +27,8 @@ struct WireKeys {
                                                                       "longitude",
                                                                       "valet_response_time_minutes",
                                                                       "luggage_response_time_minutes",
-                                                                      "check_out_time_increment_minutes"});
+                                                                      "check_out_time_increment_minutes",
+                                                                      "time_zone"});
     static constexpr auto features = std::to_array<std::string_view>(
         {"item_request_enabled", "order_meal_enabled", "transportation_enabled", "valet_service_enabled",
          "hotel_info_enabled", "contact_hotel_enabled", "luggage_assistance_enabled", "uber_enabled"});

@@ -52,7 +52,8 @@ CREATE TABLE IF NOT EXISTS property (
     longitude TEXT,
     valetResponseTimeMinutes INTEGER,
     luggageResponseTimeMinutes INTEGER,
-    checkOutTimeIncrementMinutes INTEGER
+    checkOutTimeIncrementMinutes INTEGER,
+    timeZone TEXT
 );
 CREATE INDEX IF NOT EXISTS property_tesselCode_idx ON property (tesselCode);
 

@@ -7,6 +7,7 @@
 #include "WindowReportingUrlOpener.h"
 #include "core/OSTAnalytics.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayCalendarKeeper.h"
 #include "platform/AppContext.h"
 #include "platform/ApplicationStateNotifications.h"
 #include "platform/LocalNotifications.h"
@@ -95,6 +96,7 @@ void AppDelegate::applicationDidBecomeActive() {
     OSTBeaconManager::shared().startRangingForBeacons();
     OSTNotificationManager::shared().startListeningForNotifications();
     OSTAppFlowManager::shared().startListeningForReservationsAndPropertiesPersistedNotification();
+    OSTStayCalendarKeeper::shared().startListeningForNotifications();
     handleSessionIdValidation();
     NotificationCenter::shared().post(OST_APPLICATION_DID_BECOME_ACTIVE_NOTIFICATION, this);
 }

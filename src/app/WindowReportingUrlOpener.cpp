@@ -33,7 +33,8 @@ std::string WindowReportingUrlOpener::messageForUnopenedAddress(const std::strin
     rest = rest.substr(0, rest.find_first_of("?#"));
     // What the guest needs to do it some other way: the number or address itself.
     if (scheme == "tel" || scheme == "telprompt") {
-        return ost_tr("Calling is not available on this device. The number is {number}.", fmt::arg("number", rest));
+        return ost_tr("Calling is not available on this device. The number is {number}.",
+                      fmt::arg("number", rest));
     }
     if (scheme == "sms") {
         return ost_tr("Text messages are not available on this device. The number is {number}.",
@@ -42,6 +43,10 @@ std::string WindowReportingUrlOpener::messageForUnopenedAddress(const std::strin
     if (scheme == "mailto") {
         return ost_tr("E-mail is not available on this device. The address is {address}.",
                       fmt::arg("address", rest));
+    }
+    if (scheme == "file") {
+        return ost_tr("This device could not open the file. It is saved as {path}.",
+                      fmt::arg("path", "/" + rest));
     }
     if (scheme == "app-settings") {
         return ost_tr("This device has no settings page for the app.");

@@ -4,6 +4,7 @@
 
 #include "OSTCheckOutConfirmationViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayExportAction.h"
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
 #include "guestservices/OSTTaxiPickupTimeViewController.h"
 #include "model/OSTDateAdditions.h"
@@ -83,11 +84,22 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
     OSTServiceCall call(*screen);
     OSTWebService::shared().checkOutForTesselCode(
         *property->tesselCode, *reservation->reservationNameId, delay,
-        call.onSuccess([this](ViewController&, const nlohmann::json& /*status*/) {
+        call.onSuccess([this, checkoutTime](ViewController&, const nlohmann::json& /*status*/) {
+            if (checkoutTime) {
+                noteBookings(OSTStayBookings{checkoutTime, std::nullopt});
+            }
             refreshReservationsAfterCheckOut();
             displayNextViewController();
         }),
         call.failureAlert(ost_tr(kCheckoutFailureTitle), ost_tr(kCheckoutFailureMessage)));
+}
+
+void OSTCheckOutUtility::noteBookings(const OSTStayBookings& bookings) {
+    const auto& reservation = OSTAppStateManager::shared().currentReservation();
+    const auto& property = OSTAppStateManager::shared().currentProperty();
+    if (reservation && property) {
+        OSTStayExportAction::noteBookings(*reservation, *property, bookings);
+    }
 }
 
 void OSTCheckOutUtility::refreshReservationsAfterCheckOut() {
@@ -136,6 +148,7 @@ std::unique_ptr<ViewController> OSTCheckOutUtility::getTaxiPickupTimeViewControl
 
 void OSTCheckOutUtility::taxiRequestedForPickupTime(Date pickupTime) {
     checkoutOptions_.taxiPickupTime = pickupTime;
+    noteBookings(OSTStayBookings{std::nullopt, pickupTime});
     displayNextViewController();
 }
 

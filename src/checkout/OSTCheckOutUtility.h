@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "export/OSTStayExportDetails.h"
 #include "model/OSTCheckoutOptions.h"
 #include "platform/Date.h"
 #include "ui/WeakRef.h"
@@ -50,6 +51,8 @@ class OSTCheckOutUtility {
   private:
     void sendCheckOut(std::optional<Date> checkoutTime);
     void refreshReservationsAfterCheckOut();
+    // A booked check-out time or taxi goes into the stay's calendar entry.
+    void noteBookings(const OSTStayBookings& bookings);
 
     OSTCheckoutOptions checkoutOptions_;
     WeakRef<ViewController> checkoutViewController_;

@@ -15,7 +15,7 @@ namespace {
 
 using P = OSTProperty;
 
-const std::array<Field<P>, 27> fields{{
+const std::array<Field<P>, 28> fields{{
     {"tesselCode", "tessel_code", &P::tesselCode},
     {"name", "property_name", &P::name},
     {"address", "address", &P::address},
@@ -43,6 +43,7 @@ const std::array<Field<P>, 27> fields{{
     {"valetResponseTimeMinutes", "valet_response_time_minutes", &P::valetResponseTimeMinutes},
     {"luggageResponseTimeMinutes", "luggage_response_time_minutes", &P::luggageResponseTimeMinutes},
     {"checkOutTimeIncrementMinutes", "check_out_time_increment_minutes", &P::checkOutTimeIncrementMinutes},
+    {"timeZone", "time_zone", &P::timeZone},
 }};
 
 std::string_view orEmpty(const std::optional<std::string>& text) {

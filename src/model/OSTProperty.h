@@ -40,6 +40,9 @@ struct OSTProperty {
     std::optional<int64_t> valetResponseTimeMinutes;
     std::optional<int64_t> luggageResponseTimeMinutes;
     int32_t checkOutTimeIncrementMinutes = 0;
+    // The hotel's IANA time zone ("America/Los_Angeles"), when the service knows it. Without it the
+    // stay's times are the device's local times, as everywhere else in the app.
+    std::optional<std::string> timeZone;
 
     static FieldTable<OSTProperty> fieldTable();
     static OSTProperty fromResultSet(const ResultSet& row);

@@ -28,7 +28,9 @@ AppContext::AppContext(AppContextOptions options)
       dataDirectory_(options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory),
       documentsDirectory_(dataDirectory_ / "Documents"),
       resourcesDirectory_(options.resourcesDirectory.empty() ? defaultResourcesDirectory()
-                                                             : options.resourcesDirectory) {
+                                                             : options.resourcesDirectory),
+      downloadsDirectory_(options.downloadsDirectory.empty() ? defaultDownloadsDirectory()
+                                                             : options.downloadsDirectory) {
     log_.setVerbose(options.verboseLog);
     // A refused folder gets nothing of the app's; the front end asks DataFolder why and stops.
     if (!DataFolder::prepare(dataDirectory_)) {
@@ -83,6 +85,17 @@ fs::path AppContext::defaultDataDirectory() {
         return fs::path(home) / ".local" / "share" / "ostrel-my-stay";
     }
     return DataFolder::sharedFallback();
+}
+
+// The user's downloads folder as the desktop names it in the environment, else the usual one.
+fs::path AppContext::defaultDownloadsDirectory() {
+    if (const char* xdg = std::getenv("XDG_DOWNLOAD_DIR"); xdg != nullptr && *xdg == '/') {
+        return xdg;
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return fs::path(home) / "Downloads";
+    }
+    return DataFolder::sharedFallback() / "Downloads";
 }
 
 // OSTREL_RESOURCES_DIR when set, else the installed data folder found from the binary's folder

@@ -25,6 +25,9 @@ struct AppContextOptions {
     std::filesystem::path dataDirectory;
     // Where "sql/create.sql", style sheets, pages and images are found; empty means the default lookup.
     std::filesystem::path resourcesDirectory;
+    // Where files the guest takes out of the app (a stay's calendar entry) are saved; empty means
+    // $XDG_DOWNLOAD_DIR, else ~/Downloads.
+    std::filesystem::path downloadsDirectory;
     std::string bundleIdentifier = "com.ostrel.mystay";
     std::unique_ptr<Clock> clock;  // the system clock when none is given
     bool verboseLog = false;
@@ -57,12 +60,14 @@ class AppContext {
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& documentsDirectory() const { return documentsDirectory_; }
     const std::filesystem::path& resourcesDirectory() const { return resourcesDirectory_; }
+    const std::filesystem::path& downloadsDirectory() const { return downloadsDirectory_; }
     std::filesystem::path resourcePath(const std::filesystem::path& relative) const {
         return resourcesDirectory_ / relative;
     }
 
     static std::filesystem::path defaultDataDirectory();
     static std::filesystem::path defaultResourcesDirectory();
+    static std::filesystem::path defaultDownloadsDirectory();
 
     // The app's single instance of T, created on first use (thread-safe) and kept until the context
     // ends. Instances are destroyed in the reverse order of their creation.
@@ -117,6 +122,7 @@ class AppContext {
     std::filesystem::path dataDirectory_;
     std::filesystem::path documentsDirectory_;
     std::filesystem::path resourcesDirectory_;
+    std::filesystem::path downloadsDirectory_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<Keychain> keychain_;
     std::unique_ptr<SerialQueue> backgroundQueue_;

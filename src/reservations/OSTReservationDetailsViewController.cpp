@@ -6,6 +6,7 @@
 
 #include "OSTReservationDetailsTableViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayExportAction.h"
 #include "model/OSTLocalization.h"
 #include "service/OSTWebService.h"
 #include "ui/OSTServiceCall.h"
@@ -60,6 +61,10 @@ void OSTReservationDetailsViewController::fetchMemberTier() {
         call.onFailure([](OSTReservationDetailsViewController&, const OSTServiceError&, bool) {}));
 }
 
+void OSTReservationDetailsViewController::tap(const EventTarget& target) {
+    OSTStayExportAction::handleTap(target.id, *this, reservation_, property_);
+}
+
 UiElement OSTReservationDetailsViewController::body() {
     Label name{nameText_};
     name.color = ost_whiteColor();
@@ -71,6 +76,8 @@ UiElement OSTReservationDetailsViewController::body() {
     std::vector<UiElement> header;
     header.push_back(UiElement("nameLabel", name));
     header.push_back(UiElement("detailsLabel", details));
+    // Framed white buttons: the band's tint is too dark for plain tinted titles.
+    header.push_back(OSTStayExportAction::buttons(ButtonStyle::blueFontAndWhiteBackground));
     // The dark band keeps the white texts and the clear bar's items legible over any picture. Dark
     // enough that the picture's bright spots (the moon of the hotel picture) do not show through its
     // blur as pale blocks cut off by the list below.

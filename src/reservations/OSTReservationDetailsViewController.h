@@ -24,6 +24,7 @@ class OSTReservationDetailsViewController : public ViewController {
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     UiElement body() override;
+    void tap(const EventTarget& target) override;
 
     void addGradientsToView();
 

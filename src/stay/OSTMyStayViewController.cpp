@@ -7,6 +7,7 @@
 #include "checkout/OSTCheckOutTableViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayExportAction.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
 #include "reservations/OSTReservationDetailsViewController.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kDetailsButtonTitle = ost_catalogued("Reservation Det
 constexpr std::string_view kDetailsButtonImage = "SmallArrow-Right";
 constexpr std::string_view kHotelNameLabelId = "stayHotelNameLabel";
 constexpr std::string_view kStayDatesLabelId = "stayDatesLabel";
+constexpr std::string_view kCalendarButtonTitle = ost_catalogued("Calendar");
 
 // The hotel and the nights of the stay, so the hub says whose stay it opens.
 std::vector<UiElement> stayNameAndDates() {
@@ -110,7 +112,12 @@ UiElement OSTMyStayViewController::body() {
     Decoration panelLook;
     panelLook.systemCornerRadius = true;
     std::vector<UiElement> panelContent = stayNameAndDates();
-    panelContent.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
+    // The calendar beside the details button: a row more would push the grid's last tiles off the
+    // screen. Sharing is on the details screen, one tap away.
+    std::vector<UiElement> actions;
+    actions.push_back(UiElement(std::string(kReservationDetailsButtonId), details));
+    actions.push_back(OSTStayExportAction::calendarButton(ost_tr(kCalendarButtonTitle)));
+    panelContent.push_back(hstack(std::move(actions)));
 
     std::vector<UiElement> content;
     content.push_back(UiElement("backgroundImageView",
@@ -125,7 +132,10 @@ UiElement OSTMyStayViewController::body() {
 void OSTMyStayViewController::tap(const EventTarget& target) {
     if (target == kReservationDetailsButtonId) {
         reservationDetailsButtonTapped();
+        return;
     }
+    const auto& state = OSTAppStateManager::shared();
+    OSTStayExportAction::handleTap(target.id, *this, state.currentReservation(), state.currentProperty());
 }
 
 void OSTMyStayViewController::checkInTapped() {

@@ -27,6 +27,30 @@ std::string quotedIdentifier(std::string_view name) {
     return quoted;
 }
 
+// The schema's version, kept in SQLite's user_version. The create script makes the newest tables;
+// a store made by an older app has its tables already and gets the columns added since, in order.
+constexpr int kSchemaVersion = 1;
+
+struct AddedColumn {
+    int version;
+    const char* table;
+    const char* column;
+    const char* type;
+};
+
+constexpr AddedColumn kAddedColumns[] = {
+    {1, "property", "timeZone", "TEXT"},
+};
+
+std::optional<int> integerOf(SqliteConnection& db, const std::string& sql) {
+    SqliteStatus status;
+    auto statement = db.prepare(sql, status);
+    if (!statement || !statement->step().hasRow()) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int(statement->handle(), 0);
+}
+
 std::filesystem::path databasePathInDocuments() {
     return AppContext::current().documentsDirectory() / "qln.sqlite";
 }
@@ -72,6 +96,41 @@ void OSTDatabaseController::setupDatabase() {
     if (auto result = db_->executeScript(script.str()); !result.ok()) {
         debugLog(
             fmt::format("Error: Could not create tables if they didn't exist. Details: {}", result.message));
+        return;
+    }
+    upgradeOlderStore();
+}
+
+void OSTDatabaseController::upgradeOlderStore() {
+    SqliteConnection& db = *db_;
+    std::optional<int> version = integerOf(db, "PRAGMA user_version");
+    if (!version || *version >= kSchemaVersion) {
+        return;
+    }
+    SqliteStatus ended = db.inImmediateTransaction([&] {
+        for (const auto& added : kAddedColumns) {
+            if (added.version <= *version) {
+                continue;
+            }
+            // A store the create script has just made has the column already.
+            auto present =
+                integerOf(db, fmt::format("SELECT count(*) FROM pragma_table_info('{}') WHERE name = '{}'",
+                                          added.table, added.column));
+            if (present && *present > 0) {
+                continue;
+            }
+            SqliteStatus status =
+                db.execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", quotedIdentifier(added.table),
+                                       quotedIdentifier(added.column), added.type));
+            if (!status.ok()) {
+                OST_LOG("Error: Could not add {}.{}. Details: {}", added.table, added.column, status.message);
+                return false;
+            }
+        }
+        return db.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion)).ok();
+    });
+    if (!ended.ok()) {
+        OST_LOG("Error: Could not upgrade the stored data. Details: {}", ended.message);
     }
 }
 

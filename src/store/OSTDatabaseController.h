@@ -113,6 +113,9 @@ class OSTDatabaseController {
     void deleteAllData();
 
   private:
+    // Brings a store made by an older app up to the create script's schema (columns added since).
+    void upgradeOlderStore();
+
     // Collects the failures of one replacement so they are logged once, not once per row.
     class RowWriteLog {
       public:

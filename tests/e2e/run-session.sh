@@ -64,7 +64,7 @@ run_console() {
     local script_file=$1 output=$2
     shift 2
     # An empty RESOURCES leaves the console to find its own (as an installed one does).
-    env ${resources:+"OSTREL_RESOURCES_DIR=$resources"} "$console" --script "$script_file" \
+    env ${resources:+"OSTREL_RESOURCES_DIR=$resources"} XDG_DOWNLOAD_DIR="$work/downloads" "$console" --script "$script_file" \
         --service-root "http://$address" --ride-host "http://$address" --ride-server-token "$ride_token" \
         --now "$now" --tz "$zone" --locale "$locale" --data-dir "$work/data" --view "$view" --verbose "$@" \
         >"$output" 2>"$work/console.err"
@@ -106,7 +106,7 @@ if [[ $status -ne 0 ]]; then
 fi
 
 # Folders differ from machine to machine; the service's port from run to run.
-sed -e "s#${work}/data#<data-dir>#g" -e "s#${resources%/}#<resources>#g" -e "s#${address}#<service>#g" \
+sed -e "s#${work}/data#<data-dir>#g" -e "s#${work}/downloads#<downloads>#g" -e "s#${resources%/}#<resources>#g" -e "s#${address}#<service>#g" \
     "$work/raw" >"$work/actual"
 
 actual_beside=${expected%.expected}.actual

@@ -68,7 +68,7 @@ TEST_F(RecordJsonMappingTest, PropertyReadsEveryKeyAndKeyPath) {
     EXPECT_EQ(property->valetResponseTimeMinutes, 15);
     EXPECT_EQ(property->luggageResponseTimeMinutes, 10);
     EXPECT_EQ(property->checkOutTimeIncrementMinutes, 30);
-    EXPECT_EQ(OSTProperty::fieldTable().size(), 27u);
+    EXPECT_EQ(OSTProperty::fieldTable().size(), 28u);
 }
 
 TEST_F(RecordJsonMappingTest, MissingFeatureObjectsSwitchEveryFeatureOff) {

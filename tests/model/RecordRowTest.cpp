@@ -147,7 +147,7 @@ TEST(RecordRowTest, ItemRequestReadsItsItemFromTheJoinedRow) {
 
 TEST(RecordRowTest, OnlyStoredFieldsHaveColumns) {
     EXPECT_EQ(storedFieldNames<OSTReservation>().size(), 20u);
-    EXPECT_EQ(storedFieldNames<OSTProperty>().size(), 27u);
+    EXPECT_EQ(storedFieldNames<OSTProperty>().size(), 28u);
     EXPECT_EQ(storedFieldNames<OSTRoom>(),
               (std::vector<std::string>{"type", "roomNumber", "roomDescription", "imageUrl"}));
     EXPECT_EQ(storedFieldNames<OSTItemRequest>(),

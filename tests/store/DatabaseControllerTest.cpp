@@ -194,6 +194,46 @@ TEST_F(DatabaseControllerTest, KeyValueRowsAreWrittenByTheSameReplaceAll) {
               (std::vector<std::string>{"101/A", "102/NULL"}));
 }
 
+TEST(DatabaseControllerUpgradeTest, AStoreFromBeforeTheTimeZoneGetsTheColumnAndKeepsItsRows) {
+    TestContext context;
+    std::filesystem::create_directories(context.context().documentsDirectory());
+    {
+        // The property table as an older app made it: no timeZone column, user_version 0.
+        std::string error;
+        auto old = SqliteConnection::open(context.context().documentsDirectory() / "qln.sqlite", error);
+        ASSERT_TRUE(old) << error;
+        ASSERT_TRUE(
+            old->executeScript(
+                   "CREATE TABLE property (tesselCode TEXT, name TEXT, address TEXT, city TEXT, state TEXT,"
+                   " zip TEXT, brandName TEXT, hotelWebsiteURL TEXT, defaultCheckInTime TEXT,"
+                   " defaultCheckOutTime TEXT, isRequestAnItemEnabled INTEGER, isOrderMealEnabled INTEGER,"
+                   " isTransportationEnabled INTEGER, isValetServiceEnabled INTEGER,"
+                   " isHotelInformationEnabled INTEGER, isContactHotelEnabled INTEGER,"
+                   " isLuggageAssistanceEnabled INTEGER, isUberEnabled INTEGER, email TEXT, smsPhoneNumber "
+                   "TEXT,"
+                   " phoneNumber TEXT, regionalPhoneNumber TEXT, latitude TEXT, longitude TEXT,"
+                   " valetResponseTimeMinutes INTEGER, luggageResponseTimeMinutes INTEGER,"
+                   " checkOutTimeIncrementMinutes INTEGER);"
+                   "INSERT INTO property (tesselCode, name) VALUES ('OLD01', 'Kept');")
+                .ok());
+    }
+    OSTDatabaseController::shared();
+    EXPECT_FALSE(context.context().log().contains("Error:"));
+    OSTPropertyDatabaseController& properties = OSTPropertyDatabaseController::shared();
+    EXPECT_EQ(properties.fetchMappedTesselCodesToPropertiesForTesselCodes({"OLD01"})["OLD01"].name, "Kept");
+
+    OSTProperty zoned;
+    zoned.tesselCode = "NEW01";
+    zoned.timeZone = "Europe/Lisbon";
+    properties.replaceAllPropertiesWithProperties({zoned});
+    EXPECT_EQ(properties.fetchMappedTesselCodesToPropertiesForTesselCodes({"NEW01"})["NEW01"].timeZone,
+              "Europe/Lisbon");
+    {
+        OSTDatabaseController secondStart;  // already upgraded: nothing to add, nothing logged
+    }
+    EXPECT_FALSE(context.context().log().contains("Error:"));
+}
+
 TEST(DatabaseControllerOpenTest, AnUnopenableFileIsLoggedAndReadsGiveNothing) {
     TestContext context;
     // A folder where the database file should be: SQLite cannot open it as a database.

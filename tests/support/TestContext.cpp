@@ -7,6 +7,7 @@ TestContext::TestContext(const std::string& timeZoneId, const std::string& local
     clock_ = clock.get();
     AppContextOptions options;
     options.dataDirectory = dataDirectory_.path();
+    options.downloadsDirectory = dataDirectory_.path() / "Downloads";
     options.resourcesDirectory = OSTREL_SOURCE_RESOURCES_DIR;
     options.clock = std::move(clock);
     context_ = std::make_unique<AppContext>(std::move(options));
