@@ -30,12 +30,9 @@ void OSTLoadingViewController::fetchReservations() {
             // Only a refused session signs the guest out. Without the network, after a time-out or a
             // server failure the stored session and data stay: the guest sees what the store holds,
             // marked as possibly out of date, and the fetch runs again when the network returns.
-            if (error.statusCode == 401) {
-                loading.dismiss(false, [] {
-                    if (auto* appDelegate = ost_appDelegate()) {
-                        appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-                    }
-                });
+            // A refused session is ended for every call alike, the sign-in screen following.
+            if (error.endsSession) {
+                loading.dismiss(false);
                 return;
             }
             call.log(fmt::format("Showing the stored reservations; the fetch failed: {}", error));

@@ -26,8 +26,6 @@ namespace ost {
 
 namespace {
 
-constexpr int unauthorizedStatusCode = 401;
-
 using Operation = void (OSTMenuTableViewController::*)();
 
 const std::map<std::string, Operation, std::less<>>& operations() {
@@ -149,10 +147,9 @@ void OSTMenuTableViewController::reservationsSelected() {
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
         OSTRequestType::menuReservations, call.onSuccess([](OSTMenuTableViewController&) {}),
         call.onFailure([call](OSTMenuTableViewController&, const OSTServiceError& error, bool) {
-            // Only a refused session signs the guest out. Any other failure keeps the session and the
-            // stored stays: the list is shown from the store with the out-of-date notice.
-            if (error.statusCode == unauthorizedStatusCode) {
-                showTopScreen(std::make_unique<OSTLoginTableViewController>());
+            // A refused session is ended for every call alike. Any other failure keeps the session and
+            // the stored stays: the list is shown from the store with the out-of-date notice.
+            if (error.endsSession) {
                 return;
             }
             call.log(fmt::format("Showing the stored reservations; the fetch failed: {}", error));

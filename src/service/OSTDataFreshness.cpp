@@ -64,8 +64,8 @@ std::optional<std::string> OSTDataFreshness::notice() const {
     if (!last) {
         return std::string("This may be out of date: it could not be updated.");
     }
-    return fmt::format("This may be out of date. Last updated {} at {}.", ost_dayOfWeekMonthDayYearString(*last),
-                       ost_shortTimeDisplayString(*last));
+    return fmt::format("This may be out of date. Last updated {} at {}.",
+                       ost_dayOfWeekMonthDayYearString(*last), ost_shortTimeDisplayString(*last));
 }
 
 void OSTDataFreshness::setOutOfDate(bool outOfDate) {
@@ -98,15 +98,12 @@ void OSTDataFreshness::refetch() {
                 freshness->refetching_ = false;
             }
         },
-        [](const OSTServiceError& error, bool) {
+        [](const OSTServiceError&, bool) {
             auto* freshness = AppContext::current().installed<OSTDataFreshness>();
             if (freshness == nullptr) {
                 return;
             }
             freshness->refetching_ = false;
-            if (error.statusCode == 401 && freshness->sessionRefusedHandler_) {
-                freshness->sessionRefusedHandler_();
-            }
         });
 }
 

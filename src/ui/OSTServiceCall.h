@@ -30,7 +30,8 @@ std::string ost_callerName(const std::source_location& where);
 //   left does nothing but let go of the HUD;
 // - its debug lines carry the name of the function that made the call (inside a callback __func__
 //   would name a lambda);
-// - failureAlert() is the standard failure: logged, then told to the guest with an OK alert.
+// - failureAlert() is the standard failure: logged, then told to the guest with an OK alert (except
+//   for a refused session, which the app ends for every call alike).
 // Copies share one hold on the HUD, so each callback of a request wraps its own copy:
 //
 //   OSTServiceCall call(*this);
@@ -67,6 +68,12 @@ class OSTServiceCall {
         return wrap([call = *this, title = std::move(title), message = std::move(message), where](
                         Screen& screen, const auto& error, auto&&...) {
             call.log(fmt::format("Error: {}. Details: {}", title, error), where);
+            // A refused session is not this screen's to tell: the app ends it for every call alike.
+            if constexpr (requires { error.endsSession; }) {
+                if (error.endsSession) {
+                    return;
+                }
+            }
             ost_presentOKAlert(screen, title, message);
         });
     }

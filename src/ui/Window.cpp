@@ -178,6 +178,23 @@ void Window::dismiss(ViewController& from, bool animated, std::function<void()> 
     }
 }
 
+void Window::dismissAllPresentedViewControllers() {
+    if (presented_.empty()) {
+        return;
+    }
+    ViewController* previousTop = topFullScreen();
+    std::vector<Presentation> removed = std::move(presented_);
+    presented_.clear();
+    noteTransition(TransitionKind::dismiss, false);
+    ViewController* newTop = topFullScreen();
+    bool changed = previousTop != newTop;
+    AppearanceTransition::run(changed ? previousTop : nullptr, changed ? newTop : nullptr, false,
+                              visible_ && changed);
+    for (auto& presentation : removed) {
+        retire(std::move(presentation.screen));
+    }
+}
+
 ViewController* Window::presentedBy(const ViewController& screen) const {
     std::uint64_t context = contextOf(&screen);
     for (const auto& presentation : presented_) {

@@ -43,6 +43,8 @@ class Window {
     void dismiss(ViewController& from, bool animated, std::function<void()> completion);
     // What `screen` (or its stack) has presented, if anything.
     ViewController* presentedBy(const ViewController& screen) const;
+    // Every modal screen and alert, without animation: what an ended session showed goes with it.
+    void dismissAllPresentedViewControllers();
     // Presented screens and alerts, bottom to top.
     std::vector<ViewController*> presentedViewControllers() const;
 
