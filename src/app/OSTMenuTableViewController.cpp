@@ -78,19 +78,24 @@ void OSTMenuTableViewController::startListeningForReservationsAndPropertiesPersi
 }
 
 void OSTMenuTableViewController::setupDataSource() {
+    // A signed-out guest is offered the settings alone: nothing of a previous guest's stays, and no
+    // session to end.
+    bool signedIn = OSTAppStateManager::shared().isLoggedIn();
     std::vector<OSTMenuOption> options;
-    if (shouldShowMyStayOption()) {
+    if (signedIn && shouldShowMyStayOption()) {
         options.push_back({ost_tr("My Stay"), "myStaySelected"});
     }
-    if (shouldShowReservationsOptionForReservations(
-            OSTReservationDatabaseController::shared().fetchReservations())) {
+    if (signedIn && shouldShowReservationsOptionForReservations(
+                        OSTReservationDatabaseController::shared().fetchReservations())) {
         options.push_back({ost_tr("Reservations"), "reservationsSelected"});
     }
-    if (shouldShowMyAccountOption()) {
+    if (signedIn && shouldShowMyAccountOption()) {
         options.push_back({ost_tr("My Account"), "myAccountSelected"});
     }
     options.push_back({ost_tr("App Settings"), "appSettingsSelected"});
-    options.push_back({ost_tr("Logout"), "logoutSelected"});
+    if (signedIn) {
+        options.push_back({ost_tr("Logout"), "logoutSelected"});
+    }
     setDataSourceItems(std::move(options));
 }
 
@@ -178,6 +183,7 @@ void OSTMenuTableViewController::logoutSelected() {
             call.log(fmt::format("Error: Could not logout. Details: {}", error));
         }));
     OSTAppStateManager::shared().clearSessionData();
+    setupDataSource();
     showTopScreen(std::make_unique<OSTLoginTableViewController>());
 }
 

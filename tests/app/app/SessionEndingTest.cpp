@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/OSTMenuTableViewController.h"
 #include "app/support/AppTest.h"
 #include "app/support/ScriptedAnswers.h"
 #include "core/OSTAppStateManager.h"
@@ -58,6 +59,21 @@ class SessionEndingTest : public AppTest {
             {stay("1", "IN_HOUSE", clock().now() + 3600), stay("2", "RESERVED", clock().now() + 7200)});
         OSTNotificationManager::shared().resetCheckInAndCheckOutLocalNotifications();
         ASSERT_EQ(localNotifications().scheduled().size(), 2u);
+        OSTAppStateManager::shared().setCurrentReservation(stay("1", "IN_HOUSE", clock().now() + 3600));
+        OSTProperty hotel;
+        hotel.tesselCode = "OSTHBR";
+        OSTAppStateManager::shared().setCurrentProperty(hotel);
+    }
+
+    std::vector<std::string> menuTitles() {
+        auto& menu = dynamic_cast<OSTMenuTableViewController&>(
+            *AppDelegate::shared().slidingViewController().underRightViewController());
+        menu.setupDataSource();
+        std::vector<std::string> titles;
+        for (const auto& option : menu.dataSourceItems()) {
+            titles.push_back(option.title);
+        }
+        return titles;
     }
 
     void expectSignedInWithEverythingKept() {
@@ -67,6 +83,7 @@ class SessionEndingTest : public AppTest {
         EXPECT_TRUE(OSTNotificationManager::shared().isNotificationsEnabledFor("checkInCheckOut"));
         EXPECT_EQ(localNotifications().scheduled().size(), 2u);
         EXPECT_EQ(OSTReservationDatabaseController::shared().fetchReservations().size(), 2u);
+        EXPECT_TRUE(OSTAppStateManager::shared().currentReservation().has_value());
         EXPECT_NE(rootScreenName(), "OSTLoginTableViewController");
     }
 
@@ -80,6 +97,10 @@ class SessionEndingTest : public AppTest {
         EXPECT_FALSE(context().preferences().objectForKey("checkInCheckOut"));
         EXPECT_TRUE(localNotifications().scheduled().empty());
         EXPECT_TRUE(OSTReservationDatabaseController::shared().fetchReservations().empty());
+        // Nothing of the guest's stay is left in memory, nor offered by the menu.
+        EXPECT_FALSE(OSTAppStateManager::shared().currentReservation().has_value());
+        EXPECT_FALSE(OSTAppStateManager::shared().currentProperty().has_value());
+        EXPECT_EQ(menuTitles(), std::vector<std::string>{"App Settings"});
         UiState state = snapshot();
         const AlertState* alert = state.alertOnTop();
         EXPECT_TRUE(alert == nullptr || alert->title != "Unable to logout") << alert->title;
