@@ -26,6 +26,7 @@ std::string ost_callerName(const std::source_location& where);
 
 // One service call made by a screen, from the request to its last callback:
 // - it holds the progress HUD until a callback has run, or until the callbacks are dropped;
+// - while the network is gone the guest may cancel it from the HUD: its answer is then dropped;
 // - a callback gets the screen only while the screen exists: an answer that arrives after the guest
 //   left does nothing but let go of the HUD;
 // - its debug lines carry the name of the function that made the call (inside a callback __func__
@@ -78,6 +79,20 @@ class OSTServiceCall {
         });
     }
 
+    // What the screen does when the guest stops waiting for this call (the HUD's Cancel while the
+    // network is gone): its answer is dropped when it comes; without a handler the screen simply
+    // stays as it was. A call without the HUD cannot be cancelled.
+    template <class Handler>
+    void onCancel(Handler handler) const {
+        if (hud_) {
+            hud_->setCancelHandler([screen = screen_, handler = std::move(handler)] {
+                if (Screen* shown = screen.get()) {
+                    handler(*shown);
+                }
+            });
+        }
+    }
+
     // A call that follows this one from its callback (the second request of a sequence): the same
     // screen, name and indicator, with a hold on the HUD taken before this call lets go of its own.
     OSTServiceCall next() const {
@@ -100,6 +115,9 @@ class OSTServiceCall {
         return [call = *this, handler = std::move(handler)](auto&&... answer) {
             // Kept here: the handler may drop the request that owns this callback.
             std::shared_ptr<OSTProgressHUDScope> hud = call.hud_;
+            if (hud && hud->isCancelled()) {
+                return;  // the guest stopped waiting for it
+            }
             if (Screen* screen = call.screen()) {
                 handler(*screen, std::forward<decltype(answer)>(answer)...);
             }

@@ -84,8 +84,8 @@ void Writer::element(const UiElement& element, int indent) {
         Overloaded{[&](const Stack& payload) {
                        std::string gap =
                            payload.spacing != 0 ? fmt::format(" spacing {}", payload.spacing) : std::string();
-                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) +
-                                        gap + look);
+                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") +
+                                        idOf(element.id) + gap + look);
                        children(payload.children, indent + 1);
                    },
                    [&](const Label& payload) {
@@ -460,6 +460,10 @@ std::string renderUiStateText(const UiState& state) {
     }
     if (state.progressHUD) {
         writer.line(0, "progress HUD");
+        if (state.progressHUDWaiting) {
+            writer.line(1, fmt::format("waiting {} cancel {}", inQuotes(state.progressHUDWaiting->text),
+                                       inQuotes(state.progressHUDWaiting->cancelTitle)));
+        }
     }
     if (state.notice) {
         writer.line(0, "notice " + inQuotes(*state.notice));

@@ -14,6 +14,8 @@
 
 namespace ost {
 
+class OSTProgressHUDScope;
+
 // The app's one window: its root screen, the screens and alerts presented over it, the progress HUD
 // and the addresses handed to the operating system. Front ends read it as a UiState (snapshot) and
 // send it the guest's actions (dispatch). One per app context (Window::shared()).
@@ -51,7 +53,12 @@ class Window {
     // The progress HUD is shown while anyone holds it: overlapping users (a service call, the loading
     // screen on return to the foreground) each hold it, so one letting go cannot unblock input while
     // another's call is running. Only an OSTProgressHUDScope holds it (below).
-    bool isProgressHUDDisplayed() const { return hudHolders_ > 0; }
+    bool isProgressHUDDisplayed() const { return !hudHolders_.empty(); }
+    // The HUD is up and the network is gone: its calls wait, and the guest may stop waiting.
+    bool isProgressHUDWaitingForNetwork() const;
+    // Drops every call that holds the HUD now; calls started later, and calls made without the HUD,
+    // are not touched.
+    void cancelProgressHUD();
     // Expires with the window, for objects that may outlive it (OSTProgressHUDScope).
     std::weak_ptr<char> lifetimeToken() const { return lifetime_; }
 
@@ -79,12 +86,8 @@ class Window {
   private:
     // The scope pairs each hold with one release, so a holder cannot leave the HUD up by mistake.
     friend class OSTProgressHUDScope;
-    void holdProgressHUD() { ++hudHolders_; }
-    void releaseProgressHUD() {
-        if (hudHolders_ > 0) {
-            --hudHolders_;
-        }
-    }
+    void holdProgressHUD(OSTProgressHUDScope* scope) { hudHolders_.push_back(scope); }
+    void releaseProgressHUD(OSTProgressHUDScope* scope) { std::erase(hudHolders_, scope); }
 
     struct Presentation {
         std::unique_ptr<ViewController> screen{};
@@ -101,7 +104,7 @@ class Window {
     std::vector<Presentation> presented_;
     bool visible_ = false;
     bool key_ = false;
-    int hudHolders_ = 0;
+    std::vector<OSTProgressHUDScope*> hudHolders_;  // in the order they took hold
     std::optional<std::string> notice_;
     std::vector<std::string> handedOff_;
     std::optional<UiTransition> lastTransition_;
