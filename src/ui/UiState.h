@@ -109,7 +109,8 @@ struct UiState {
     bool progressHUD = false;                                     // the HUD is up; it blocks the screens
     std::optional<ProgressHUDWaitingState> progressHUDWaiting{};  // only with `progressHUD`
     std::optional<std::string> notice{};            // a bar over the top of every screen; it blocks nothing
-    std::vector<std::string> handedOffAddresses{};  // addresses handed to the operating system, oldest first
+    std::vector<std::string> handedOffAddresses{};  // the latest addresses handed to the operating system
+                                                    // (Window::kHandedOffAddressesKept), oldest first
     std::optional<UiTransition> lastTransition{};
 
     // The alert or action sheet on top of everything, if that is what is on top.

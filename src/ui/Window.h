@@ -68,7 +68,14 @@ class Window {
     const std::optional<std::string>& notice() const { return notice_; }
 
     // The app's URL opener reports here what it hands to the operating system, for the front ends.
-    void noteAddressHandedToSystem(std::string address) { handedOff_.push_back(std::move(address)); }
+    // Only the latest few are kept: a guest who taps "call" all day must not grow every snapshot.
+    static constexpr std::size_t kHandedOffAddressesKept = 8;
+    void noteAddressHandedToSystem(std::string address) {
+        if (handedOff_.size() == kHandedOffAddressesKept) {
+            handedOff_.erase(handedOff_.begin());
+        }
+        handedOff_.push_back(std::move(address));
+    }
     const std::vector<std::string>& handedOffAddresses() const { return handedOff_; }
 
     void noteTransition(TransitionKind kind, bool animated, double duration = 0);
