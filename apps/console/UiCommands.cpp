@@ -28,6 +28,8 @@ std::string unknownTargetReason(const UiEvent& event) {
         case UiEventKind::openMenu:
         case UiEventKind::closeMenu:
             return "there is no side menu";
+        case UiEventKind::cancelProgressHUD:
+            return "the progress indicator offers no Cancel now";
         case UiEventKind::tap:
         case UiEventKind::typeText:
         case UiEventKind::toggleSwitch:
@@ -180,6 +182,13 @@ void UiCommands::addTo(CommandTable& table) {
                       return usage("menu");
                   }
                   return dispatch(how == "open" ? UiEvent::openMenu() : UiEvent::closeMenu(), "menu " + how);
+              });
+    table.add("hud", "cancel", "stop waiting for the network: the progress indicator's Cancel",
+              [usage](const CommandLine& command) {
+                  if (command.arguments.size() != 1 || command.arguments[0] != "cancel") {
+                      return usage("hud");
+                  }
+                  return dispatch(UiEvent::cancelProgressHUD(), "hud cancel");
               });
     table.add("bar", "ID", "tap a navigation-bar button", [usage](const CommandLine& command) {
         if (command.arguments.size() != 1) {

@@ -15,7 +15,9 @@ std::string AppOptions::usage() {
            "  --self-test     load every QML file and a screen with every element kind; exit 1 on any QML "
            "error\n"
            "  --tour DIR      run the guest journey offscreen against a sample service started on a free\n"
-           "                  port and write one PNG per step into DIR (01-signin.png, ...)\n"
+           "                  port and write one PNG per step into DIR (01-signin.png, ...); its clock\n"
+           "                  starts at 2025-06-12T08:10 in America/New_York unless --now / --tz say\n"
+           "                  otherwise\n"
 #ifdef OSTREL_DEVELOPER_TOOLS
            "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n"
 #endif
@@ -84,6 +86,14 @@ std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, 
         }
         if (!ok) {
             return std::nullopt;
+        }
+    }
+    if (options.mode == Mode::tour) {
+        if (options.now.empty()) {
+            options.now = kTourNow;
+        }
+        if (options.timeZone.empty()) {
+            options.timeZone = kTourTimeZone;
         }
     }
     return options;

@@ -13,6 +13,11 @@ namespace ost {
 struct AppOptions {
     enum class Mode { interactive, selfTest, tour };
 
+    // The tour's own day unless --now and --tz say otherwise: a morning on which the demo's stay due
+    // out still offers later check-out times, so the journey gives the same pictures at any hour.
+    static constexpr const char* kTourNow = "2025-06-12T08:10";
+    static constexpr const char* kTourTimeZone = "America/New_York";
+
     Mode mode = Mode::interactive;
     std::string tourDirectory;
     std::string dataDirectory;  // empty: the per-user default (a fresh temporary one for the tour)

@@ -35,7 +35,8 @@ std::optional<QString> SampleServiceProcess::start(const QStringList& extraArgum
     }
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
-    process_.start(*binary, QStringList{"--port", "0", "--quiet"} + extraArguments);
+    // The service ends with the app, also when the app is killed.
+    process_.start(*binary, QStringList{"--port", "0", "--quiet", "--exit-with-parent"} + extraArguments);
     if (!process_.waitForStarted(5000)) {
         *error = "the sample service did not start: " + process_.errorString();
         return std::nullopt;

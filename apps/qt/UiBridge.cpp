@@ -184,4 +184,8 @@ QString UiBridge::closeMenu() {
     return sendAndName(UiEvent::closeMenu());
 }
 
+QString UiBridge::cancelProgressHUD() {
+    return sendAndName(UiEvent::cancelProgressHUD());
+}
+
 }  // namespace ost

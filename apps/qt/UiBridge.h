@@ -65,6 +65,7 @@ class UiBridge : public QObject {
     Q_INVOKABLE QString cancelSearch(const QString& id);
     Q_INVOKABLE QString openMenu();
     Q_INVOKABLE QString closeMenu();
+    Q_INVOKABLE QString cancelProgressHUD();
 
   signals:
     void stateChanged();

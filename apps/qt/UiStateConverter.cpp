@@ -553,6 +553,11 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
     }
     map["presented"] = presented;
     map["hud"] = state.progressHUD;
+    if (state.progressHUDWaiting) {
+        map["hudWaiting"] =
+            QVariantMap{{"text", QString::fromStdString(state.progressHUDWaiting->text)},
+                        {"cancelTitle", QString::fromStdString(state.progressHUDWaiting->cancelTitle)}};
+    }
     if (state.notice) {
         map["notice"] = QString::fromStdString(*state.notice);
     }

@@ -24,6 +24,8 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
             options.help = true;
         } else if (flag == "--quiet") {
             options.quiet = true;
+        } else if (flag == "--exit-with-parent") {
+            options.exitWithParent = true;
         } else if (flag == "--test-clock") {
             options.testClock = true;
         } else if (flag == "--test-faults") {
@@ -86,6 +88,7 @@ std::string ServiceOptions::usage() {
         "  --public-address URL       http://HOST[:PORT] that clients reach the service on, for picture\n"
         "                             addresses (default: the address it listens on)\n"
         "  --quiet                    no request or activity lines on standard error\n"
+        "  --exit-with-parent         stop when the process that started it ends (even when killed)\n"
         "  --test-clock               let POST /test/clock move the service's clock on (for tests)\n"
         "  --test-faults              for tests only: PUT/DELETE /test/faults make chosen requests fail\n"
         "  --hash-password [PASSWORD] print the stored form of a password (read from standard input\n"

@@ -17,8 +17,9 @@ struct ServiceOptions {
     std::optional<std::string> rideServerToken;
     std::optional<std::string> publicAddress;  // "http://HOST[:PORT]" for picture addresses
     bool quiet = false;
-    bool testClock = false;   // "POST /test/clock" moves the clock on, for scripted tests
-    bool testFaults = false;  // installs the fault-injection endpoint for tests
+    bool exitWithParent = false;  // stop when the process that started it ends, however it ends
+    bool testClock = false;       // "POST /test/clock" moves the clock on, for scripted tests
+    bool testFaults = false;      // installs the fault-injection endpoint for tests
     bool help = false;
     bool hashPassword = false;
     std::optional<std::string> passwordToHash;  // none: read one line from standard input

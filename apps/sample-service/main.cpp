@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -71,6 +73,7 @@ int hashPassword(const ServiceOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pid_t parent = getppid();  // before anything can make an orphan of this process
     std::string error;
     auto options = ServiceOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -114,6 +117,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // The parent's end, however it comes (SIGKILL included), reaches the stopper as a SIGTERM. A
+    // parent gone before this point has already made an orphan of the service: it stops at once.
+    if (options->exitWithParent && (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)) {
+        fmt::print(stderr, "ostrel-sample-service: the process that started it has ended\n");
+        return 1;
+    }
 
     SampleServer server(*clock, std::move(data));
     server.serveMedia(dataFile.parent_path() / "media");

@@ -30,8 +30,6 @@ namespace ost {
 
 namespace {
 
-constexpr int unauthorizedStatusCode = 401;
-
 // Platform callbacks look the application object up when they run instead of holding on to it, so
 // one that arrives while the context is being torn down does nothing.
 AppDelegate* installedAppDelegate() {
@@ -126,15 +124,11 @@ void AppDelegate::applicationDidReceiveLocalNotification(const LocalNotification
         [](const OSTServiceError& error, bool) {
             OST_LOG("Error fetching reservations and properties from didReceiveLocalNotification. Error: {}",
                     error);
-            // Only a refused session signs the guest out; otherwise the stored stays remain, marked
-            // as possibly out of date.
-            if (error.statusCode == unauthorizedStatusCode) {
-                if (auto* appDelegate = installedAppDelegate()) {
-                    appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-                }
-                return;
+            // A refused session is ended for every call alike; otherwise the stored stays remain,
+            // marked as possibly out of date.
+            if (!error.endsSession) {
+                OSTDataFreshness::shared().markOutOfDate();
             }
-            OSTDataFreshness::shared().markOutOfDate();
         });
 }
 
@@ -231,6 +225,17 @@ void AppDelegate::handleSessionIdValidation() {
     }
 }
 
+void AppDelegate::endSessionRefusedByService() {
+    // Several calls may be refused together: the first ends the session, the others find none.
+    if (!OSTAppStateManager::shared().isLoggedIn()) {
+        return;
+    }
+    OSTAppStateManager::shared().clearSessionData();
+    // Nothing the ended session showed stays on screen: its modal screens and alerts go with it.
+    Window::shared().dismissAllPresentedViewControllers();
+    setTopViewController(OSTLoginTableViewController::afterSessionEnded());
+}
+
 void AppDelegate::registerForNotifications() {
     localNotifications().requestAlertPermission([](bool alertsAllowed) {
         if (auto* appDelegate = installedAppDelegate()) {
@@ -244,16 +249,16 @@ void AppDelegate::connectServices() {
         [] { ost_presentNetworkUnavailableAlert(); });
     OSTWebService& service = OSTWebService::shared();
     service.setSignInHandler([] { OSTBeaconManager::shared().startRangingForBeacons(); });
+    service.setSessionEndedHandler([] {
+        if (auto* appDelegate = installedAppDelegate()) {
+            appDelegate->endSessionRefusedByService();
+        }
+    });
     service.setCheckedInReservationHandler([](const OSTReservation& reservation) {
         OSTAppStateManager::shared().setCurrentReservation(reservation);
     });
     OSTDataFreshness& freshness = OSTDataFreshness::shared();
     freshness.setChangeHandler([] { Window::shared().setNotice(OSTDataFreshness::shared().notice()); });
-    freshness.setSessionRefusedHandler([] {
-        if (auto* appDelegate = installedAppDelegate()) {
-            appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-        }
-    });
     WindowReportingUrlOpener::installInCurrentContext();
     localNotifications().setDeliveryHandler([](const LocalNotification& notification) {
         if (auto* appDelegate = installedAppDelegate()) {

@@ -71,6 +71,10 @@ class AppDelegate final : public AppDelegateInterface {
 
     OSTRequestType loadingViewLocationType() const { return loadingViewLocationType_; }
 
+    // The service refused the session on some call: the phone forgets it as at sign-out, and the
+    // guest is asked to sign in again.
+    void endSessionRefusedByService();
+
   private:
     void connectServices();
     void showTopScreen(std::unique_ptr<ViewController> screen);

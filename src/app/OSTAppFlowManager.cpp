@@ -60,10 +60,6 @@ void OSTAppFlowManager::startListeningForReservationsAndPropertiesPersistedNotif
 }
 
 void OSTAppFlowManager::reservationsAndPropertiesPersisted(const Notification& notification) {
-    // The guest is still in the check-out flow, which ends on the reservation list by itself.
-    if (requestTypeOf(notification) == OSTRequestType::checkOut) {
-        return;
-    }
     std::vector<OSTReservation> reservations = OSTReservationDatabaseController::shared().fetchReservations();
     std::optional<OSTReservation> eligible = reservationEligibleForCheckInFromReservations(reservations);
     persistReservationNoLongerEligibleForCheckInPrompt(eligible);

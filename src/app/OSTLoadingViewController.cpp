@@ -25,27 +25,31 @@ void OSTLoadingViewController::fetchReservations() {
     OSTServiceCall call(*this);
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
         locationType_, call.onSuccess([](OSTLoadingViewController& loading) { loading.dismiss(false); }),
-        call.onFailure([call, locationType = locationType_](OSTLoadingViewController& loading,
-                                                            const OSTServiceError& error, bool) {
-            // Only a refused session signs the guest out. Without the network, after a time-out or a
-            // server failure the stored session and data stay: the guest sees what the store holds,
-            // marked as possibly out of date, and the fetch runs again when the network returns.
-            if (error.statusCode == 401) {
-                loading.dismiss(false, [] {
-                    if (auto* appDelegate = ost_appDelegate()) {
-                        appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-                    }
-                });
+        call.onFailure([call](OSTLoadingViewController& loading, const OSTServiceError& error, bool) {
+            // A refused session is ended for every call alike, the sign-in screen following. Without
+            // the network, after a time-out or a server failure the stored session and data stay.
+            if (error.endsSession) {
+                loading.dismiss(false);
                 return;
             }
             call.log(fmt::format("Showing the stored reservations; the fetch failed: {}", error));
-            OSTDataFreshness::shared().markOutOfDate();
-            loading.dismiss(false, [locationType] {
-                OSTAppFlowManager::shared().reservationsAndPropertiesPersisted(
-                    Notification{OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, nullptr,
-                                 nlohmann::json{{"requestType", static_cast<int>(locationType)}}});
-            });
+            loading.showStoredReservations();
         }));
+    // The guest who stops waiting for the network gets what the store holds, as after a failure.
+    call.onCancel([call](OSTLoadingViewController& loading) {
+        call.log("Showing the stored reservations; the guest stopped waiting for the network");
+        loading.showStoredReservations();
+    });
+}
+
+void OSTLoadingViewController::showStoredReservations() {
+    // Marked as possibly out of date; the fetch runs again when the network returns.
+    OSTDataFreshness::shared().markOutOfDate();
+    dismiss(false, [locationType = locationType_] {
+        OSTAppFlowManager::shared().reservationsAndPropertiesPersisted(
+            Notification{OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, nullptr,
+                         nlohmann::json{{"requestType", static_cast<int>(locationType)}}});
+    });
 }
 
 }  // namespace ost

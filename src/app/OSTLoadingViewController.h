@@ -19,6 +19,9 @@ class OSTLoadingViewController : public ViewController {
     void fetchReservations();
 
   private:
+    // Leaves, and the app flow chooses a screen from the stored stays (a failed or given-up fetch).
+    void showStoredReservations();
+
     OSTRequestType locationType_;
 };
 

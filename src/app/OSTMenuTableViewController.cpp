@@ -26,8 +26,6 @@ namespace ost {
 
 namespace {
 
-constexpr int unauthorizedStatusCode = 401;
-
 using Operation = void (OSTMenuTableViewController::*)();
 
 const std::map<std::string, Operation, std::less<>>& operations() {
@@ -80,19 +78,24 @@ void OSTMenuTableViewController::startListeningForReservationsAndPropertiesPersi
 }
 
 void OSTMenuTableViewController::setupDataSource() {
+    // A signed-out guest is offered the settings alone: nothing of a previous guest's stays, and no
+    // session to end.
+    bool signedIn = OSTAppStateManager::shared().isLoggedIn();
     std::vector<OSTMenuOption> options;
-    if (shouldShowMyStayOption()) {
+    if (signedIn && shouldShowMyStayOption()) {
         options.push_back({ost_tr("My Stay"), "myStaySelected"});
     }
-    if (shouldShowReservationsOptionForReservations(
-            OSTReservationDatabaseController::shared().fetchReservations())) {
+    if (signedIn && shouldShowReservationsOptionForReservations(
+                        OSTReservationDatabaseController::shared().fetchReservations())) {
         options.push_back({ost_tr("Reservations"), "reservationsSelected"});
     }
-    if (shouldShowMyAccountOption()) {
+    if (signedIn && shouldShowMyAccountOption()) {
         options.push_back({ost_tr("My Account"), "myAccountSelected"});
     }
     options.push_back({ost_tr("App Settings"), "appSettingsSelected"});
-    options.push_back({ost_tr("Logout"), "logoutSelected"});
+    if (signedIn) {
+        options.push_back({ost_tr("Logout"), "logoutSelected"});
+    }
     setDataSourceItems(std::move(options));
 }
 
@@ -149,10 +152,9 @@ void OSTMenuTableViewController::reservationsSelected() {
     OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
         OSTRequestType::menuReservations, call.onSuccess([](OSTMenuTableViewController&) {}),
         call.onFailure([call](OSTMenuTableViewController&, const OSTServiceError& error, bool) {
-            // Only a refused session signs the guest out. Any other failure keeps the session and the
-            // stored stays: the list is shown from the store with the out-of-date notice.
-            if (error.statusCode == unauthorizedStatusCode) {
-                showTopScreen(std::make_unique<OSTLoginTableViewController>());
+            // A refused session is ended for every call alike. Any other failure keeps the session and
+            // the stored stays: the list is shown from the store with the out-of-date notice.
+            if (error.endsSession) {
                 return;
             }
             call.log(fmt::format("Showing the stored reservations; the fetch failed: {}", error));
@@ -181,6 +183,7 @@ void OSTMenuTableViewController::logoutSelected() {
             call.log(fmt::format("Error: Could not logout. Details: {}", error));
         }));
     OSTAppStateManager::shared().clearSessionData();
+    setupDataSource();
     showTopScreen(std::make_unique<OSTLoginTableViewController>());
 }
 

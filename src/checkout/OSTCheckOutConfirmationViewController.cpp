@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "OSTCheckOutConfirmationTableViewController.h"
+#include "OSTCheckOutUtility.h"
 #include "model/OSTLocalization.h"
 #include "reservations/OSTReservationsTableViewController.h"
 #include "ui/AppDelegateInterface.h"
@@ -56,6 +57,7 @@ void OSTCheckOutConfirmationViewController::doneButtonTapped() {
 }
 
 void OSTCheckOutConfirmationViewController::displayReservationsScreen() {
+    OSTCheckOutUtility::shared().checkOutFlowEnded();
     ViewController* stack = navigationController();
     // The stack goes first; the reservation list then replaces the top screen under it.
     (stack != nullptr ? stack : this)->dismiss(false, [] {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "OSTCheckOutConfirmationViewController.h"
 #include "core/OSTAppStateManager.h"
 #include "export/OSTStayExportAction.h"
@@ -12,6 +14,7 @@
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "service/OSTWebService.h"
+#include "store/OSTReservationDatabaseController.h"
 #include "ui/AlertController.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTAlertAdditions.h"
@@ -84,11 +87,13 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
     OSTServiceCall call(*screen);
     OSTWebService::shared().checkOutForTesselCode(
         *property->tesselCode, *reservation->reservationNameId, delay,
-        call.onSuccess([this, checkoutTime](ViewController&, const nlohmann::json& /*status*/) {
-            if (checkoutTime) {
+        call.onSuccess([this, checkoutTime, delay, nameId = *reservation->reservationNameId](
+                           ViewController&, const nlohmann::json& /*status*/) {
+            if (delay <= 0) {
+                stayEnded(nameId);
+            } else if (checkoutTime) {
                 noteBookings(OSTStayBookings{checkoutTime, std::nullopt});
             }
-            refreshReservationsAfterCheckOut();
             displayNextViewController();
         }),
         call.failureAlert(ost_tr(kCheckoutFailureTitle), ost_tr(kCheckoutFailureMessage)));
@@ -102,13 +107,24 @@ void OSTCheckOutUtility::noteBookings(const OSTStayBookings& bookings) {
     }
 }
 
-void OSTCheckOutUtility::refreshReservationsAfterCheckOut() {
-    // Unseen by the guest; on failure the stored list stays as it is.
-    OSTWebService::shared().fetchReservationsAndPropertiesWithRequestType(
-        OSTRequestType::checkOut, [] {},
-        [](const OSTServiceError& error, bool /*offline*/) {
-            OST_LOG("The reservations could not be refreshed after the check-out: {}", error);
-        });
+void OSTCheckOutUtility::stayEnded(const std::string& reservationNameId) {
+    // No fetch follows a check-out: the stored list simply loses the stay that has just ended (a
+    // passed time is taken as now by the service too), so the list never offers it again.
+    if (!OSTReservationDatabaseController::shared().removeReservationWithReservationNameId(
+            reservationNameId)) {
+        OST_LOG("Error: the checked-out stay could not be removed from the stored reservations");
+    }
+    endedReservationNameId_ = reservationNameId;
+}
+
+void OSTCheckOutUtility::checkOutFlowEnded() {
+    // The luggage and taxi steps still work on the stay; once the flow is over nothing may open it.
+    std::optional<std::string> ended = std::exchange(endedReservationNameId_, std::nullopt);
+    OSTAppStateManager& state = OSTAppStateManager::shared();
+    if (ended && state.currentReservation() && state.currentReservation()->reservationNameId == ended) {
+        state.setCurrentReservation(std::nullopt);
+        state.setCurrentProperty(std::nullopt);
+    }
 }
 
 void OSTCheckOutUtility::displayNextViewController() {

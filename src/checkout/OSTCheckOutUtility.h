@@ -47,16 +47,19 @@ class OSTCheckOutUtility {
     void luggageAssistanceCancelled();
     // The taxi step's ending with a taxi; without one the flow simply moves on.
     void taxiRequestedForPickupTime(Date pickupTime);
+    // The confirmation's way out: a stay checked out just now stops being the current stay.
+    void checkOutFlowEnded();
 
   private:
     void sendCheckOut(std::optional<Date> checkoutTime);
-    void refreshReservationsAfterCheckOut();
     // A booked check-out time or taxi goes into the stay's calendar entry.
     void noteBookings(const OSTStayBookings& bookings);
+    void stayEnded(const std::string& reservationNameId);
 
     OSTCheckoutOptions checkoutOptions_;
     WeakRef<ViewController> checkoutViewController_;
     WeakRef<ViewController> presentingCheckoutViewController_;
+    std::optional<std::string> endedReservationNameId_;  // checked out now, flow not yet left
 };
 
 }  // namespace ost

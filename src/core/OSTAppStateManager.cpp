@@ -43,7 +43,10 @@ void OSTAppStateManager::setupNodeMocksSessionDataWithUser(const std::optional<s
     OSTSessionManager::shared().setupNodeMocksSessionDataWithUser(user);
 }
 
-void OSTAppStateManager::clearSessionData() const {
+void OSTAppStateManager::clearSessionData() {
+    // Nothing of the previous guest may stay reachable: their stay and its hotel go with the session.
+    setCurrentReservation(std::nullopt);
+    setCurrentProperty(std::nullopt);
     OSTKeychainManager::removeValueForKey(OST_KEYCHAIN_MANAGER_SESSION_ID_KEY_V2);
     OSTKeychainManager::removeValueForKey(OST_KEYCHAIN_MANAGER_AUTHORIZATION_TYPE_KEY);
     OSTHTTPSessionManager::sharedManager().setValue(std::nullopt, "Authorization");

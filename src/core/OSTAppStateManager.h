@@ -28,7 +28,7 @@ class OSTAppStateManager {
     void setupNodeMocksSessionDataWithUser(const std::optional<std::string>& user) const;
     // Forgets the guest: keychain items, the "Authorization" header, every preference, scheduled
     // reminders, and (on the background queue, without waiting) every stored row.
-    void clearSessionData() const;
+    void clearSessionData();
 
   private:
     std::optional<OSTReservation> currentReservation_;

@@ -23,6 +23,13 @@ namespace {
 
 enum Row { ticketInfoRow, inputAndButtonsRow };
 
+constexpr int kUnprocessableStatusCode = 422;
+constexpr const char* kBlankTicketTitle = ost_catalogued("No Ticket Number");
+constexpr const char* kBlankTicketMessage =
+    ost_catalogued("Please enter the number printed on your valet ticket.");
+constexpr const char* kUnknownTicketMessage = ost_catalogued(
+    "The valet stand has no ticket with this number. Please check the number on your ticket and edit it.");
+
 // The map key of the current stay; the valet screen opens only from My Stay, which has one.
 std::string currentReservationNameId() {
     const auto& reservation = OSTAppStateManager::shared().currentReservation();
@@ -112,7 +119,15 @@ void OSTValetServiceTableViewController::editTicketNumber() {
     tableView().reloadData();
 }
 
-void OSTValetServiceTableViewController::saveValetServiceTicketNumber(const std::string& ticketNumber) {
+void OSTValetServiceTableViewController::saveValetServiceTicketNumber(const std::string& typed) {
+    std::string ticketNumber = OSTValetTicketNumbers::trimmed(typed);
+    // An emptied field takes a saved number away; anything else blank is no ticket number. The
+    // field keeps what was typed, so the guest can put it right.
+    bool removesSavedNumber = typed.empty() && ticketNumber_ && !ticketNumber_->empty();
+    if (ticketNumber.empty() && !removesSavedNumber) {
+        ost_presentOKAlert(*this, ost_tr(kBlankTicketTitle), ost_tr(kBlankTicketMessage));
+        return;
+    }
     setTicketNumber(ticketNumber);
     persistValetServiceTicketNumber(ticketNumber);
 }
@@ -140,13 +155,17 @@ void OSTValetServiceTableViewController::sendValetRequest() {
         call.onFailure(
             [call](OSTValetServiceTableViewController& screen, const OSTServiceError& error, bool offline) {
                 call.log(fmt::format("Error: Unable to request your car. Details: {}", error));
-                // Offline, the stand never heard of the request; refused, it did and said no.
-                ost_presentOKAlert(
-                    screen, ost_tr("Unable to request your car"),
-                    offline ? ost_tr("You're not connected to the internet, so the valet stand did not get "
-                                     "your request. "
-                                     "Please look for the valet out front to help retrieve your vehicle.")
-                            : ost_tr("Please look for the valet out front to help retrieve your vehicle."));
+                // Offline, the stand never heard of the request; refused, it did and said no. A
+                // number the stand does not know is the guest's to correct, not a reason to walk out.
+                std::string message =
+                    offline ? ost_tr(
+                                  "You're not connected to the internet, so the valet stand did not get "
+                                  "your request. "
+                                  "Please look for the valet out front to help retrieve your vehicle.")
+                    : error.statusCode == kUnprocessableStatusCode
+                        ? ost_tr(kUnknownTicketMessage)
+                        : ost_tr("Please look for the valet out front to help retrieve your vehicle.");
+                ost_presentOKAlert(screen, ost_tr("Unable to request your car"), message);
             }));
 }
 

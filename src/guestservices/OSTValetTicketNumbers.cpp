@@ -39,4 +39,13 @@ void OSTValetTicketNumbers::setTicketNumber(const std::string& ticketNumber,
     preferences.synchronize();
 }
 
+std::string OSTValetTicketNumbers::trimmed(const std::string& typed) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    std::size_t first = typed.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return typed.substr(first, typed.find_last_not_of(blanks) - first + 1);
+}
+
 }  // namespace ost

@@ -13,6 +13,8 @@ class OSTValetTicketNumbers {
     static std::optional<std::string> ticketNumberForReservationNameId(const std::string& reservationNameId);
     // An empty number removes the reservation's entry; other reservations' numbers stay.
     static void setTicketNumber(const std::string& ticketNumber, const std::string& reservationNameId);
+    // The number as the guest means it: without the spaces, tabs and line breaks around it.
+    static std::string trimmed(const std::string& typed);
 };
 
 }  // namespace ost

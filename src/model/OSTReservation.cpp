@@ -47,9 +47,13 @@ Date midnightOf(const std::optional<std::string>& raw) {
 
 }  // namespace
 
-FieldTable<OSTReservation> OSTReservation::fieldTable() { return fields; }
+FieldTable<OSTReservation> OSTReservation::fieldTable() {
+    return fields;
+}
 
-OSTReservation OSTReservation::fromResultSet(const ResultSet& row) { return recordFromResultSet<OSTReservation>(row); }
+OSTReservation OSTReservation::fromResultSet(const ResultSet& row) {
+    return recordFromResultSet<OSTReservation>(row);
+}
 
 Date OSTReservation::checkInDate() const {
     if (!checkInDate_) {
@@ -72,10 +76,20 @@ bool OSTReservation::isCurrent() const {
     return arrivesSoon || isCheckedIn || spansToday;
 }
 
-bool OSTReservation::isInHouse() const { return status == "IN_HOUSE"; }
+bool OSTReservation::isInHouse() const {
+    return status == "IN_HOUSE";
+}
 
-bool OSTReservation::isCheckInEligible() const { return status == "DUE_IN" && !isCheckedIn; }
+bool OSTReservation::isCheckInEligible() const {
+    return status == "DUE_IN" && !isCheckedIn;
+}
 
-bool OSTReservation::isCheckOutEligible() const { return status == "DUE_OUT"; }
+bool OSTReservation::isCheckOutEligible() const {
+    return status == "DUE_OUT";
+}
+
+bool OSTReservation::isCheckedOut() const {
+    return status == "CHECKED_OUT";
+}
 
 }  // namespace ost

@@ -43,8 +43,10 @@ struct OSTReservation {
     bool isInHouse() const;
     bool isCheckInEligible() const;
     bool isCheckOutEligible() const;
+    // The service says the guest has left (status "CHECKED_OUT"): no longer a stay to offer.
+    bool isCheckedOut() const;
 
-private:
+  private:
     mutable std::optional<Date> checkInDate_;
     mutable std::optional<Date> checkOutDate_;
 };

@@ -30,6 +30,9 @@ bool RecordingUrlOpener::openURL(const std::string& url) {
     if (!openableSchemes_.contains(schemeOf(url))) {
         return false;
     }
+    if (opened_.size() == kOpenedURLsKept) {
+        opened_.erase(opened_.begin());
+    }
     opened_.push_back(url);
     return true;
 }

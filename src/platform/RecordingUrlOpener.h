@@ -19,6 +19,8 @@ class RecordingUrlOpener final : public UrlOpener {
     bool openURL(const std::string& url) override;
 
     void setOpenableSchemes(std::set<std::string> schemes);
+    // The latest kOpenedURLsKept addresses, oldest first: a long session keeps a bounded record.
+    static constexpr std::size_t kOpenedURLsKept = 32;
     std::vector<std::string> openedURLs() const;
     void clear();
 

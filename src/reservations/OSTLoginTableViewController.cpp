@@ -1,6 +1,7 @@
 #include "OSTLoginTableViewController.h"
 
 #include <memory>
+#include <utility>
 
 #include "OSTFindReservationTableViewController.h"
 #include "OSTReservationsTableViewController.h"
@@ -244,6 +245,19 @@ void OSTLoginTableViewController::showAfterFailedReservationsFetch(const OSTServ
             ost_presentOKAlert(*screen, ost_tr(reservationsNotLoadedTitle),
                                ost_tr(reservationsNotLoadedMessage));
         }
+    }
+}
+
+std::unique_ptr<OSTLoginTableViewController> OSTLoginTableViewController::afterSessionEnded() {
+    auto signIn = std::make_unique<OSTLoginTableViewController>();
+    signIn->announcesEndedSession_ = true;
+    return signIn;
+}
+
+void OSTLoginTableViewController::viewDidAppear(bool /*animated*/) {
+    // Told once the screen is in the window: behind a closing menu it appears only later.
+    if (std::exchange(announcesEndedSession_, false)) {
+        ost_presentOKAlert(*this, ost_tr(sessionEndedTitle), ost_tr(sessionEndedMessage));
     }
 }
 

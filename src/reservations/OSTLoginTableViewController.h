@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,12 @@ class OSTLoginTableViewController : public OSTTableViewController<> {
     // clears the session, so nothing is left half signed in) with an alert saying why the guest is
     // back, about the phone's storage when that is what failed.
     static void showAfterFailedReservationsFetch(const OSTServiceError& error);
+    // The screen shown when the service refused the session: once it appears it tells the guest so.
+    static std::unique_ptr<OSTLoginTableViewController> afterSessionEnded();
+    static constexpr const char* sessionEndedTitle = ost_catalogued("Session Ended");
+    static constexpr const char* sessionEndedMessage =
+        ost_catalogued("Your session has ended. Please sign in again.");
+    void viewDidAppear(bool animated) override;
     static constexpr const char* reservationsNotLoadedTitle = ost_catalogued("Unable to Load Reservations");
     static constexpr const char* reservationsNotLoadedMessage =
         ost_catalogued("Your reservations could not be loaded. Please sign in again.");
@@ -57,6 +64,7 @@ class OSTLoginTableViewController : public OSTTableViewController<> {
     std::string password_;
     bool passwordSecure_ = true;
     std::string focusedField_;
+    bool announcesEndedSession_ = false;  // until the alert has been shown once
 };
 
 }  // namespace ost

@@ -20,8 +20,6 @@ namespace ost {
 
 namespace {
 
-constexpr int kHTTPUnauthorized = 401;
-
 // Past these a number is taken for a fault and shown as absent.
 constexpr int64_t kMostPoints = 999'999'999'999;
 constexpr int64_t kMostNightsInAYear = 366;
@@ -73,14 +71,9 @@ void OSTMyAccountViewController::fetchAndRenderVYAccount() {
         call.onFailure(
             [call](OSTMyAccountViewController& screen, const OSTServiceError& error, bool offline) {
                 call.log(fmt::format("{}", error));
-                // Only a refused session signs the guest out; any other failure keeps it.
-                if (error.statusCode == kHTTPUnauthorized) {
-                    if (auto* appDelegate = ost_appDelegate()) {
-                        appDelegate->setTopViewController(std::make_unique<OSTLoginTableViewController>());
-                    }
-                    return;
-                }
-                if (!offline) {  // the service client announces the lost network itself
+                // A refused session is ended for every call alike; the lost network is announced by
+                // the service client itself.
+                if (!offline && !error.endsSession) {  // the service client announces the lost network itself
                     ost_presentOKAlert(screen, ost_tr("Oops!"),
                                        ost_tr("We're sorry, something is wrong. Please try again later."));
                 }

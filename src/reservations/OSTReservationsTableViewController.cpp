@@ -10,9 +10,7 @@
 #include "model/OSTLocalization.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/AppContext.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UrlOpener.h"
-#include "service/OSTRequestType.h"
 #include "service/OSTWebService.h"
 #include "store/OSTPropertyDatabaseController.h"
 #include "store/OSTReservationDatabaseController.h"
@@ -28,29 +26,10 @@ OSTReservationsTableViewController::OSTReservationsTableViewController()
     setOst_displaysMenuButton(true);
 }
 
-OSTReservationsTableViewController::~OSTReservationsTableViewController() {
-    if (AppContext* context = AppContext::currentOrNull()) {
-        if (auto* center = context->installed<NotificationCenter>()) {
-            center->removeObserver(static_cast<const void*>(this));
-        }
-    }
-}
-
 void OSTReservationsTableViewController::viewDidLoad() {
     OSTTableViewController::viewDidLoad();
     tableView().setAllowsSelection(false);
     loadReservationsAndPropertiesFromDatabase();
-    // The guest may leave the check-out before the stays fetched after it have arrived.
-    NotificationCenter::shared().addObserver(
-        OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION,
-        [this](const Notification& notification) {
-            const auto& info = notification.userInfo;
-            if (info.is_object() &&
-                info.value("requestType", -1) == static_cast<int>(OSTRequestType::checkOut)) {
-                loadReservationsAndPropertiesFromDatabase();
-            }
-        },
-        this);
 }
 
 void OSTReservationsTableViewController::viewWillAppear(bool /*animated*/) {
@@ -59,15 +38,19 @@ void OSTReservationsTableViewController::viewWillAppear(bool /*animated*/) {
 
 void OSTReservationsTableViewController::loadReservationsAndPropertiesFromDatabase() {
     sectionNames_ = {kCurrentStaySection, kUpcomingStaysSection};
-    std::vector<OSTReservation> reservations = OSTReservationDatabaseController::shared().fetchReservations();
+    // Rows of an earlier load must not stay behind the alert of an empty one.
+    categorizedReservations_.reset();
+    tesselCodeToProperties_.clear();
+    std::vector<OSTReservation> reservations =
+        stillOpenReservations(OSTReservationDatabaseController::shared().fetchReservations());
     if (reservations.empty()) {
+        tableView().reloadData();
         // An empty list the store failed to replace says nothing about the guest's reservations.
         if (OSTReservationDatabaseController::shared().lastReplacementFailed()) {
             showStorageProblemAlert();
         } else {
             showNoReservationAlert();
         }
-        tableView().reloadData();
         return;
     }
     std::set<std::string> codes = tesselCodesFromReservations(reservations);
@@ -76,6 +59,12 @@ void OSTReservationsTableViewController::loadReservationsAndPropertiesFromDataba
         OSTPropertyDatabaseController::shared().fetchMappedTesselCodesToPropertiesForTesselCodes(
             std::vector<std::string>(codes.begin(), codes.end()));
     tableView().reloadData();
+}
+
+std::vector<OSTReservation> OSTReservationsTableViewController::stillOpenReservations(
+    std::vector<OSTReservation> reservations) {
+    std::erase_if(reservations, [](const OSTReservation& reservation) { return reservation.isCheckedOut(); });
+    return reservations;
 }
 
 std::set<std::string> OSTReservationsTableViewController::tesselCodesFromReservations(

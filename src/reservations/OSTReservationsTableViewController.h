@@ -23,7 +23,6 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
     static constexpr const char* kUpcomingStaysSection = ost_catalogued("Upcoming Stays");
 
     OSTReservationsTableViewController();
-    ~OSTReservationsTableViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -37,6 +36,8 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
     void tap(const EventTarget& target) override;
 
     void loadReservationsAndPropertiesFromDatabase();
+    // Stays the service reports as checked out are neither current nor upcoming.
+    static std::vector<OSTReservation> stillOpenReservations(std::vector<OSTReservation> reservations);
     static std::set<std::string> tesselCodesFromReservations(const std::vector<OSTReservation>& reservations);
     std::map<std::string, std::vector<OSTReservation>> categorizeReservationsIntoSections(
         const std::vector<OSTReservation>& reservations) const;

@@ -100,15 +100,12 @@ void OSTDataFreshness::refetch() {
                 freshness->refetching_ = false;
             }
         },
-        [](const OSTServiceError& error, bool) {
+        [](const OSTServiceError&, bool) {
             auto* freshness = AppContext::current().installed<OSTDataFreshness>();
             if (freshness == nullptr) {
                 return;
             }
             freshness->refetching_ = false;
-            if (error.statusCode == 401 && freshness->sessionRefusedHandler_) {
-                freshness->sessionRefusedHandler_();
-            }
         });
 }
 

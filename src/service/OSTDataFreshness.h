@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "OSTRequestType.h"
 #include "platform/Date.h"
 #include "platform/Reachability.h"
-#include "OSTRequestType.h"
 
 namespace ost {
 
@@ -39,8 +39,6 @@ class OSTDataFreshness {
 
     // Runs whenever the notice changes (shown, or gone).
     void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
-    // Runs when a refetch finds the session refused (401): the app goes back to signing in.
-    void setSessionRefusedHandler(std::function<void()> handler) { sessionRefusedHandler_ = std::move(handler); }
 
     // The request type of the automatic refetch: it changes no screen.
     static constexpr OSTRequestType refetchRequestType = OSTRequestType::foreground;
@@ -53,7 +51,6 @@ class OSTDataFreshness {
     bool outOfDate_ = false;
     bool refetching_ = false;
     std::function<void()> changeHandler_;
-    std::function<void()> sessionRefusedHandler_;
     Reachability* reachability_ = nullptr;
     Reachability::Token reachabilityToken_ = 0;
 };

@@ -9,7 +9,6 @@ enum class OSTRequestType : int {
     signIn = 1,            // the guest has just signed in
     menuReservations = 2,  // the side menu's "Reservations" row
     coldLaunch = 3,        // the app started with a stored session
-    checkOut = 4,          // a check-out went through: the stored stays catch up, the screens stay put
 };
 
 }  // namespace ost

@@ -34,6 +34,9 @@ struct OSTServiceError {
     int statusCode = 0;  // 0 when no answer arrived
     std::string localizedDescription;
     int retryAfterSeconds = 0;  // the answer's "Retry-After", 0 when it gave none
+    // The service no longer knows the session (401 to a call made with it). The app ends the session
+    // for every call alike, so a screen neither tells the guest its own failure nor tries again.
+    bool endsSession = false;
 
     static OSTServiceError make(int code, std::string localizedDescription, int statusCode = 0) {
         return OSTServiceError{code, statusCode, std::move(localizedDescription)};

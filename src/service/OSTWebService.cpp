@@ -38,6 +38,8 @@ namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+constexpr int kUnauthorizedStatusCode = 401;
+
 RunLoop& mainQueue() {
     return AppContext::current().mainQueue();
 }
@@ -104,10 +106,18 @@ OSTWebService::ErrorHandler OSTWebService::longFailure(LongFailure onFailure) {
 void OSTWebService::send(HTTPMethod method, const std::string& path,
                          std::optional<nlohmann::ordered_json> body, AnswerHandler onAnswer,
                          ErrorHandler onError) {
+    bool madeWithTheSession = path != "session";
     manager().request(
         method, urlForPath(path), std::move(body),
         [onAnswer = std::move(onAnswer)](Json answer, int) { onAnswer(std::move(answer)); },
-        [onError = std::move(onError)](const OSTServiceError& error) { onError(error); });
+        [this, onError = std::move(onError), madeWithTheSession](const OSTServiceError& error) {
+            OSTServiceError seen = error;
+            seen.endsSession = madeWithTheSession && error.statusCode == kUnauthorizedStatusCode;
+            onError(seen);
+            if (seen.endsSession && sessionEndedHandler_) {
+                sessionEndedHandler_();
+            }
+        });
 }
 
 // A request that cannot be built is not sent: the failure arrives like any other, on the main queue.

@@ -158,6 +158,10 @@ class OSTWebService {
         checkedInReservationHandler_ = std::move(handler);
     }
 
+    // After a call made with the session was refused (401), once its own failure callback has run.
+    // Sign-in's refusal is a wrong password and sign-out ends the session anyway: neither comes here.
+    void setSessionEndedHandler(std::function<void()> handler) { sessionEndedHandler_ = std::move(handler); }
+
   private:
     using AnswerHandler = std::function<void(nlohmann::json answer)>;
     using ErrorHandler = std::function<void(const OSTServiceError& error)>;
@@ -179,6 +183,7 @@ class OSTWebService {
 
     bool currentlyFetchingItemRequests_ = false;  // main queue only
     std::function<void()> signInHandler_;
+    std::function<void()> sessionEndedHandler_;
     std::function<void(const OSTReservation&)> checkedInReservationHandler_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "OSTDatabaseController.h"
+#include "SqliteConnection.h"
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -43,6 +44,15 @@ bool OSTReservationDatabaseController::replaceAllReservationsWithReservations(
                                                                  "DELETE FROM reservation", {}, reservations);
     lastReplacementFailed_ = !stored;
     return stored;
+}
+
+bool OSTReservationDatabaseController::removeReservationWithReservationNameId(
+    const std::string& reservationNameId) {
+    const std::array<FieldValue, 1> values{reservationNameId};
+    return OSTDatabaseController::shared().runDatabaseBlockInTransaction(
+        [&](SqliteConnection& db, bool& rollback) {
+            rollback = !db.execute("DELETE FROM reservation WHERE reservationNameId = ?", values).ok();
+        });
 }
 
 }  // namespace ost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 #include "model/OSTReservation.h"
@@ -17,6 +18,9 @@ class OSTReservationDatabaseController {
     std::vector<OSTReservation> fetchCurrentReservations();
     // False when the store could not keep them (a full disk, a read-only file).
     bool replaceAllReservationsWithReservations(const std::vector<OSTReservation>& reservations);
+    // Drops the one stay whose check-out the service has just taken, so that the list never offers an
+    // ended stay; the next fetch replaces everything anyway. False when the store refused.
+    bool removeReservationWithReservationNameId(const std::string& reservationNameId);
     // Whether the latest replacement failed, so the list can tell a storage problem from "none";
     // false again after one succeeds.
     bool lastReplacementFailed() const { return lastReplacementFailed_; }

@@ -43,6 +43,7 @@ bool kindAccepts(UiEventKind event, UiElementKind element) {
         case UiEventKind::chooseAlertAction:
         case UiEventKind::openMenu:
         case UiEventKind::closeMenu:
+        case UiEventKind::cancelProgressHUD:
             return false;
     }
     return false;
@@ -325,6 +326,7 @@ UiEventResult EventRouter::deliver(ViewController& front, const UiEvent& event) 
         case UiEventKind::chooseAlertAction:
         case UiEventKind::openMenu:
         case UiEventKind::closeMenu:
+        case UiEventKind::cancelProgressHUD:
             return UiEventResult::unknownTarget;
     }
     return UiEventResult::unknownTarget;

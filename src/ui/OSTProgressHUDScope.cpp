@@ -1,12 +1,14 @@
 #include "OSTProgressHUDScope.h"
 
+#include <utility>
+
 #include "Window.h"
 
 namespace ost {
 
 OSTProgressHUDScope::OSTProgressHUDScope()
     : window_(&Window::shared()), windowAlive_(window_->lifetimeToken()) {
-    window_->holdProgressHUD();
+    window_->holdProgressHUD(this);
 }
 
 OSTProgressHUDScope::~OSTProgressHUDScope() {
@@ -19,7 +21,18 @@ void OSTProgressHUDScope::dismiss() {
     }
     shown_ = false;
     if (!windowAlive_.expired()) {
-        window_->releaseProgressHUD();
+        window_->releaseProgressHUD(this);
+    }
+}
+
+void OSTProgressHUDScope::cancel() {
+    if (!shown_) {
+        return;
+    }
+    cancelled_ = true;
+    dismiss();
+    if (auto handler = std::exchange(cancelHandler_, nullptr)) {
+        handler();
     }
 }
 

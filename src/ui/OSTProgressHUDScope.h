@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace ost {
@@ -21,10 +22,18 @@ class OSTProgressHUDScope {
     // Lets go of the HUD now; later calls and the destructor do nothing more.
     void dismiss();
 
+    // The guest stopped waiting (the HUD's Cancel while the network is gone): the HUD lets go, the
+    // call's answer is to be dropped (isCancelled()), and the cancel handler, if any, runs once.
+    void cancel();
+    bool isCancelled() const { return cancelled_; }
+    void setCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
+
   private:
     Window* window_;
     std::weak_ptr<char> windowAlive_;  // the scope may outlive the window (a context torn down)
     bool shown_ = true;
+    bool cancelled_ = false;
+    std::function<void()> cancelHandler_;
 };
 
 }  // namespace ost

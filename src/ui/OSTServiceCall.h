@@ -26,11 +26,13 @@ std::string ost_callerName(const std::source_location& where);
 
 // One service call made by a screen, from the request to its last callback:
 // - it holds the progress HUD until a callback has run, or until the callbacks are dropped;
+// - while the network is gone the guest may cancel it from the HUD: its answer is then dropped;
 // - a callback gets the screen only while the screen exists: an answer that arrives after the guest
 //   left does nothing but let go of the HUD;
 // - its debug lines carry the name of the function that made the call (inside a callback __func__
 //   would name a lambda);
-// - failureAlert() is the standard failure: logged, then told to the guest with an OK alert.
+// - failureAlert() is the standard failure: logged, then told to the guest with an OK alert (except
+//   for a refused session, which the app ends for every call alike).
 // Copies share one hold on the HUD, so each callback of a request wraps its own copy:
 //
 //   OSTServiceCall call(*this);
@@ -67,8 +69,28 @@ class OSTServiceCall {
         return wrap([call = *this, title = std::move(title), message = std::move(message), where](
                         Screen& screen, const auto& error, auto&&...) {
             call.log(fmt::format("Error: {}. Details: {}", title, error), where);
+            // A refused session is not this screen's to tell: the app ends it for every call alike.
+            if constexpr (requires { error.endsSession; }) {
+                if (error.endsSession) {
+                    return;
+                }
+            }
             ost_presentOKAlert(screen, title, message);
         });
+    }
+
+    // What the screen does when the guest stops waiting for this call (the HUD's Cancel while the
+    // network is gone): its answer is dropped when it comes; without a handler the screen simply
+    // stays as it was. A call without the HUD cannot be cancelled.
+    template <class Handler>
+    void onCancel(Handler handler) const {
+        if (hud_) {
+            hud_->setCancelHandler([screen = screen_, handler = std::move(handler)] {
+                if (Screen* shown = screen.get()) {
+                    handler(*shown);
+                }
+            });
+        }
     }
 
     // A call that follows this one from its callback (the second request of a sequence): the same
@@ -93,6 +115,9 @@ class OSTServiceCall {
         return [call = *this, handler = std::move(handler)](auto&&... answer) {
             // Kept here: the handler may drop the request that owns this callback.
             std::shared_ptr<OSTProgressHUDScope> hud = call.hud_;
+            if (hud && hud->isCancelled()) {
+                return;  // the guest stopped waiting for it
+            }
             if (Screen* screen = call.screen()) {
                 handler(*screen, std::forward<decltype(answer)>(answer)...);
             }

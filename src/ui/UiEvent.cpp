@@ -91,6 +91,10 @@ UiEvent UiEvent::closeMenu() {
     return make(UiEventKind::closeMenu, {});
 }
 
+UiEvent UiEvent::cancelProgressHUD() {
+    return make(UiEventKind::cancelProgressHUD, {});
+}
+
 std::string_view resultName(UiEventResult result) {
     switch (result.outcome) {
         case UiEventOutcome::handled:

@@ -29,6 +29,7 @@ enum class UiEventKind {
     cancelSearch,       // target: search bar (its cancel button)
     openMenu,           // no target: slide the top screen left to show the side menu
     closeMenu,          // no target: slide it back
+    cancelProgressHUD,  // no target: the HUD's Cancel, offered while UiState::progressHUDWaiting is set
 };
 
 struct UiEvent {
@@ -56,6 +57,7 @@ struct UiEvent {
     static UiEvent cancelSearch(std::string searchBarId);
     static UiEvent openMenu();
     static UiEvent closeMenu();
+    static UiEvent cancelProgressHUD();
 };
 
 enum class UiEventOutcome {

@@ -6,8 +6,11 @@
 //   1. `screen`: the root's visible screen (with the side menu container, the top of its stack);
 //      when `sideMenu` says open, the top screen is slid left and `sideMenu->menu` shows beneath its
 //      right-hand side;
-//   2. `presented`, bottom to top: modal screens (full screen) and alerts / action sheets;
-//   3. the progress HUD over everything when `progressHUD` is set.
+//   2. `presented`, bottom to top: modal screens (full screen) and alerts / action sheets, except
+//      the alerts and action sheets at the top of the list (after the last modal screen);
+//   3. the progress HUD when `progressHUD` is set, with its waiting text and Cancel button when
+//      `progressHUDWaiting` is set;
+//   4. those top alerts and action sheets: they sit above the HUD and take input while it is up.
 // `notice`, when set, is a bar along the top of the window above all of these.
 
 #include <cstdint>
@@ -92,15 +95,23 @@ struct UiTransition {
     std::uint64_t serial = 0;
 };
 
+// The HUD while the calls under it wait for the network: it says so and offers to stop waiting.
+struct ProgressHUDWaitingState {
+    std::string text{};         // shown under the spinner
+    std::string cancelTitle{};  // the button's caption; UiEvent::cancelProgressHUD() presses it
+};
+
 struct UiState {
     bool windowVisible = false;
     bool keyWindow = false;
     std::optional<SideMenuState> sideMenu{};  // when the root is the side-menu container
     std::optional<ScreenState> screen{};      // none before the window has a root
     std::vector<PresentedState> presented{};
-    bool progressHUD = false;
-    std::optional<std::string> notice{};  // a bar over the top of every screen; it blocks nothing
-    std::vector<std::string> handedOffAddresses{};  // addresses handed to the operating system, oldest first
+    bool progressHUD = false;                                     // the HUD is up; it blocks the screens
+    std::optional<ProgressHUDWaitingState> progressHUDWaiting{};  // only with `progressHUD`
+    std::optional<std::string> notice{};            // a bar over the top of every screen; it blocks nothing
+    std::vector<std::string> handedOffAddresses{};  // the latest addresses handed to the operating system
+                                                    // (Window::kHandedOffAddressesKept), oldest first
     std::optional<UiTransition> lastTransition{};
 
     // The alert or action sheet on top of everything, if that is what is on top.

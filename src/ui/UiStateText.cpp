@@ -472,6 +472,10 @@ std::string renderUiStateText(const UiState& state) {
     }
     if (state.progressHUD) {
         writer.line(0, "progress HUD");
+        if (state.progressHUDWaiting) {
+            writer.line(1, fmt::format("waiting {} cancel {}", inQuotes(state.progressHUDWaiting->text),
+                                       inQuotes(state.progressHUDWaiting->cancelTitle)));
+        }
     }
     if (state.notice) {
         writer.line(0, "notice " + inQuotes(*state.notice));

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <algorithm>
 #include <set>
 
 #include "AlertController.h"
@@ -7,13 +8,18 @@
 #include "EventRouter.h"
 #include "KitSpacing.h"
 #include "NavigationController.h"
+#include "OSTProgressHUDScope.h"
 #include "SlidingViewController.h"
 #include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
+#include "platform/Reachability.h"
 
 namespace ost {
 
 namespace {
+
+constexpr const char* kWaitingForNetworkText = ost_catalogued("Waiting for the network…");
+constexpr const char* kCancelTitle = ost_catalogued("Cancel");
 
 bool isAlert(const ViewController* screen) {
     return dynamic_cast<const AlertController*>(screen) != nullptr;
@@ -180,6 +186,23 @@ void Window::dismiss(ViewController& from, bool animated, std::function<void()> 
     }
 }
 
+void Window::dismissAllPresentedViewControllers() {
+    if (presented_.empty()) {
+        return;
+    }
+    ViewController* previousTop = topFullScreen();
+    std::vector<Presentation> removed = std::move(presented_);
+    presented_.clear();
+    noteTransition(TransitionKind::dismiss, false);
+    ViewController* newTop = topFullScreen();
+    bool changed = previousTop != newTop;
+    AppearanceTransition::run(changed ? previousTop : nullptr, changed ? newTop : nullptr, false,
+                              visible_ && changed);
+    for (auto& presentation : removed) {
+        retire(std::move(presentation.screen));
+    }
+}
+
 ViewController* Window::presentedBy(const ViewController& screen) const {
     std::uint64_t context = contextOf(&screen);
     for (const auto& presentation : presented_) {
@@ -264,19 +287,54 @@ UiState Window::snapshot() {
         }
     }
     state.progressHUD = isProgressHUDDisplayed();
+    if (isProgressHUDWaitingForNetwork()) {
+        state.progressHUDWaiting =
+            ProgressHUDWaitingState{ost_tr(kWaitingForNetworkText), ost_tr(kCancelTitle)};
+    }
     state.notice = notice_;
     state.handedOffAddresses = handedOff_;
     state.lastTransition = lastTransition_;
     return state;
 }
 
-UiEventResult Window::dispatch(const UiEvent& event) {
-    if (isProgressHUDDisplayed()) {
-        return UiEventResult::refusedBecause(RefusalReason::progressHUD);
+bool Window::isProgressHUDWaitingForNetwork() const {
+    if (!isProgressHUDDisplayed()) {
+        return false;
     }
+    AppContext* context = AppContext::currentOrNull();
+    Reachability* reachability = context != nullptr ? context->installed<Reachability>() : nullptr;
+    return reachability != nullptr && !isReachable(reachability->status());
+}
+
+void Window::cancelProgressHUD() {
+    // Cancelling may end calls whose handlers take the HUD again; those are not part of this cancel.
+    std::vector<OSTProgressHUDScope*> holders = hudHolders_;
+    for (OSTProgressHUDScope* scope : holders) {
+        if (std::ranges::find(hudHolders_, scope) != hudHolders_.end()) {
+            scope->cancel();
+        }
+    }
+}
+
+UiEventResult Window::dispatch(const UiEvent& event) {
+    // An alert on top sits above the HUD and takes input; under the HUD everything else waits, but
+    // for the HUD's own Cancel while its calls wait for the network.
     bool alertOnTop = !presented_.empty() && isAlert(presented_.back().screen.get());
     if (event.kind == UiEventKind::chooseAlertAction) {
         return alertOnTop ? chooseAlertAction(event) : UiEventResult::unknownTarget;
+    }
+    if (event.kind == UiEventKind::cancelProgressHUD) {
+        if (alertOnTop) {
+            return UiEventResult::refusedBecause(RefusalReason::alertShown);
+        }
+        if (!isProgressHUDWaitingForNetwork()) {
+            return UiEventResult::unknownTarget;
+        }
+        cancelProgressHUD();
+        return UiEventResult::handled;
+    }
+    if (isProgressHUDDisplayed()) {
+        return UiEventResult::refusedBecause(RefusalReason::progressHUD);
     }
     if (alertOnTop) {
         return UiEventResult::refusedBecause(RefusalReason::alertShown);
@@ -311,6 +369,7 @@ UiEventResult Window::dispatch(const UiEvent& event) {
                                     : UiEventResult::unknownTarget;
         }
         case UiEventKind::chooseAlertAction:  // answered above
+        case UiEventKind::cancelProgressHUD:
             return UiEventResult::unknownTarget;
         case UiEventKind::tap:
         case UiEventKind::typeText:

@@ -14,6 +14,8 @@
 
 namespace ost {
 
+class OSTProgressHUDScope;
+
 // The app's one window: its root screen, the screens and alerts presented over it, the progress HUD
 // and the addresses handed to the operating system. Front ends read it as a UiState (snapshot) and
 // send it the guest's actions (dispatch). One per app context (Window::shared()).
@@ -43,13 +45,20 @@ class Window {
     void dismiss(ViewController& from, bool animated, std::function<void()> completion);
     // What `screen` (or its stack) has presented, if anything.
     ViewController* presentedBy(const ViewController& screen) const;
+    // Every modal screen and alert, without animation: what an ended session showed goes with it.
+    void dismissAllPresentedViewControllers();
     // Presented screens and alerts, bottom to top.
     std::vector<ViewController*> presentedViewControllers() const;
 
     // The progress HUD is shown while anyone holds it: overlapping users (a service call, the loading
     // screen on return to the foreground) each hold it, so one letting go cannot unblock input while
     // another's call is running. Only an OSTProgressHUDScope holds it (below).
-    bool isProgressHUDDisplayed() const { return hudHolders_ > 0; }
+    bool isProgressHUDDisplayed() const { return !hudHolders_.empty(); }
+    // The HUD is up and the network is gone: its calls wait, and the guest may stop waiting.
+    bool isProgressHUDWaitingForNetwork() const;
+    // Drops every call that holds the HUD now; calls started later, and calls made without the HUD,
+    // are not touched.
+    void cancelProgressHUD();
     // Expires with the window, for objects that may outlive it (OSTProgressHUDScope).
     std::weak_ptr<char> lifetimeToken() const { return lifetime_; }
 
@@ -59,7 +68,14 @@ class Window {
     const std::optional<std::string>& notice() const { return notice_; }
 
     // The app's URL opener reports here what it hands to the operating system, for the front ends.
-    void noteAddressHandedToSystem(std::string address) { handedOff_.push_back(std::move(address)); }
+    // Only the latest few are kept: a guest who taps "call" all day must not grow every snapshot.
+    static constexpr std::size_t kHandedOffAddressesKept = 8;
+    void noteAddressHandedToSystem(std::string address) {
+        if (handedOff_.size() == kHandedOffAddressesKept) {
+            handedOff_.erase(handedOff_.begin());
+        }
+        handedOff_.push_back(std::move(address));
+    }
     const std::vector<std::string>& handedOffAddresses() const { return handedOff_; }
 
     void noteTransition(TransitionKind kind, bool animated, double duration = 0);
@@ -77,12 +93,8 @@ class Window {
   private:
     // The scope pairs each hold with one release, so a holder cannot leave the HUD up by mistake.
     friend class OSTProgressHUDScope;
-    void holdProgressHUD() { ++hudHolders_; }
-    void releaseProgressHUD() {
-        if (hudHolders_ > 0) {
-            --hudHolders_;
-        }
-    }
+    void holdProgressHUD(OSTProgressHUDScope* scope) { hudHolders_.push_back(scope); }
+    void releaseProgressHUD(OSTProgressHUDScope* scope) { std::erase(hudHolders_, scope); }
 
     struct Presentation {
         std::unique_ptr<ViewController> screen{};
@@ -99,7 +111,7 @@ class Window {
     std::vector<Presentation> presented_;
     bool visible_ = false;
     bool key_ = false;
-    int hudHolders_ = 0;
+    std::vector<OSTProgressHUDScope*> hudHolders_;  // in the order they took hold
     std::optional<std::string> notice_;
     std::vector<std::string> handedOff_;
     std::optional<UiTransition> lastTransition_;

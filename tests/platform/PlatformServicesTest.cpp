@@ -96,5 +96,17 @@ TEST(RecordingUrlOpenerTest, RecordsOnlyOpenableAddresses) {
     EXPECT_EQ(opener.openedURLs(), (std::vector<std::string>{"https://example.org/menu"}));
 }
 
+TEST(RecordingUrlOpenerTest, KeepsOnlyTheLatestAddresses) {
+    RecordingUrlOpener opener;
+    const std::size_t opened = RecordingUrlOpener::kOpenedURLsKept * 100;
+    for (std::size_t i = 0; i < opened; ++i) {
+        opener.openURL("telprompt:+1555" + std::to_string(i));
+    }
+    auto kept = opener.openedURLs();
+    ASSERT_EQ(kept.size(), RecordingUrlOpener::kOpenedURLsKept);
+    EXPECT_EQ(kept.front(), "telprompt:+1555" + std::to_string(opened - RecordingUrlOpener::kOpenedURLsKept));
+    EXPECT_EQ(kept.back(), "telprompt:+1555" + std::to_string(opened - 1));
+}
+
 }  // namespace
 }  // namespace ost

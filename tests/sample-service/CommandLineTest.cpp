@@ -2,8 +2,15 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ChildService.h"
@@ -34,6 +41,73 @@ TEST(CommandLineTest, PortZeroPrintsTheChosenPortFirstAndSigtermStopsCleanly) {
 
     service.terminate();
     EXPECT_EQ(service.exitStatus(), 0);
+}
+
+// What is left of the service after the process that started it was killed: its exit status once it
+// has stopped (it was adopted by this test process), -1 if it was still running after `patience`.
+int exitStatusAfterItsParentIsKilled(const std::vector<std::string>& extraArguments,
+                                     std::chrono::milliseconds patience) {
+    // Orphans are adopted here rather than by init, so that the service's end can be waited for.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    int pidPipe[2];
+    int outPipe[2];
+    if (pipe(pidPipe) != 0 || pipe(outPipe) != 0) {
+        return -2;
+    }
+    pid_t parent = fork();
+    if (parent == 0) {
+        pid_t service = fork();
+        if (service == 0) {
+            dup2(outPipe[1], STDOUT_FILENO);
+            std::vector<std::string> arguments{
+                OSTREL_SAMPLE_SERVICE_BINARY, "--port", "0", "--quiet", "--data", OSTREL_SAMPLE_DEMO_DATA};
+            arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+            std::vector<char*> argv;
+            for (auto& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        (void)!write(pidPipe[1], &service, sizeof service);
+        for (;;) {
+            pause();  // until killed
+        }
+    }
+    close(pidPipe[1]);
+    close(outPipe[1]);
+    pid_t service = -1;
+    if (read(pidPipe[0], &service, sizeof service) != sizeof service) {
+        return -2;
+    }
+    // Listening: past the point where it asked to end with its parent.
+    char byte = 0;
+    while (read(outPipe[0], &byte, 1) == 1 && byte != '\n') {
+    }
+    kill(parent, SIGKILL);
+    waitpid(parent, nullptr, 0);
+    int status = -1;
+    for (auto waited = std::chrono::milliseconds(0); waited < patience;
+         waited += std::chrono::milliseconds(50)) {
+        if (waitpid(service, &status, WNOHANG) == service) {
+            close(pidPipe[0]);
+            close(outPipe[0]);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(service, SIGKILL);
+    waitpid(service, nullptr, 0);
+    close(pidPipe[0]);
+    close(outPipe[0]);
+    return -1;
+}
+
+TEST(CommandLineTest, WithExitWithParentTheServiceStopsCleanlyWhenItsParentIsKilled) {
+    EXPECT_EQ(exitStatusAfterItsParentIsKilled({"--exit-with-parent"}, std::chrono::seconds(10)), 0);
+    // Without it, it outlives its parent (the test stops it after a second).
+    EXPECT_EQ(exitStatusAfterItsParentIsKilled({}, std::chrono::seconds(1)), -1);
 }
 
 TEST(CommandLineTest, BadArgumentsAndDataFilesEndWithAnError) {

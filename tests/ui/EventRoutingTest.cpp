@@ -151,16 +151,21 @@ TEST_F(EventRoutingTest, EventsGoToTheTopModalWhileItIsUp) {
     EXPECT_EQ(journal.take(), (Entries{"modal: tap okButton", "root: tap okButton"}));
 }
 
-TEST_F(EventRoutingTest, TheHudRefusesEverythingUntilItIsDismissed) {
+TEST_F(EventRoutingTest, TheHudRefusesEverythingButTheAlertAboveItUntilItIsDismissed) {
+    auto hud = OSTProgressHUD::shown();
     auto alert = AlertController::alertControllerWithTitle("Error", "Network Unavailable.",
                                                            AlertControllerStyle::alert);
     alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
     rootScreen->present(std::move(alert), true);
-    auto hud = OSTProgressHUD::shown();
     EXPECT_TRUE(window().snapshot().progressHUD);
-    EXPECT_EQ(send(UiEvent::chooseAlertAction("OK")), UiEventResult::refused);
-    hud->dismiss();
+    // The alert sits above the HUD and takes input; the screens beneath wait.
+    EXPECT_EQ(send(UiEvent::tap("okButton")), UiEventResult::refused);
     EXPECT_EQ(send(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
+    // With the network there, the HUD offers no Cancel.
+    EXPECT_FALSE(window().snapshot().progressHUDWaiting.has_value());
+    EXPECT_EQ(send(UiEvent::cancelProgressHUD()), UiEventResult::unknownTarget);
+    EXPECT_TRUE(OSTProgressHUD::isDisplayed());
+    hud->dismiss();
     auto call = OSTProgressHUD::shown();
     auto loading = OSTProgressHUD::shown();  // a second holder, as the loading screen on return
     for (const auto& event : {UiEvent::tap("okButton"), UiEvent::typeText("usernameTextField", "1"),

@@ -149,6 +149,19 @@ TEST(UiStateTextTest, SampleScreenRendersAsItsGoldenFile) {
     EXPECT_EQ(text, renderUiStateText(window.snapshot())) << "rendering twice gives the same text";
 }
 
+TEST(UiStateTextTest, TheStateKeepsOnlyTheLatestHandedOffAddresses) {
+    test::TestContext context;
+    Window& window = Window::shared();
+    for (int i = 0; i < 3000; ++i) {  // a guest who calls the hotel all day
+        window.noteAddressHandedToSystem("telprompt://1800555" + std::to_string(i));
+    }
+    auto addresses = window.snapshot().handedOffAddresses;
+    ASSERT_EQ(addresses.size(), Window::kHandedOffAddressesKept);
+    EXPECT_EQ(addresses.front(),
+              "telprompt://1800555" + std::to_string(3000 - Window::kHandedOffAddressesKept));
+    EXPECT_EQ(addresses.back(), "telprompt://18005552999");
+}
+
 TEST(UiStateTextTest, OpenSideMenuIsRenderedUnderItsHeading) {
     test::TestContext context;
     auto delegate = std::make_shared<test::TestAppDelegate>();

@@ -2,9 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
-// The progress HUD: a dark mask over everything that swallows all input, with a spinner.
+// The progress HUD: a dark mask over the screens that swallows their input, with a spinner; while its
+// calls wait for the network, the core's text and its Cancel button under the spinner.
 Item {
     id: hud
+    readonly property var waiting: Bridge.state.hudWaiting ? Bridge.state.hudWaiting : null
 
     Rectangle {
         anchors.fill: parent
@@ -20,15 +22,17 @@ Item {
     }
 
     Rectangle {
+        id: box
         anchors.centerIn: parent
-        width: 96
-        height: 96
+        width: hud.waiting ? 220 : 96
+        height: hud.waiting ? 96 + waitingText.implicitHeight + cancelButton.height + 24 : 96
         radius: 12
         color: Qt.rgba(0.1, 0.1, 0.1, 0.85)
 
         Item {
             id: spinner
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 28
             width: 40
             height: 40
             Repeater {
@@ -58,6 +62,45 @@ Item {
                 loops: Animation.Infinite
             }
         }
+    }
+    Text {
+        id: waitingText
+        visible: hud.waiting !== null
+        anchors.top: box.top
+        anchors.topMargin: 84
+        anchors.horizontalCenter: box.horizontalCenter
+        width: box.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: "white"
+        font.pixelSize: 15
+        text: hud.waiting ? hud.waiting.text : ""
+    }
+    Rectangle {
+        id: cancelButton
+        visible: hud.waiting !== null
+        anchors.top: waitingText.bottom
+        anchors.topMargin: 12
+        anchors.horizontalCenter: box.horizontalCenter
+        width: Math.max(96, cancelLabel.implicitWidth + 32)
+        height: 36
+        radius: 8
+        color: cancelArea.pressed ? "#3A3A3C" : "#48484A"
+        Text {
+            id: cancelLabel
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 16
+            text: hud.waiting ? hud.waiting.cancelTitle : ""
+        }
+        MouseArea {
+            id: cancelArea
+            anchors.fill: parent
+            onClicked: Bridge.cancelProgressHUD()
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: cancelLabel.text
+        Accessible.onPressAction: Bridge.cancelProgressHUD()
     }
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Bridge.translated("Loading")

@@ -103,7 +103,13 @@ TEST_P(MenuRowsTest, ShowsTheRowsTheGuestsStateCallsFor) {
 }
 
 const MenuRowsCase menuRowsCases[] = {
-    {"SignedOut", false, {}, std::nullopt, {"App Settings", "Logout"}},
+    {"SignedOut", false, {}, std::nullopt, {"App Settings"}},
+    // Whatever a previous guest left behind is not offered without a session.
+    {"SignedOutWithStaysStillHeld",
+     true,
+     {stay("1", "IN_HOUSE"), stay("2", "RESERVED")},
+     std::nullopt,
+     {"App Settings"}},
     {"MemberWithoutStays", false, {}, "veyra", {"My Account", "App Settings", "Logout"}},
     {"ConfirmationGuestNeverSeesMyAccount",
      true,
@@ -143,6 +149,7 @@ TEST_F(MenuTest, RendersTheMenuOverTheSlidTopScreen) {
 }
 
 TEST_F(MenuTest, RowsFollowStoredReservationsWhileTheMenuIsOpen) {
+    storeSession("session-1", "confirmation");
     openMenu();
     ASSERT_EQ(menuTitles(), (std::vector<std::string>{"App Settings", "Logout"}));
 
@@ -216,6 +223,7 @@ TEST_F(MenuTest, ReservationsRowFetchesUnderTheHudAndTheAppFlowShowsTheList) {
         nlohmann::json::array({reservationJson("1", "OSTHBR", "IN_HOUSE", true),
                                reservationJson("2", "OSTHBR", "RESERVED", false)}),
         nlohmann::json::array({propertyJson("OSTHBR", "Ostrel Harbourline Grand")}));
+    storeSession("session-1", "confirmation");
     OSTAppFlowManager::shared().startListeningForReservationsAndPropertiesPersistedNotification();
     OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations(
         {stay("1", "IN_HOUSE"), stay("2", "RESERVED")});

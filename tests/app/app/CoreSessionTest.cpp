@@ -4,9 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/support/AppTest.h"
 #include "app/AppDelegate.h"
+#include "app/support/AppTest.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
@@ -59,7 +60,7 @@ TEST_F(SessionTest, ConfirmationSignInIsNoMembership) {
     EXPECT_EQ(OSTKeychainManager::valueForKey(OST_KEYCHAIN_MANAGER_AUTHORIZATION_TYPE_KEY), "confirmation");
 }
 
-TEST_F(SessionTest, ClearSessionDataForgetsTheGuestButNotTheDeviceOrTheCurrentStay) {
+TEST_F(SessionTest, ClearSessionDataForgetsTheGuestAndTheirStayButNotTheDevice) {
     useSampleService();
     ASSERT_TRUE(signInMember());
     std::string vendorId = state().vendorId();
@@ -67,6 +68,9 @@ TEST_F(SessionTest, ClearSessionDataForgetsTheGuestButNotTheDeviceOrTheCurrentSt
     current.reservationId = "R1";
     current.status = "IN_HOUSE";
     state().setCurrentReservation(current);
+    OSTProperty hotel;
+    hotel.tesselCode = "OSTHBR";
+    state().setCurrentProperty(hotel);
     OSTReservation stored = current;
     stored.checkoutEligible = clock().now() + 3600;
     OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({stored});
@@ -90,8 +94,8 @@ TEST_F(SessionTest, ClearSessionDataForgetsTheGuestButNotTheDeviceOrTheCurrentSt
     }
     EXPECT_FALSE(OSTNotificationManager::shared().isNotificationsEnabledFor("checkInCheckOut"));
     EXPECT_TRUE(localNotifications().scheduled().empty());
-    ASSERT_TRUE(state().currentReservation());
-    EXPECT_EQ(state().currentReservation()->reservationId, "R1");
+    EXPECT_FALSE(state().currentReservation());
+    EXPECT_FALSE(state().currentProperty());
 
     context().backgroundQueue().waitUntilIdle();
     EXPECT_TRUE(OSTReservationDatabaseController::shared().fetchReservations().empty());

@@ -171,7 +171,12 @@ TEST_P(FailedLoadingTest, EndsOnTheSignInScreenWithTheSessionCleared) {
     waitForLoadingScreenToFinish();
     runUntil([this] { return rootScreenName() == "OSTLoginTableViewController"; });
 
-    EXPECT_TRUE(presentedScreenNames().empty());
+    // The loading screen is gone; only the sign-in screen's word on why is over it.
+    runUntil([this] { return !presentedScreenNames().empty(); });
+    UiState state = snapshot();
+    ASSERT_NE(state.alertOnTop(), nullptr);
+    EXPECT_EQ(state.alertOnTop()->message, "Your session has ended. Please sign in again.");
+    EXPECT_EQ(presentedScreenNames().size(), 1u);
     EXPECT_FALSE(OSTProgressHUD::isDisplayed());
     EXPECT_TRUE(persistedRequestTypes.empty());
     EXPECT_FALSE(OSTAppStateManager::shared().isLoggedIn());

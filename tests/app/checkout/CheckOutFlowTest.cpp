@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,34 @@ TEST_F(CheckOutFlowTest, CheckOutNowEndsOnTheReservationList) {
 
     act(UiEvent::tap("doneButton"));
     EXPECT_TRUE(Window::shared().presentedViewControllers().empty());
-    EXPECT_NE(front<OSTReservationsTableViewController>(), nullptr);
-    // Sent with a delay of 0: the service has checked the stay out already.
+    auto* list = front<OSTReservationsTableViewController>();
+    ASSERT_NE(list, nullptr);
+    // Nothing was fetched after the check-out: the stored list lost the ended stay, and nothing is
+    // left through which it could be opened again.
+    EXPECT_FALSE(storedStay(kSkyvaleDueOutConfirmation).has_value());
+    EXPECT_TRUE(storedStay(kCopperlineInHouseConfirmation).has_value());
+    EXPECT_FALSE(OSTAppStateManager::shared().currentReservation().has_value());
+    EXPECT_FALSE(OSTAppStateManager::shared().currentProperty().has_value());
+    auto listed = [](OSTReservationsTableViewController& screen) {
+        std::vector<std::string> confirmations;
+        for (const auto& [section, stays] : screen.categorizedReservations().value()) {
+            for (const auto& stay : stays) {
+                confirmations.push_back(stay.confirmationNumber.value_or(""));
+            }
+        }
+        return confirmations;
+    };
+    EXPECT_EQ(std::ranges::count(listed(*list), kSkyvaleDueOutConfirmation), 0);
+    EXPECT_EQ(std::ranges::count(listed(*list), kCopperlineInHouseConfirmation), 1);
+
+    // Sent with a delay of 0: the service has checked the stay out already, and a later fetch that
+    // brings it back as such does not list it either.
     EXPECT_EQ(stayAtTheService()->status, "CHECKED_OUT");
+    ost_appDelegate()->setTopViewController(std::make_unique<OSTReservationsTableViewController>());
+    list = front<OSTReservationsTableViewController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(std::ranges::count(listed(*list), kSkyvaleDueOutConfirmation), 0);
+    EXPECT_EQ(std::ranges::count(listed(*list), kCopperlineInHouseConfirmation), 1);
 }
 
 TEST_F(CheckOutFlowTest, TimeScreenOffersThreeTimesAndThePickerOffersThemAll) {

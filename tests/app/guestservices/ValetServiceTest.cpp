@@ -119,12 +119,53 @@ TEST_F(ValetServiceTest, ASavedTicketIsKeptForTheReservationAndShownAgain) {
     expectMatchesGoldenText(screenText(), "app/guestservices/valet_ticket_saved.txt");
 }
 
-TEST_F(ValetServiceTest, SavingAnEmptyFieldStaysOnTheEntry) {
+TEST_F(ValetServiceTest, ABlankTicketIsRefusedAtEntryAndTheFieldKeepsWhatWasTyped) {
+    for (const char* typed : {"", "   ", "\t \n"}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        openValetFromMyStay();
+        saveTicket(typed);
+        auto alert = alertOnTop();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "No Ticket Number");
+        EXPECT_EQ(alert->message, "Please enter the number printed on your valet ticket.");
+        ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("OK")), UiEventResult::handled);
+        drainQueues();
+        EXPECT_FALSE(storedTickets().is_object() && storedTickets().contains("N-5502")) << storedTickets();
+        EXPECT_EQ(labelText("headerLabel"), "Enter your valet ticket number.");
+        EXPECT_EQ(topButtonTitle(), "Save");
+        auto screen = topScreen();
+        const UiElement* field = findElement(screen->body, "ticketNumberTextField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->as<TextField>()->text, typed);
+        closeValet();
+    }
+}
+
+TEST_F(ValetServiceTest, TheTicketIsSavedWithoutTheBlanksAroundIt) {
     openValetFromMyStay();
-    saveTicket("");
-    EXPECT_EQ(storedTickets(), nlohmann::json::object());
-    EXPECT_EQ(labelText("headerLabel"), "Enter your valet ticket number.");
-    EXPECT_EQ(topButtonTitle(), "Save");
+    saveTicket("  A12\t");
+    EXPECT_EQ(storedTickets(), (nlohmann::json{{"N-5502", "A12"}}));
+    EXPECT_EQ(labelText("ticketNumberLabel"), "A12");
+    // Editing to blanks only is refused too; the saved number stays.
+    ASSERT_EQ(dispatch(UiEvent::tap("editTicketNumberButton", kTicketRow)), UiEventResult::handled);
+    saveTicket("  ");
+    ASSERT_TRUE(alertOnTop());
+    EXPECT_EQ(storedTickets(), (nlohmann::json{{"N-5502", "A12"}}));
+}
+
+TEST_F(ValetServiceTest, ANumberTheStandDoesNotKnowIsTheGuestsToCorrect) {
+    scriptValetAnswer(422);
+    context().preferences().setObject(OST_VALET_SERVICE_TICKET_NUMBER_HASHES, {{"N-5502", "A12"}});
+    openValetFromMyStay();
+    ASSERT_EQ(dispatch(UiEvent::tap("topButton", kInputRow)), UiEventResult::handled);
+    ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("Confirm")), UiEventResult::handled);
+    finishServiceCalls();
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Unable to request your car");
+    EXPECT_EQ(alert->message,
+              "The valet stand has no ticket with this number. Please check the number on your ticket and "
+              "edit it.");
 }
 
 TEST_F(ValetServiceTest, EditingChangesOrRemovesOnlyThisReservationsTicket) {
@@ -140,9 +181,9 @@ TEST_F(ValetServiceTest, EditingChangesOrRemovesOnlyThisReservationsTicket) {
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->as<TextField>()->text, "A12");  // pre-filled, to be changed
 
-    saveTicket("B 77 ");  // kept exactly as typed
-    EXPECT_EQ(storedTickets(), (nlohmann::json{{"N-5501", "OTHER-7"}, {"N-5502", "B 77 "}}));
-    EXPECT_EQ(labelText("ticketNumberLabel"), "B 77 ");
+    saveTicket("B 77 ");  // kept as typed but for the blank after it
+    EXPECT_EQ(storedTickets(), (nlohmann::json{{"N-5501", "OTHER-7"}, {"N-5502", "B 77"}}));
+    EXPECT_EQ(labelText("ticketNumberLabel"), "B 77");
 
     ASSERT_EQ(dispatch(UiEvent::tap("editTicketNumberButton", kTicketRow)), UiEventResult::handled);
     saveTicket("");

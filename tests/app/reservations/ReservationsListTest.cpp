@@ -174,5 +174,68 @@ TEST_F(ReservationsListTest, OnlyUpcomingStaysStillShowTheCurrentStayHeader) {
     EXPECT_EQ(text("propertyNameLabel"), "");
 }
 
+TEST_F(ReservationsListTest, AReloadOntoAnEmptyStoreClearsTheRowsBeforeTheAlert) {
+    signInAsMember();
+    auto* list = showList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(hotelsBySection()[0].empty());
+    ASSERT_TRUE(OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({}));
+    list->loadReservationsAndPropertiesFromDatabase();
+    EXPECT_EQ(alertTitle(), "We are unable to find any upcoming reservations for this Veyra account.");
+    EXPECT_FALSE(list->categorizedReservations().has_value());
+    EXPECT_EQ(hotelsBySection(), (std::vector<std::vector<std::string>>{{}, {}}));
+}
+
+TEST_F(ReservationsListTest, StaysTheServiceReportsCheckedOutAreNeitherCurrentNorUpcoming) {
+    auto stay = [](const char* nameId, const char* status, const char* arrival, bool checkedIn) {
+        OSTReservation r;
+        r.tesselCode = "OSTNONE";
+        r.reservationNameId = nameId;
+        r.confirmationNumber = nameId;
+        r.checkInDateRaw = arrival;
+        r.checkOutDateRaw = "2015-03-28";
+        r.status = status;
+        r.isCheckedIn = checkedIn;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OSTReservation> stored;
+        std::vector<std::size_t> rowsBySection;
+        bool noReservationAlert;
+    };
+    for (const Case& c : {
+             Case{"checked out beside an upcoming one",
+                  {stay("1", "CHECKED_OUT", "2015-03-20", false), stay("2", "RESERVED", "2015-03-20", false)},
+                  {0, 1},
+                  false},
+             Case{"checked out while the dates still span today",
+                  {stay("1", "CHECKED_OUT", "2015-03-01", false), stay("2", "IN_HOUSE", "2015-03-01", true)},
+                  {1, 0},
+                  false},
+             Case{"nothing but checked-out stays",
+                  {stay("1", "CHECKED_OUT", "2015-03-20", false)},
+                  {0, 0},
+                  true},
+         }) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations(c.stored));
+        auto* list = showList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(alertTitle() == "We are unable to find any upcoming reservations for this Veyra account.",
+                  c.noReservationAlert);
+        const UiElement body = visibleScreen().body();
+        const auto& sections = body.as<Table>()->sections;
+        ASSERT_EQ(sections.size(), 2U);
+        EXPECT_EQ(sections[0].rows.size(), c.rowsBySection[0]);
+        EXPECT_EQ(sections[1].rows.size(), c.rowsBySection[1]);
+        if (c.noReservationAlert) {
+            ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("No thanks")), UiEventResult::handled);
+            drainQueues();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ost::test

@@ -61,6 +61,32 @@ TEST_F(SignInThrottleAlertTest, TheSignInScreensAskTheGuestToWaitForTheMinutesTh
     }
 }
 
+TEST_F(SignInThrottleAlertTest, EachRefusalGivesTheWaitTheServiceNamesThisTime) {
+    TestHttpServer& server = useScriptedServer();
+    // The service's wait grows with further failures, and shrinks as it runs out.
+    for (const auto& [retryAfter, sentence] : std::vector<std::pair<std::string, std::string>>{
+             {"60", "Please wait 1 minute before trying again."},
+             {"240", "Please wait 4 minutes before trying again."},
+             {"1900", "Please wait 32 minutes before trying again."},
+             {"30", "Please wait 1 minute before trying again."},
+         }) {
+        SCOPED_TRACE(retryAfter);
+        server.on("POST", "/v1/session",
+                  TestHttpServer::Response{429,
+                                           R"({"error":"too many"})",
+                                           "application/json",
+                                           {},
+                                           false,
+                                           {{"Retry-After", retryAfter}}});
+        signInAsMember(SampleServiceProcess::memberLogin, "guess");
+        EXPECT_EQ(alertOnTop(),
+                  "Unable to Login / Unable to authenticate. Please try again later. Too many "
+                  "sign-in attempts failed. " +
+                      sentence);
+        closeAlert();
+    }
+}
+
 TEST(SignInWaitAdviceTest, TheSentenceNamesWholeMinutesWhenTheServiceGivesThem) {
     struct Case {
         int status;
