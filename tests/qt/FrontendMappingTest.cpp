@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "KeyedListModel.h"
 #include "RichTextPages.h"
 #include "SecretServiceKeychain.h"
-#include "TableRowsModel.h"
 #include "UiStateConverter.h"
 
 namespace ost {
@@ -111,79 +111,77 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     second.rows.emplace_back(CustomTableViewCell{"OSTMenuCell", {label("Logout")}, false});
     table.sections.push_back(second);
 
-    auto* rows = qobject_cast<TableRowsModel*>(
-        converter.element(UiElement("tableView", table))["rows"].value<QObject*>());
-    ASSERT_NE(rows, nullptr);
-    QVariantList items = rows->items();
+    KeyedRow converted = converter.element(UiElement("tableView", table));
+    ASSERT_TRUE(converted.children.has_value());
+    const std::vector<KeyedRow>& items = *converted.children;
 
-    ASSERT_EQ(items.size(), 4);
-    QVariantMap head = items[0].toMap();
+    ASSERT_EQ(items.size(), 4U);
+    std::vector<std::string> keys;
+    for (const auto& item : items) {
+        keys.push_back(item.key.toStdString());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"header#0", "row#0", "row#1", "row#2"}));
+    QVariantMap head = items[0].values;
     EXPECT_EQ(head["type"], "header");
     EXPECT_EQ(head["height"].toDouble(), 44);
     EXPECT_EQ(head["view"].toMap()["text"], "Current Stay");
-    QVariantMap empty = items[1].toMap();
+    QVariantMap empty = items[1].values;
     EXPECT_EQ(empty["height"].toDouble(), 47) << "rows without a height take the table's";
     EXPECT_FALSE(empty["touches"].toBool());
     EXPECT_TRUE(empty["cell"].toMap()["centred"].toBool());
-    QVariantMap twoLabels = items[2].toMap();
+    QVariantMap twoLabels = items[2].values;
     EXPECT_EQ(twoLabels["height"].toDouble(), kAutomaticRowHeight);
     EXPECT_EQ(twoLabels["cell"].toMap()["rightInset"].toDouble(), 15 + kSmallArrowRightImageWidth + 15);
-    QVariantMap custom = items[3].toMap();
+    QVariantMap custom = items[3].values;
     EXPECT_EQ(custom["section"].toInt(), 1);
     EXPECT_EQ(custom["row"].toInt(), 0);
     EXPECT_FALSE(custom["touches"].toBool());
-    EXPECT_EQ(custom["cell"].toMap()["children"].toList().first().toMap()["text"], "Logout");
+    EXPECT_EQ(custom["cell"].toMap()["spokenText"], "Logout") << "a screen's own row is spoken by its texts";
+    ASSERT_TRUE(items[3].children.has_value());
+    QVariantMap logout = items[3].children->front().values;
+    EXPECT_EQ(logout["text"], "Logout");
+    EXPECT_TRUE(logout["compact"].toBool()) << "elements in rows are drawn compact";
+    QVariantMap where = logout["where"].toMap();
+    EXPECT_EQ(where["table"], "tableView");
+    EXPECT_EQ(where["section"].toInt(), 1);
+    EXPECT_EQ(where["row"].toInt(), 0);
 }
 
-// What a rows model announces when it takes a new list: the runs of items changed in place, and the
-// items inserted or removed, as "changed 1-1", "inserted 2-3", "removed 0-0".
-std::vector<std::string> announcements(const QVariantList& before, const QVariantList& after) {
-    TableRowsModel model;
-    model.update(before);
-    std::vector<std::string> heard;
-    auto range = [](const char* what, int first, int last) {
-        return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
-    };
-    QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& first, const QModelIndex& last) {
-                         heard.push_back(range("changed", first.row(), last.row()));
-                     });
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
-        heard.push_back(range("inserted", first, last));
-    });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
-        heard.push_back(range("removed", first, last));
-    });
-    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { heard.push_back("reset"); });
-    model.update(after);
-    EXPECT_EQ(model.items(), after) << "the model holds the new list whatever it announced";
-    return heard;
+// Where an element sits decides how its delegate draws it: the bridge marks it, so that no delegate
+// hands these down to another.
+TEST(UiStateConverter, MarksWhereEachElementSits) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    Image picture{"HotelBackground"};
+    picture.role = ImageRole::backdrop;
+    UiElement lightPanel(Panel{Color{255, 255, 255}, 0.5, {label("On glass")}});
+    UiElement darkPanel(Panel{Color{0, 0, 0}, 0.5, {label("On dark glass")}});
+    KeyedRow column = converter.element(
+        vstack({UiElement(picture), lightPanel, darkPanel, hstack({label("In a row")}), label("Alone")}));
+
+    ASSERT_TRUE(column.children.has_value());
+    const std::vector<KeyedRow>& children = *column.children;
+    ASSERT_EQ(children.size(), 4U) << "the backdrop picture is the column's, not a child";
+    EXPECT_EQ(column.values["backdrop"], "image://ostrel/HotelBackground");
+
+    EXPECT_TRUE(children[0].values["frosted"].toBool()) << "a translucent panel over the picture";
+    EXPECT_TRUE(children[0].values["lightMaterial"].toBool());
+    EXPECT_TRUE(children[0].children->front().values["vibrant"].toBool());
+    EXPECT_TRUE(children[1].values["frosted"].toBool());
+    EXPECT_FALSE(children[1].values["lightMaterial"].toBool()) << "only a white panel is the light material";
+    EXPECT_FALSE(children[1].children->front().values.contains("vibrant"));
+
+    EXPECT_EQ(children[2].children->front().values["sideMargins"], false) << "a row keeps the side margins itself";
+    EXPECT_FALSE(children[3].values.contains("sideMargins")) << "a column's texts keep them";
+    EXPECT_FALSE(children[3].values.contains("compact"));
+    EXPECT_FALSE(children[3].values.contains("where"));
+
+    KeyedRow plain = converter.element(vstack({UiElement(Panel{Color{255, 255, 255}, 0.5, {}})}));
+    EXPECT_FALSE(plain.children->front().values["frosted"].toBool())
+        << "no picture behind it, nothing to blur";
 }
 
-TEST(TableRowsModel, AnnouncesOnlyTheItemsThatChanged) {
-    struct Case {
-        const char* name;
-        QVariantList before;
-        QVariantList after;
-        std::vector<std::string> heard;
-    };
-    const std::vector<Case> cases = {
-        {"same items", {"a", "b", "c"}, {"a", "b", "c"}, {}},
-        {"one row changed", {"a", "b", "c"}, {"a", "B", "c"}, {"changed 1-1"}},
-        {"two rows apart", {"a", "b", "c", "d"}, {"A", "b", "c", "D"}, {"changed 0-0", "changed 3-3"}},
-        {"rows appended", {"a", "b"}, {"a", "b", "c", "d"}, {"inserted 2-3"}},
-        {"row inserted in the middle", {"a", "c"}, {"a", "b", "c"}, {"inserted 1-1"}},
-        {"rows removed from the middle", {"a", "b", "c", "d"}, {"a", "d"}, {"removed 1-2"}},
-        {"search narrows", {"a", "b", "c"}, {"x"}, {"changed 0-0", "removed 1-2"}},
-        {"from empty", {}, {"a", "b"}, {"inserted 0-1"}},
-        {"to empty", {"a", "b"}, {}, {"removed 0-1"}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(announcements(c.before, c.after), c.heard) << c.name;
-    }
-}
-
-TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
+TEST(UiStateConverter, ABodyKeepsItsModelWhileItsScreenStays) {
     RichTextPages pages;
     UiStateConverter converter(pages);
     auto stateWithRows = [](const std::string& screenName, std::vector<std::string> texts) {
@@ -200,13 +198,14 @@ TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
         return state;
     };
     auto rowsOf = [](const QVariantMap& state) {
-        return qobject_cast<TableRowsModel*>(
-            state["screen"].toMap()["body"].toMap()["rows"].value<QObject*>());
+        return qobject_cast<KeyedListModel*>(
+            state["screen"].toMap()["body"].toMap()["items"].value<QObject*>());
     };
 
     QVariantMap first = converter.convert(stateWithRows("OSTListViewController", {"Towels", "Pillows"}));
-    TableRowsModel* rows = rowsOf(first);
+    KeyedListModel* rows = rowsOf(first);
     ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(first["screen"].toMap()["body"].toMap()["kind"], "table");
     int changes = 0;
     QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changes; });
 
@@ -214,7 +213,7 @@ TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
     EXPECT_EQ(rowsOf(second), rows) << "the same table on the same screen keeps its model";
     EXPECT_EQ(second, first) << "a change inside the rows leaves the rest of the tree as it was";
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(rows->items()[1].toMap()["cell"].toMap()["text"], "Blanket");
+    EXPECT_EQ(rows->valuesAt(1)["cell"].toMap()["text"], "Blanket");
 
     QVariantMap other = converter.convert(stateWithRows("OSTOtherViewController", {"Towels"}));
     EXPECT_NE(rowsOf(other), rows) << "another screen's table has a model of its own";
@@ -239,7 +238,7 @@ TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {
         {vstack({label("a"), UiElement(Image{"HotelBackground"})}), false},
     };
     for (const auto& [element, expands] : cases) {
-        EXPECT_EQ(converter.element(element)["expands"].toBool(), expands) << kindName(element.kind());
+        EXPECT_EQ(converter.element(element).values["expands"].toBool(), expands) << kindName(element.kind());
     }
 }
 

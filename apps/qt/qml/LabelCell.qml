@@ -1,9 +1,7 @@
 import QtQuick
 
 // OSTLabelAndSeparatorTableViewCell: one text (centred for "No Results") and the arrow when asked.
-Item {
-    property var cell: ({})
-    property var where: ({})
+RowContent {
 
     RowText {
         anchors.fill: parent

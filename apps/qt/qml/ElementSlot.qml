@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ostrel
+
+// The delegate of every container's rows: draws its element with the file of its kind (Kinds) and
+// dresses its frame (border, rounded corners, background, alpha). The element's delegate reads its
+// values here (ElementDelegate); the container places and sizes the slot, and the delegate fills it.
+// A row that stays keeps its slot, and with it the keyboard and whatever the guest is typing.
+Loader {
+    id: slot
+    required property string kind
+    required property var element
+    // The model of the element's children, for a container; null for anything else.
+    required property var items
+    // Space a column keeps free at its top (under a clear navigation bar).
+    property real contentTop: 0
+    // The picture behind the element, which translucent panels show blurred.
+    property Item backdrop: null
+
+    readonly property var look: element && element.look ? element.look : null
+    // Leaf controls keep 15 points from the sides; their frame follows them.
+    readonly property real frameInset: element.sideMargins !== false && (kind === "textfield" || kind === "textview"
+        || kind === "label" || kind === "segments" || (kind === "button" && element.styled)
+        || (kind === "stack" && element.axis === "horizontal")) ? Theme.edge : 0
+
+    source: Kinds.elementFile(kind)
+    opacity: look ? look.alpha : 1
+    clip: look !== null && look.rounded
+
+    // The frame is made only for elements that wear one.
+    Repeater {
+        model: Theme.dresses(slot.element) ? 1 : 0
+        delegate: ElementFrame {
+            z: -1
+            look: slot.look
+            inset: slot.frameInset
+        }
+    }
+}
