@@ -10,4 +10,8 @@ inline constexpr double kHeading = 8;
 inline constexpr double kGroup = 16;
 inline constexpr double kSection = 24;
 
+// Not a step between things but a screen's edge: texts and controls across a column, and the texts of
+// table rows, keep this much from the screen's sides.
+inline constexpr double kEdge = 15;
+
 }  // namespace ost::spacing

@@ -13,6 +13,9 @@
 //   can act on has one; events (UiEvent.h) name their target by it. Elements nobody acts on may
 //   leave it empty. Ids are unique within a screen, except for controls inside table rows, which
 //   events also address by their row.
+// - Gaps, paddings and edges are the core's, in points, from the spacing scale (SpacingScale.h): the
+//   kit settles the ones a screen leaves open (ost_settleSpacing, KitSpacing.h) before the tree is
+//   handed out, so a front end adds none of its own.
 // - Image names are resource names relative to the resources folder, without extension
 //   ("CloseButton", "ResourceBundles/BrandLogos.bundle/xyz"); the front end picks the file.
 
@@ -25,6 +28,7 @@
 #include "ButtonStyle.h"
 #include "Color.h"
 #include "Font.h"
+#include "SpacingScale.h"
 #include "TableRow.h"
 #include "platform/LocationTypes.h"
 
@@ -55,7 +59,14 @@ struct Stack {
 
     Axis axis = Axis::vertical;
     std::vector<UiElement> children{};
+    // Between neighbouring children. A row's children keep a heading's step at the least, so that a
+    // text never touches the control beside it: the kit raises a smaller spacing in a row.
     double spacing = 0;
+    // Kept free above the first child and below the last, inside the column. The kit gives a
+    // screen's body column a heading's step over an opening text and a screen edge under a closing
+    // button; other stacks keep none unless their screen asks.
+    double topPadding = 0;
+    double bottomPadding = 0;
 };
 
 // Read-only text. numberOfLines 0 wraps without limit.
@@ -146,6 +157,11 @@ struct Table {
     bool scrollEnabled = true;
     bool allowsSelection = true;
     std::vector<TableSection> sections{};
+    // A screen's own row and a single-button row that size to their content keep this above and
+    // below it, so that the texts and buttons of neighbouring rows never touch.
+    double rowPadding = spacing::kHeading;
+    // The texts, lines and accessories of the shared cells and headers keep this from the row's sides.
+    double rowEdge = spacing::kEdge;
 };
 
 // One tile of a grid: an image over a caption. A disabled tile is drawn at half opacity but still
@@ -163,6 +179,7 @@ struct Grid {
 
     int columns = 2;
     std::vector<Tile> tiles{};
+    double spacing = spacing::kGroup;  // between tiles, across and down; the kit keeps as much at the sides
 };
 
 // A one-column wheel of rows; picking one is UiEvent::pickRow.
@@ -253,6 +270,8 @@ struct Panel {
     std::optional<Color> color{};
     double opacity = 1;
     std::vector<UiElement> children{};
+    double padding = spacing::kHeading;  // above the first child and below the last; none without children
+    double spacing = spacing::kLine;     // between the children
 };
 
 // An area a child screen fills (ost_addChildViewController). Screens leave `content` empty; the kit
@@ -293,6 +312,10 @@ struct UiElement {
     std::string id{};
     Payload payload{};
     Decoration decoration{};
+    // Kept free at the leading and trailing sides of the width the element is given; its frame
+    // (decoration) follows. The kit sets a screen edge (spacing::kEdge) on the controls and texts that
+    // run across a column, none on those placed in a row, and a group's step at a grid's sides.
+    double sideMargin = 0;
 
     UiElement() = default;
     template <class P>

@@ -77,15 +77,20 @@ std::string decoration(const Decoration& look) {
     return text;
 }
 
+std::string points(std::string_view name, double value) {
+    return value != 0 ? fmt::format(" {} {}", name, value) : std::string();
+}
+
 void Writer::element(const UiElement& element, int indent) {
     std::string head = std::string(kindName(element.kind())) + idOf(element.id);
-    std::string look = decoration(element.decoration);
+    std::string look = points("edge", element.sideMargin) + decoration(element.decoration);
     std::visit(
         Overloaded{[&](const Stack& payload) {
-                       std::string gap =
-                           payload.spacing != 0 ? fmt::format(" spacing {}", payload.spacing) : std::string();
-                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) +
-                                        gap + look);
+                       std::string gap = points("spacing", payload.spacing) +
+                                         points("top padding", payload.topPadding) +
+                                         points("bottom padding", payload.bottomPadding);
+                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") +
+                                        idOf(element.id) + gap + look);
                        children(payload.children, indent + 1);
                    },
                    [&](const Label& payload) {
@@ -164,7 +169,8 @@ void Writer::element(const UiElement& element, int indent) {
                    },
                    [&](const Table& payload) { table(element, payload, indent); },
                    [&](const Grid& payload) {
-                       line(indent, fmt::format("{} {} columns{}", head, payload.columns, look));
+                       line(indent, fmt::format("{} {} columns{}{}", head, payload.columns,
+                                                points("spacing", payload.spacing), look));
                        for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
                            const Tile& tile = payload.tiles[i];
                            line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
@@ -229,6 +235,9 @@ void Writer::element(const UiElement& element, int indent) {
                        }
                        if (payload.opacity != 1) {
                            text += fmt::format(" opacity {}", payload.opacity);
+                       }
+                       if (!payload.children.empty()) {
+                           text += points("padding", payload.padding) + points("spacing", payload.spacing);
                        }
                        line(indent, text + look);
                        children(payload.children, indent + 1);
@@ -310,7 +319,8 @@ void Writer::table(const UiElement& element, const Table& table, int indent) {
     if (!table.allowsSelection) {
         text += " no-selection";
     }
-    line(indent, text + decoration(element.decoration));
+    text += points("row padding", table.rowPadding) + points("row edge", table.rowEdge);
+    line(indent, text + points("edge", element.sideMargin) + decoration(element.decoration));
     for (std::size_t s = 0; s < table.sections.size(); ++s) {
         const TableSection& section = table.sections[s];
         line(indent + 1, fmt::format("section {} header height {} footer height {}", s, section.headerHeight,

@@ -5,6 +5,7 @@
 #include "AlertController.h"
 #include "AppearanceTransition.h"
 #include "EventRouter.h"
+#include "KitSpacing.h"
 #include "NavigationController.h"
 #include "SlidingViewController.h"
 #include "model/OSTLocalization.h"
@@ -23,6 +24,7 @@ ScreenState screenState(ViewController& shown) {
     state.screen = shown.className();
     state.backgroundColor = shown.backgroundColor();
     state.body = shown.renderedBody();
+    ost_settleSpacing(state.body);
     NavigationController* navigation = shown.navigationController();
     if (navigation == nullptr) {
         return state;

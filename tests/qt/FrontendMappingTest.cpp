@@ -16,6 +16,7 @@
 #include "RichTextPages.h"
 #include "SecretServiceKeychain.h"
 #include "UiStateConverter.h"
+#include "ui/KitSpacing.h"
 
 namespace ost {
 namespace {
@@ -171,8 +172,6 @@ TEST(UiStateConverter, MarksWhereEachElementSits) {
     EXPECT_FALSE(children[1].values["lightMaterial"].toBool()) << "only a white panel is the light material";
     EXPECT_FALSE(children[1].children->front().values.contains("vibrant"));
 
-    EXPECT_EQ(children[2].children->front().values["sideMargins"], false) << "a row keeps the side margins itself";
-    EXPECT_FALSE(children[3].values.contains("sideMargins")) << "a column's texts keep them";
     EXPECT_FALSE(children[3].values.contains("compact"));
     EXPECT_FALSE(children[3].values.contains("where"));
 
@@ -240,6 +239,52 @@ TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {
     for (const auto& [element, expands] : cases) {
         EXPECT_EQ(converter.element(element).values["expands"].toBool(), expands) << kindName(element.kind());
     }
+}
+
+// Every gap the window draws is one the core settled: the converter hands each over as it is.
+TEST(UiStateConverter, CarriesTheCoresGapsPaddingsAndEdges) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    Table table;
+    table.rowPadding = 12;
+    table.rowEdge = 20;
+    TableSection section;
+    section.rows.emplace_back(CustomTableViewCell{"Own", {label("a")}});
+    OSTSingleButtonTableViewCell single;
+    single.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
+    section.rows.emplace_back(single);
+    table.sections.push_back(section);
+    UiElement body =
+        vstack({label("Welcome"), hstack({label("a"), UiElement("s", Switch{})}),
+                UiElement(Panel{.children = {label("b")}, .padding = 6, .spacing = 2}),
+                UiElement("g", Grid{.spacing = 10}), UiElement("t", table),
+                UiElement("go", Button{.title = "Go", .style = ButtonStyle::blueFontAndWhiteBackground})});
+    ost_settleSpacing(body);
+
+    KeyedRow column = converter.element(body);
+    EXPECT_EQ(column.values["topPadding"].toDouble(), 8);
+    EXPECT_EQ(column.values["bottomPadding"].toDouble(), 15);
+    ASSERT_TRUE(column.children.has_value());
+    const std::vector<KeyedRow>& children = *column.children;
+    EXPECT_EQ(children[0].values["sideMargin"].toDouble(), 15);
+    const KeyedRow& row = children[1];
+    EXPECT_EQ(row.values["spacing"].toDouble(), 8);
+    EXPECT_EQ(row.values["sideMargin"].toDouble(), 15);
+    EXPECT_EQ((*row.children)[1].values["sideMargin"].toDouble(), 0) << "in a row: no edge";
+    const QVariantMap& panel = children[2].values;
+    EXPECT_EQ(panel["padding"].toDouble(), 6);
+    EXPECT_EQ(panel["spacing"].toDouble(), 2);
+    EXPECT_EQ(children[3].values["spacing"].toDouble(), 10);
+    EXPECT_EQ(children[3].values["sideMargin"].toDouble(), 16);
+
+    ASSERT_TRUE(children[4].children.has_value());
+    const std::vector<KeyedRow>& items = *children[4].children;
+    ASSERT_EQ(items.size(), 2U);
+    QVariantMap own = items[0].values["cell"].toMap();
+    EXPECT_EQ(own["padding"].toDouble(), 12);
+    EXPECT_EQ(own["edge"].toDouble(), 20);
+    QVariantMap button = items[1].values["cell"].toMap()["button"].toMap();
+    EXPECT_EQ(button["sideMargin"].toDouble(), 20) << "a styled button across a row keeps the row's edge";
 }
 
 TEST(SecretServiceKeychain, TheFileStoreStaysWhenNoSecretServiceAnswers) {

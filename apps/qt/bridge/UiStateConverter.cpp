@@ -177,15 +177,10 @@ void UiStateConverter::stack(const Stack& payload, const ElementSurroundings& ar
     bool vertical = payload.axis == Axis::vertical;
     map["axis"] = vertical ? "vertical" : "horizontal";
     map["spacing"] = payload.spacing;
-    if (!payload.children.empty()) {
-        // What the body's column keeps above its first text and below its last button.
-        map["opensWithText"] = payload.children.front().as<Label>() != nullptr;
-        map["endsWithButton"] = payload.children.back().as<Button>() != nullptr;
-    }
+    map["topPadding"] = payload.topPadding;
+    map["bottomPadding"] = payload.bottomPadding;
     std::optional<std::size_t> backdrop = backdropIndex(payload);
     ElementSurroundings inner = around;
-    // Leaf controls in a row keep no side margins of their own: the row keeps them.
-    inner.inset = vertical && around.inset;
     inner.overPicture = around.overPicture || backdrop.has_value();
     std::vector<KeyedRow> children = elements(payload.children, payload.axis, inner);
     // A column's backdrop picture lies behind its other children, drawn by the column itself.
@@ -206,6 +201,8 @@ void UiStateConverter::panel(const Panel& payload, const ElementSurroundings& ar
     row.values["opacity"] = payload.opacity;
     row.values["frosted"] = frosted;
     row.values["lightMaterial"] = lightMaterial;
+    row.values["padding"] = payload.padding;
+    row.values["spacing"] = payload.spacing;
     ElementSurroundings inner = around;
     inner.vibrant = lightMaterial;
     row.children = elements(payload.children, Axis::vertical, inner);
@@ -226,11 +223,9 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
         {"alpha", element.decoration.alpha},
     };
     map["expands"] = expands(element);
+    map["sideMargin"] = element.sideMargin;
     if (!around.where.isEmpty()) {
         map["where"] = around.where;
-    }
-    if (!around.inset) {
-        map["sideMargins"] = false;
     }
     if (around.compact) {
         map["compact"] = true;
@@ -306,6 +301,7 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
                                   });
                               }
                               map["columns"] = std::max(1, payload.columns);
+                              map["spacing"] = payload.spacing;
                               map["tiles"] = tiles;
                           },
                           [&](const Picker& payload) {
@@ -378,10 +374,12 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
     return row;
 }
 
-QVariantMap UiStateConverter::cell(const TableRow& row, const QVariantMap& where,
+QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table, const QVariantMap& where,
                                    std::optional<std::vector<KeyedRow>>& children) {
     QVariantMap map;
     map["name"] = text(cellName(row.cell));
+    map["edge"] = table.rowEdge;
+    map["padding"] = table.rowPadding;
     map["accessory"] = imageSource(row.accessoryImageName);
     std::visit(
         Overloaded{[&](const OSTLabelAndSeparatorTableViewCell& kind) {
@@ -414,6 +412,8 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const QVariantMap& where
                        map["type"] = "singleButton";
                        UiElement button(std::string(OSTSingleButtonTableViewCell::kButtonId),
                                         Button{kind.title, {}, kind.buttonStyle});
+                       // Across the row, as a styled button across a column keeps the edge.
+                       button.sideMargin = kind.buttonStyle == ButtonStyle::plain ? 0 : table.rowEdge;
                        ElementSurroundings inRow;
                        inRow.where = where;
                        map["button"] = element(button, inRow).values;
@@ -446,10 +446,11 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const QVariantMap& where
     return map;
 }
 
-QVariantMap UiStateConverter::header(const TableHeaderView& view,
+QVariantMap UiStateConverter::header(const TableHeaderView& view, const Table& table,
                                      std::optional<std::vector<KeyedRow>>& children) {
     QVariantMap map;
     map["name"] = text(headerName(view));
+    map["edge"] = table.rowEdge;
     std::visit(Overloaded{[&](const OSTSeparatorHeaderCell&) { map["type"] = "separator"; },
                           [&](const OSTLabelAndSeparatorHeaderCell& kind) {
                               map["type"] = "label";
@@ -497,7 +498,7 @@ std::vector<KeyedRow> UiStateConverter::tableItems(const std::string& tableId, c
             return;
         }
         KeyedRow& made = item(type, section, height);
-        made.values["view"] = header(*view, made.children);
+        made.values["view"] = header(*view, table, made.children);
     };
     for (std::size_t s = 0; s < table.sections.size(); ++s) {
         const TableSection& section = table.sections[s];
@@ -512,7 +513,7 @@ std::vector<KeyedRow> UiStateConverter::tableItems(const std::string& tableId, c
             made.values["row"] = static_cast<int>(r);
             made.values["where"] = where;
             made.values["touches"] = rowTakesTouches(row);
-            made.values["cell"] = cell(row, where, made.children);
+            made.values["cell"] = cell(row, table, where, made.children);
         }
         sectionView("footer", sectionIndex, section.footerHeight, section.footer);
     }

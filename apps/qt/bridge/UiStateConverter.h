@@ -16,13 +16,11 @@
 namespace ost {
 
 // Where an element sits, as its delegate draws it: the table row it is in (its events name the
-// row), whether leaf controls keep the screen edge's side margins (not inside a row of a
-// stack), whether it is in a table row (smaller texts and pictures), over a column's backdrop
+// row), whether it is in a table row (smaller texts and pictures), over a column's backdrop
 // picture (translucent panels show it blurred) and on the light frosted material (texts and
 // tints drawn darker).
 struct ElementSurroundings {
     QVariantMap where;
-    bool inset = true;
     bool compact = false;
     bool overPicture = false;
     bool vibrant = false;
@@ -61,9 +59,10 @@ class UiStateConverter {
     void panel(const Panel& payload, const ElementSurroundings& around, KeyedRow& row);
     void table(const std::string& id, const Table& table, KeyedRow& row);
     std::vector<KeyedRow> tableItems(const std::string& tableId, const Table& table);
-    QVariantMap cell(const TableRow& row, const QVariantMap& where,
+    QVariantMap cell(const TableRow& row, const Table& table, const QVariantMap& where,
                      std::optional<std::vector<KeyedRow>>& children);
-    QVariantMap header(const TableHeaderView& view, std::optional<std::vector<KeyedRow>>& children);
+    QVariantMap header(const TableHeaderView& view, const Table& table,
+                       std::optional<std::vector<KeyedRow>>& children);
     static std::optional<std::size_t> backdropIndex(const Stack& stack);
     // What a row of the screen's own says: its texts and buttons' titles, else `fallback`.
     static QString spokenText(const std::vector<UiElement>& elements, const QString& fallback);

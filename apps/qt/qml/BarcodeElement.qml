@@ -7,9 +7,9 @@ ElementDelegate {
 
     readonly property var rows: element.rows ? element.rows : []
     readonly property int columns: element.columns > 0 ? element.columns : 1
-    readonly property real module: Math.max(1, Math.floor((width - 2 * Theme.edge) / columns))
+    readonly property real module: Math.max(1, Math.floor((width - 2 * sideInset) / columns))
 
-    implicitWidth: columns + 2 * Theme.edge
+    implicitWidth: columns + 2 * sideInset
     implicitHeight: 90 + caption.implicitHeight + 8
 
     Rectangle {

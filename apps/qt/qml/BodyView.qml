@@ -16,11 +16,12 @@ Item {
     // A column lays its backdrop picture behind the clear bar and keeps only its content clear of
     // it; anything else that fills starts below the bar.
     readonly property bool startsUnderBar: !fills || kind === "stack"
-    readonly property bool column: kind === "stack" && element.axis !== "horizontal"
-    // A column that ends with a button keeps a screen edge's room below it, as at the sides.
-    readonly property real bottomInset: column && element.endsWithButton === true ? Theme.edge : 0
-    // A column that opens with a text keeps a heading's step between the bar and that text.
-    readonly property real leadingGap: column && element.opensWithText === true ? Theme.rowPadding : 0
+    // Whether the body is a column that holds something.
+    readonly property bool column: kind === "stack" && element.axis !== "horizontal" && body.items
+                                   && body.items.count > 0
+    // The room the core keeps below a column body and between the bar and its first child.
+    readonly property real bottomInset: column && element.bottomPadding !== undefined ? element.bottomPadding : 0
+    readonly property real leadingGap: column && element.topPadding !== undefined ? element.topPadding : 0
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the

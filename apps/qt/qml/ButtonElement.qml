@@ -15,7 +15,7 @@ ElementDelegate {
     // reach over its neighbours.
     implicitWidth: (styled ? Math.max(120, content.implicitWidth + 32)
                            : Math.max(content.implicitWidth + 8, Theme.minimumTarget))
-                   + (inset && styled ? 2 * Theme.edge : 0)
+                   + 2 * sideInset
     implicitHeight: styled ? Theme.controlHeight : Math.max(content.implicitHeight + 8, Theme.minimumTarget)
     opacity: enabled_ ? 1 : 0.4
 
@@ -31,8 +31,8 @@ ElementDelegate {
     Rectangle {
         id: frame
         anchors.fill: parent
-        anchors.leftMargin: button.inset && button.styled ? Theme.edge : 0
-        anchors.rightMargin: button.inset && button.styled ? Theme.edge : 0
+        anchors.leftMargin: button.sideInset
+        anchors.rightMargin: button.sideInset
         color: Theme.colorOr(button.element.buttonBackground, "transparent")
         border.width: button.element.framed ? 1 : 0
         border.color: Theme.border

@@ -7,7 +7,7 @@ RowContent {
 
     // A row sized to its content keeps the row padding above and below it (a row of fixed height
     // centres its content anyway).
-    implicitHeight: content.implicitHeight + 2 * Theme.rowPadding
+    implicitHeight: content.implicitHeight + 2 * row.cell.padding
 
     ElementColumn {
         id: content

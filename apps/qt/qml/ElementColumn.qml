@@ -16,7 +16,6 @@ Item {
     // The picture behind the children, which translucent panels show blurred.
     property Item backdrop: null
 
-    readonly property real rowGap: Math.max(gap, 8)
 
     // An empty panel in a row is a spacer: when a row has spacers they take what is left, and the
     // other widening children keep the width of their content (a centred label between two spacers
@@ -60,7 +59,7 @@ Item {
                 fixed += vertical ? child.implicitHeight : child.implicitWidth
         }
         var room = (vertical ? height - contentTop : width - 2 * sideMargin)
-                   - fixed - (count > 1 ? (count - 1) * (vertical ? gap : rowGap) : 0)
+                   - fixed - (count > 1 ? (count - 1) * gap : 0)
         return stretching > 0 ? Math.max(0, room / stretching) : 0
     }
 
@@ -83,7 +82,7 @@ Item {
         x: column.LayoutMirroring.enabled ? column.width - width - column.sideMargin : column.sideMargin
         y: column.vertical ? column.contentTop : Math.max(0, (column.height - height) / 2)
         columns: column.vertical ? 1 : Math.max(1, repeater.count)
-        columnSpacing: column.rowGap
+        columnSpacing: column.gap
         rowSpacing: column.gap
         verticalItemAlignment: Grid.AlignVCenter
         Repeater {

@@ -11,11 +11,12 @@ Item {
     readonly property var element: slot ? slot.element : ({})
     readonly property var items: slot ? slot.items : null
     readonly property var where: element.where !== undefined ? element.where : ({})
-    readonly property bool inset: element.sideMargins !== false
     readonly property bool compact: element.compact === true
     readonly property bool vibrant: element.vibrant === true
     readonly property real contentTop: slot ? slot.contentTop : 0
     readonly property Item backdrop: slot ? slot.backdrop : null
+    // What the core keeps free at the element's sides (a screen edge across a column).
+    readonly property real sideInset: element.sideMargin ? element.sideMargin : 0
 
     objectName: element.id !== undefined ? element.id : ""
 }

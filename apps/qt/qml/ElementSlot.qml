@@ -18,10 +18,8 @@ Loader {
     property Item backdrop: null
 
     readonly property var look: element && element.look ? element.look : null
-    // Leaf controls keep 15 points from the sides; their frame follows them.
-    readonly property real frameInset: element.sideMargins !== false && (kind === "textfield" || kind === "textview"
-        || kind === "label" || kind === "segments" || (kind === "button" && element.styled)
-        || (kind === "stack" && element.axis === "horizontal")) ? Theme.edge : 0
+    // The frame follows the side margins the core gives the element.
+    readonly property real frameInset: element.sideMargin ? element.sideMargin : 0
 
     source: Kinds.elementFile(kind)
     opacity: look ? look.alpha : 1

@@ -10,8 +10,8 @@ ElementDelegate {
 
     readonly property var tiles: element.tiles ? element.tiles : []
     readonly property int columns: element.columns > 0 ? element.columns : 2
-    readonly property real gap: 16
-    readonly property real edge: 16
+    readonly property real gap: element.spacing !== undefined ? element.spacing : 0
+    readonly property real edge: sideInset
     readonly property real tileWidth: (width - 2 * edge - gap * (columns - 1)) / columns
     readonly property real tileHeight: tileWidth * 124 / 143
 

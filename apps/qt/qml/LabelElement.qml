@@ -13,8 +13,8 @@ ElementDelegate {
     Text {
         id: caption
         anchors.fill: parent
-        leftPadding: label.inset ? Theme.edge : 0
-        rightPadding: label.inset ? Theme.edge : 0
+        leftPadding: label.sideInset
+        rightPadding: label.sideInset
         topPadding: label.compact ? 1 : 4
         bottomPadding: label.compact ? 1 : 4
         verticalAlignment: Text.AlignVCenter

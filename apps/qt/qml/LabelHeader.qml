@@ -7,9 +7,9 @@ RowContent {
 
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
+        anchors.leftMargin: header.view.edge
         anchors.right: parent.right
-        anchors.rightMargin: Theme.edge
+        anchors.rightMargin: header.view.edge
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         Image {

@@ -12,8 +12,8 @@ ElementDelegate {
     readonly property bool lightMaterial: element.lightMaterial === true && frosted
     readonly property bool holds: items !== null && items.count > 0
 
-    // What a panel holds keeps 8 points from its top and bottom edges, 4 between lines.
-    readonly property real padding: holds ? 8 : 0
+    // What a panel holds keeps the core's padding from its top and bottom edges.
+    readonly property real padding: holds && element.padding !== undefined ? element.padding : 0
     readonly property Item column: columns.count > 0 ? columns.itemAt(0) : null
     implicitWidth: column ? column.implicitWidth : 0
     implicitHeight: column ? column.implicitHeight + 2 * padding : 1
@@ -45,7 +45,7 @@ ElementDelegate {
             anchors.topMargin: panel.padding
             anchors.bottomMargin: panel.padding
             model: panel.items
-            gap: 4
+            gap: panel.element.spacing !== undefined ? panel.element.spacing : 0
             backdrop: panel.backdrop
         }
     }

@@ -30,8 +30,8 @@ ElementDelegate {
             id: page
             width: flick.width
             padding: 10
-            leftPadding: rich.inset ? Theme.edge : 10
-            rightPadding: rich.inset ? Theme.edge : 10
+            leftPadding: rich.sideInset > 0 ? rich.sideInset : 10
+            rightPadding: rich.sideInset > 0 ? rich.sideInset : 10
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             text: rich.element.html !== undefined ? rich.element.html : ""

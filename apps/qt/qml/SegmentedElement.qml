@@ -9,14 +9,14 @@ ElementDelegate {
 
     readonly property var captions: element.segments ? element.segments : []
 
-    implicitWidth: 240 + (inset ? 2 * Theme.edge : 0)
+    implicitWidth: 240 + 2 * sideInset
     implicitHeight: 44
 
     Rectangle {
         id: frame
         anchors.fill: parent
-        anchors.leftMargin: segments.inset ? Theme.edge : 0
-        anchors.rightMargin: segments.inset ? Theme.edge : 0
+        anchors.leftMargin: segments.sideInset
+        anchors.rightMargin: segments.sideInset
         anchors.topMargin: 7
         anchors.bottomMargin: 8
         radius: 4

@@ -7,16 +7,16 @@ RowContent {
 
     RowText {
         anchors.fill: parent
-        anchors.leftMargin: Theme.edge
-        anchors.rightMargin: 2 * Theme.edge + 22
+        anchors.leftMargin: row.cell.edge
+        anchors.rightMargin: 2 * row.cell.edge + 22
         text: row.cell.text !== undefined ? row.cell.text : ""
     }
     Image {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.edge
+        anchors.rightMargin: row.cell.edge
         anchors.verticalCenter: parent.verticalCenter
         sourceSize.width: 22
         source: row.cell.chosen ? "image://ostrel/SelectionIndicator-Highlighted" : "image://ostrel/SelectionIndicator"
     }
-    RowLine {}
+    RowLine { edge: row.cell.edge }
 }

@@ -19,7 +19,7 @@ RowContent {
     Column {
         id: texts
         anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
+        anchors.leftMargin: row.cell.edge
         anchors.right: selectButton.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
@@ -41,7 +41,7 @@ RowContent {
         id: selectButton
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 44 + Theme.edge
+        width: 44 + row.cell.edge
         height: 44
         Image {
             anchors.centerIn: parent
@@ -62,5 +62,5 @@ RowContent {
         Accessible.checked: row.cell.selected === true
         Accessible.onPressAction: if (row.interactive) Bridge.tap(row.cell.buttonId, row.where)
     }
-    RowLine {}
+    RowLine { edge: row.cell.edge }
 }

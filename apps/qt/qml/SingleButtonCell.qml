@@ -6,7 +6,7 @@ import QtQuick
 RowContent {
     id: row
 
-    implicitHeight: button.implicitHeight + 2 * Theme.rowPadding
+    implicitHeight: button.implicitHeight + 2 * row.cell.padding
 
     ElementSlot {
         id: button

@@ -17,9 +17,9 @@ RowContent {
     Text {
         id: caption
         textFormat: Text.PlainText
-        x: Theme.edge
+        x: row.cell.edge
         y: 8
-        width: parent.width - 2 * Theme.edge
+        width: parent.width - 2 * row.cell.edge
         text: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
         color: Theme.secondaryText
         font.family: Theme.family
@@ -29,8 +29,8 @@ RowContent {
     Rectangle {
         id: frame
         anchors.fill: parent
-        anchors.leftMargin: Theme.edge
-        anchors.rightMargin: Theme.edge
+        anchors.leftMargin: row.cell.edge
+        anchors.rightMargin: row.cell.edge
         anchors.topMargin: caption.y + caption.implicitHeight + 4
         anchors.bottomMargin: 8
         color: "white"

@@ -32,7 +32,7 @@ ElementDelegate {
         model: stack.items
         vertical: stack.vertical
         gap: stack.element.spacing ? stack.element.spacing : 0
-        sideMargin: !stack.vertical && stack.inset ? Theme.edge : 0
+        sideMargin: !stack.vertical && stack.sideInset > 0 ? stack.sideInset : 0
         contentTop: stack.contentTop
         backdrop: picture.count > 0 ? picture.itemAt(0) : stack.backdrop
     }

@@ -26,13 +26,13 @@ ElementDelegate {
         }
     }
 
-    implicitWidth: 94 + (inset ? 2 * Theme.edge : 0)
+    implicitWidth: 94 + 2 * sideInset
     implicitHeight: Theme.minimumTarget
 
     Rectangle {
         id: frame
         anchors.left: parent.left
-        anchors.leftMargin: stepper.inset ? Theme.edge : 0
+        anchors.leftMargin: stepper.sideInset
         anchors.verticalCenter: parent.verticalCenter
         width: 94
         height: 29

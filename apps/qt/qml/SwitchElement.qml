@@ -8,7 +8,7 @@ ElementDelegate {
     readonly property bool on: element.on === true
     readonly property bool enabled_: element.enabled !== false
 
-    implicitWidth: 51 + (inset ? Theme.edge : 0)
+    implicitWidth: 51 + sideInset
     implicitHeight: 31
     opacity: enabled_ ? 1 : 0.5
 
@@ -28,7 +28,7 @@ ElementDelegate {
     Rectangle {
         id: track
         anchors.right: parent.right
-        anchors.rightMargin: toggle.inset ? Theme.edge : 0
+        anchors.rightMargin: toggle.sideInset
         anchors.verticalCenter: parent.verticalCenter
         width: 51
         height: 31

@@ -66,12 +66,15 @@ Rectangle {
     Repeater {
         model: entry.accessory !== "" ? 1 : 0
         delegate: RowAccessory {
+            edge: entry.cell.edge
             source: entry.accessory
         }
     }
     Repeater {
         model: entry.separated ? 1 : 0
-        delegate: RowLine {}
+        delegate: RowLine {
+            edge: entry.cell.edge
+        }
     }
     Repeater {
         model: entry.activeFocus ? 1 : 0

@@ -10,7 +10,7 @@ ElementDelegate {
     readonly property bool secure: element.secure === true
     readonly property string spokenName: Theme.accessibleName({ placeholder: element.placeholder, spokenName: element.spokenName,
                                                               id: element.id })
-    readonly property real sideMargin: inset ? Theme.edge : 0
+    readonly property real sideMargin: sideInset
 
     implicitWidth: 200
     // The input's own height holds its 10-point paddings; a fingertip's height at the least.

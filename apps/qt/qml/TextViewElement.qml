@@ -6,7 +6,7 @@ import Ostrel
 ElementDelegate {
     id: textView
 
-    readonly property real sideMargin: inset ? Theme.edge : 0
+    readonly property real sideMargin: sideInset
 
     implicitWidth: 200
     implicitHeight: element.scroll === false ? Math.max(edit.implicitHeight, 44) : 110

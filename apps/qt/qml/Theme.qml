@@ -21,14 +21,10 @@ QtObject {
 
     readonly property string family: "Liberation Sans"
     readonly property real bodySize: 16
-    readonly property real edge: 15
     readonly property real statusBarHeight: 20
     readonly property real barHeight: 44
     readonly property real menuWidth: 270
     readonly property real controlHeight: 44
-    // Above and below the content of a screen's own row that sizes to its content: a step of the
-    // screens' spacing scale (4/8/16/24), so neighbouring rows' texts never touch.
-    readonly property real rowPadding: 8
     // The smallest area a fingertip hits reliably, on either side.
     readonly property real minimumTarget: 44
 

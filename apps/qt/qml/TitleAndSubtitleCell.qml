@@ -9,9 +9,9 @@ RowContent {
     Column {
         id: texts
         anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
+        anchors.leftMargin: row.cell.edge
         anchors.right: parent.right
-        anchors.rightMargin: Theme.edge + (arrow.visible ? arrow.width + Theme.edge : 0)
+        anchors.rightMargin: row.cell.edge + (arrow.visible ? arrow.width + row.cell.edge : 0)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         RowText {
@@ -29,7 +29,7 @@ RowContent {
         id: arrow
         visible: row.cell.arrow === true
         anchors.right: parent.right
-        anchors.rightMargin: Theme.edge
+        anchors.rightMargin: row.cell.edge
         anchors.verticalCenter: parent.verticalCenter
     }
 }

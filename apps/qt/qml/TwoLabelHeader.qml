@@ -8,7 +8,7 @@ RowContent {
 
     HeaderText {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.edge
+        anchors.leftMargin: header.view.edge
         anchors.verticalCenter: parent.verticalCenter
         text: header.view.leftText !== undefined ? header.view.leftText : ""
         font.pixelSize: header.emphasized ? 18 : 14
@@ -16,7 +16,7 @@ RowContent {
     }
     HeaderText {
         anchors.right: parent.right
-        anchors.rightMargin: header.view.rightInset !== undefined ? header.view.rightInset : Theme.edge
+        anchors.rightMargin: header.view.rightInset !== undefined ? header.view.rightInset : header.view.edge
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: header.view.rightText !== undefined ? header.view.rightText : ""

@@ -31,7 +31,7 @@ TEST(CheckInRoomPresentationTest, PreviewShowsTheRoomNumberBandOnlyForANumberedR
         renderElementText(numbered),
         "vstack [roomPreviewView]\n"
         "  image [roomImageView] address \"https://media.ostrel.example/rooms/king.jpg\"\n"
-        "  panel #000000 opacity 0.65\n"
+        "  panel #000000 opacity 0.65 padding 8 spacing 4\n"
         "    hstack\n"
         "      panel\n"
         "      label [roomNumberLabel] \"Room #1204\" centred font HelveticaNeue-Medium 18 colour #FFFFFF\n"
