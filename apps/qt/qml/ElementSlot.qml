@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
@@ -26,12 +25,19 @@ Loader {
     clip: look !== null && look.rounded
 
     // The frame is made only for elements that wear one.
-    Repeater {
-        model: Theme.dresses(slot.element) ? 1 : 0
-        delegate: ElementFrame {
-            z: -1
-            look: slot.look
-            inset: slot.frameInset
-        }
+    Loader {
+        id: frame
+        z: -1
+        anchors.fill: parent
+        anchors.leftMargin: slot.frameInset
+        anchors.rightMargin: slot.frameInset
+        active: Theme.dresses(slot.element)
+        sourceComponent: ElementFrame {}
+    }
+    Binding {
+        target: frame.item
+        property: "look"
+        value: slot.look
+        when: frame.item !== null
     }
 }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
@@ -63,26 +62,39 @@ Rectangle {
     // made only for the rows that have them: most rows have none, and a screen may hold many rows.
     readonly property string accessory: isRow && cell && cell.accessory !== undefined ? cell.accessory : ""
     readonly property bool separated: isRow && separators
-    Repeater {
-        model: entry.accessory !== "" ? 1 : 0
-        delegate: RowAccessory {
-            edge: entry.cell.edge
-            source: entry.accessory
+    Loader {
+        id: accessoryImage
+        anchors.right: parent.right
+        anchors.rightMargin: entry.cell ? entry.cell.edge : 0
+        anchors.verticalCenter: parent.verticalCenter
+        active: entry.accessory !== ""
+        sourceComponent: Image {
+            fillMode: Image.PreserveAspectFit
         }
     }
-    Repeater {
-        model: entry.separated ? 1 : 0
-        delegate: RowLine {
-            edge: entry.cell.edge
+    Binding {
+        target: accessoryImage.item
+        property: "source"
+        value: entry.accessory
+        when: accessoryImage.item !== null
+    }
+    Loader {
+        anchors.left: parent.left
+        anchors.leftMargin: entry.cell ? entry.cell.edge : 0
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        active: entry.separated
+        sourceComponent: Rectangle {
+            color: Theme.separator
         }
     }
-    Repeater {
-        model: entry.activeFocus ? 1 : 0
-        delegate: FocusRing {
-            anchors.fill: parent
-            anchors.margins: 2
-            z: 1
-        }
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 2
+        z: 1
+        active: entry.activeFocus
+        sourceComponent: FocusRing {}
     }
 
     // A row that takes no touches is only a group of what it shows; its own controls are reached
