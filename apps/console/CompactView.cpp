@@ -249,7 +249,9 @@ void Writer::alert(const AlertState& alert) {
     }
     line(heading);
     for (std::size_t i = 0; i < alert.actions.size(); ++i) {
-        line(fmt::format("  {}. {}", i + 1, alert.actions[i].title));
+        const AlertActionState& action = alert.actions[i];
+        line(action.id.empty() ? fmt::format("  {}. {}", i + 1, action.title)
+                               : fmt::format("  {}. {} {}", i + 1, action.id, inQuotes(action.title)));
     }
 }
 

@@ -155,22 +155,24 @@ void UiCommands::addTo(CommandTable& table) {
                   return dispatch(UiEvent::selectRow(tableId, IndexPath{*section, *row}),
                                   "select " + command.rest());
               });
-    table.add("alert", "NUMBER|TITLE...", "choose an action of the alert on top (numbered from 1)",
-              [usage](const CommandLine& command) {
-                  if (command.arguments.empty()) {
-                      return usage("alert");
-                  }
-                  std::string title = command.rest();
-                  if (command.arguments.size() == 1) {
-                      if (auto number = CommandParser::parseInteger(title); number && title.front() != '+') {
-                          if (*number < 1) {
-                              return usage("alert");
-                          }
-                          return dispatch(UiEvent::chooseAlertActionAt(*number - 1), "alert " + title);
-                      }
-                  }
-                  return dispatch(UiEvent::chooseAlertAction(title), "alert " + title);
-              });
+    table.add(
+        "alert", "NUMBER|ID|TITLE...",
+        "choose an action of the alert on top: by its number (from 1), its id (alert.confirm) or its title",
+        [usage](const CommandLine& command) {
+            if (command.arguments.empty()) {
+                return usage("alert");
+            }
+            std::string title = command.rest();
+            if (command.arguments.size() == 1) {
+                if (auto number = CommandParser::parseInteger(title); number && title.front() != '+') {
+                    if (*number < 1) {
+                        return usage("alert");
+                    }
+                    return dispatch(UiEvent::chooseAlertActionAt(*number - 1), "alert " + title);
+                }
+            }
+            return dispatch(UiEvent::chooseAlertAction(title), "alert " + title);
+        });
     table.add("menu", "[open|close]", "slide the side menu open (default) or closed",
               [usage](const CommandLine& command) {
                   std::string how = command.arguments.empty() ? "open" : command.arguments[0];

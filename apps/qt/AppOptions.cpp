@@ -16,7 +16,10 @@ std::string AppOptions::usage() {
            "error\n"
            "  --tour DIR      run the guest journey offscreen against a sample service started on a free\n"
            "                  port and write one PNG per step into DIR (01-signin.png, ...)\n"
-           "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n";
+#ifdef OSTREL_DEVELOPER_TOOLS
+           "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n"
+#endif
+        ;
 }
 
 std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, std::string* error,

@@ -20,7 +20,9 @@
 #include "CatalogueAudit.h"
 #include "DesktopLocalNotifications.h"
 #include "DesktopPlatform.h"
+#ifdef OSTREL_DEVELOPER_TOOLS
 #include "DeveloperTools.h"
+#endif
 #include "DeviceRadios.h"
 #include "FontWarmUp.h"
 #include "MainQueuePump.h"
@@ -95,7 +97,9 @@ QtApp::~QtApp() {
     }
     QmlSingletons::install(nullptr, nullptr);
     radios_.reset();
+#ifdef OSTREL_DEVELOPER_TOOLS
     developer_.reset();
+#endif
     bridge_.reset();
     pump_.reset();
     context_.reset();
@@ -178,10 +182,12 @@ bool QtApp::buildContext() {
 void QtApp::createInterface() {
     pump_ = std::make_unique<MainQueuePump>(context_->mainQueue());
     bridge_ = std::make_unique<UiBridge>(*pump_);
+#ifdef OSTREL_DEVELOPER_TOOLS
     developer_ = std::make_unique<DeveloperTools>(platform_->reachability(), platform_->location(),
                                                   platform_->notifications(), context_->clock(), *pump_);
     context_->log().setObserver(
         [tools = developer_.get()](const std::string& line) { tools->noteLogLine(line); });
+#endif
     connect(&platform_->notifications(), &DesktopLocalNotifications::scheduleChanged, pump_.get(),
             [this] { pump_->drainNow(); });
     radios_ = std::make_unique<DeviceRadios>(platform_->location());
@@ -191,7 +197,11 @@ void QtApp::createInterface() {
     pictures_ = std::make_unique<PictureNetworkAccess>(
         QString::fromStdString((context_->dataDirectory() / "picture-cache").string()));
     engine_->setNetworkAccessManagerFactory(pictures_.get());
+#ifdef OSTREL_DEVELOPER_TOOLS
     QmlSingletons::install(bridge_.get(), developer_.get());
+#else
+    QmlSingletons::install(bridge_.get(), nullptr);
+#endif
     if (options_.mode == AppOptions::Mode::tour) {
         bridge_->setAnimationsEnabled(false);
         if (options_.locale == OSTTranslator::pseudoLocaleId) {
@@ -348,7 +358,7 @@ int QtApp::exec() {
     }
     // The engine comes first, so that its loader thread prepares the window while the rest is built.
     engine_ = std::make_unique<QQmlApplicationEngine>();
-    // The window's module (its files and the Bridge and Developer singletons) lies at qrc:/Ostrel.
+    // The window's module (its files and its singletons) lies at qrc:/Ostrel.
     engine_->addImportPath(QStringLiteral("qrc:/"));
     bool selfTest = options_.mode == AppOptions::Mode::selfTest;
     if (!selfTest) {

@@ -61,7 +61,9 @@ class QtApp : public QObject {
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<MainQueuePump> pump_;
     std::unique_ptr<UiBridge> bridge_;
+#ifdef OSTREL_DEVELOPER_TOOLS
     std::unique_ptr<DeveloperTools> developer_;
+#endif
     std::unique_ptr<DeviceRadios> radios_;
     std::unique_ptr<CatalogueAudit> catalogueAudit_;  // a tour under the pseudo-locale only
     std::unique_ptr<PictureNetworkAccess> pictures_;  // outlives the engine that uses it

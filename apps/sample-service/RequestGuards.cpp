@@ -1,11 +1,18 @@
 #include "RequestGuards.h"
 
 #include "GuardedHttpServer.h"
+#include "MessageFraming.h"
 #include "RouteSupport.h"
 
 namespace ost::sample {
 
 bool RequestGuards::refuse(const httplib::Request& request, httplib::Response& response) {
+    if (auto fault = MessageFraming::faultOf(request)) {
+        // Where this request ends is unsure, so nothing after it on the connection is served.
+        GuardedHttpServer::closeConnectionAfterAnswer();
+        RouteSupport::sendError(response, 400, *fault);
+        return true;
+    }
     if (request.has_header("Content-Encoding") &&
         request.get_header_value("Content-Encoding") != "identity") {
         GuardedHttpServer::closeConnectionAfterAnswer();

@@ -86,6 +86,33 @@ std::optional<GuestSession> SampleStore::signInWithConfirmation(const std::strin
     return std::nullopt;
 }
 
+std::vector<std::string> SampleStore::guestsNamedByLogin(const std::string& login) const {
+    std::lock_guard lock(mutex_);
+    auto given = trimmed(login);
+    std::vector<std::string> named;
+    for (const auto& guest : data_.guests) {
+        bool byNumber = guest.account && guest.account->value("vy_number", "") == given;
+        bool byName = guest.userName && sameIgnoringCase(*guest.userName, given);
+        if (byNumber || byName) {
+            named.push_back(guest.id);
+        }
+    }
+    return named;
+}
+
+std::vector<std::string> SampleStore::guestsNamed(const std::string& firstName,
+                                                  const std::string& lastName) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> named;
+    for (const auto& guest : data_.guests) {
+        if (sameIgnoringCase(guest.firstName, trimmed(firstName)) &&
+            sameIgnoringCase(guest.lastName, trimmed(lastName))) {
+            named.push_back(guest.id);
+        }
+    }
+    return named;
+}
+
 nlohmann::json SampleStore::reservations(const GuestSession& session) const {
     std::lock_guard lock(mutex_);
     auto now = clock_.now();
@@ -398,6 +425,48 @@ void SampleStore::requireStayForTaxi(const GuestSession& session, const std::str
     if (!atTheHotel) {
         throw ServiceError(403, "The signed-in guest has no stay in house or due out at this hotel.");
     }
+}
+
+const DemoData::Stay* SampleStore::stayForService(const GuestSession& session, const std::string& code,
+                                                  const std::optional<std::string>& room) const {
+    // A stay checked out a moment ago still counts: the luggage and the taxi come as the guest leaves.
+    const DemoData::Stay* chosen = nullptr;
+    for (const auto& stay : data_.stays) {
+        if (stay.tesselCode != code || !session.covers(stay.guestId, stay.nameId)) {
+            continue;
+        }
+        if (room) {
+            if (stay.roomNumber == room) {
+                return &stay;
+            }
+        } else if (stay.checkedIn && stay.roomNumber) {
+            return &stay;
+        } else if (!chosen) {
+            chosen = &stay;
+        }
+    }
+    return room ? nullptr : chosen;
+}
+
+SampleStore::StayContact SampleStore::contactFor(const GuestSession& session, const std::string& code,
+                                                 const ClaimedContact& claimed, RoomNeed need) const {
+    std::lock_guard lock(mutex_);
+    auto room = claimed.roomNumber && !trimmed(*claimed.roomNumber).empty()
+                    ? std::optional(trimmed(*claimed.roomNumber))
+                    : std::nullopt;
+    const auto* stay = stayForService(session, code, room);
+    if (!stay) {
+        throw ServiceError(
+            403, room ? fmt::format("Room {} is not the signed-in guest's room at this hotel.", *room)
+                      : std::string("The signed-in guest has no stay at this hotel."));
+    }
+    if (claimed.guestName && !sameIgnoringCase(trimmed(*claimed.guestName), stay->guestName)) {
+        throw ServiceError(403, "The guest name given is not the signed-in guest's.");
+    }
+    if (need == RoomNeed::required && (!stay->roomNumber || !stay->checkedIn)) {
+        throw ServiceError(403, "The signed-in guest has no room at this hotel yet.");
+    }
+    return {stay->guestName, stay->roomNumber};
 }
 
 DemoData::TimePoint SampleStore::luggagePickupTime(const GuestSession& session, const std::string& code,

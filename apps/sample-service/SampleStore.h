@@ -28,6 +28,12 @@ class SampleStore {
                                                        const std::string& lastName,
                                                        const std::string& confirmationNumber) const;
 
+    // Which guests a login names, whatever the password: the member whose Veyra number or user name it
+    // is, or the guests of that first and last name. Sign-in failures count against them, however the
+    // guest is named.
+    std::vector<std::string> guestsNamedByLogin(const std::string& login) const;
+    std::vector<std::string> guestsNamed(const std::string& firstName, const std::string& lastName) const;
+
     nlohmann::json reservations(const GuestSession& session) const;
     nlohmann::json properties(const std::vector<std::string>& codes) const;
     nlohmann::json account(const GuestSession& session) const;
@@ -68,6 +74,22 @@ class SampleStore {
     // guest must have a stay there that is in house or due out (403 otherwise).
     void requireStayForTaxi(const GuestSession& session, const std::string& code) const;
 
+    // Whom a hotel service (valet, luggage, taxi) is sent to: the name and room of the session's own stay
+    // at the hotel, never what the request body says. The body may repeat them; a name or room that is
+    // not the stay's is refused with 403, and so is a service that needs a room when the stay has none
+    // yet. A room given picks that one of the guest's stays; without one, a checked-in stay comes first.
+    struct StayContact {
+        std::string guestName;
+        std::optional<std::string> roomNumber;
+    };
+    struct ClaimedContact {
+        std::optional<std::string> guestName;
+        std::optional<std::string> roomNumber;  // empty text counts as none
+    };
+    enum class RoomNeed { optional, required };
+    StayContact contactFor(const GuestSession& session, const std::string& code,
+                           const ClaimedContact& claimed, RoomNeed need) const;
+
     // When the hotel comes for the luggage of the guest's stay in that room: the response time before
     // an arranged later check-out, else the response time from now.
     DemoData::TimePoint luggagePickupTime(const GuestSession& session, const std::string& code,
@@ -79,6 +101,8 @@ class SampleStore {
     const DemoData::Stay& stayAt(const GuestSession& session, const std::string& code,
                                  const std::string& nameId) const;
     DemoData::Stay& stayAt(const GuestSession& session, const std::string& code, const std::string& nameId);
+    const DemoData::Stay* stayForService(const GuestSession& session, const std::string& code,
+                                         const std::optional<std::string>& room) const;
     bool heldByAnotherStay(const DemoData::Stay& stay, const std::string& roomNumber) const;
 
     mutable std::mutex mutex_;

@@ -56,6 +56,11 @@ bool isValetTicketNumber(const std::string& ticket) {
     return visible && characters <= longestTicket;
 }
 
+// The name and room the app repeats from its reservation; the stay's own are what count.
+SampleStore::ClaimedContact claimedContact(const BodyReader& body) {
+    return {body.optionalText("guest_name"), body.optionalText("guest_room_num")};
+}
+
 }  // namespace
 
 void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& context) {
@@ -86,48 +91,48 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
                        response, context.store.itemRequests(session, request.matches[1], request.matches[2]));
                }));
 
-    server.Post(R"(/v1/properties/([^/]+)/valet_requests)",
-                RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
-                    auto session = RouteSupport::requireSession(request, context.sessions);
-                    auto body = BodyReader::parse(request.body);
-                    auto ticket = body.text("valet_number");
-                    auto guestName = body.text("guest_name");
-                    auto room = body.optionalText("guest_room_num");
-                    std::string code = request.matches[1];
-                    auto property = context.store.hotelServiceFor(session, code, "valet_service_enabled");
-                    if (!isValetTicketNumber(ticket)) {
-                        throw ServiceError(422, "The valet stand has issued no such ticket number.");
-                    }
-                    context.activity.record("valet request", {{"guest", session.guestId},
-                                                              {"tessel_code", code},
-                                                              {"valet_number", ticket},
-                                                              {"guest_name", guestName},
-                                                              {"guest_room_num", room.value_or("")}});
-                    RouteSupport::sendJson(
-                        response,
-                        {{"status", "REQUESTED"},
-                         {"valet_number", ticket},
-                         {"estimated_minutes", property.value("valet_response_time_minutes", 0)}},
-                        201);
-                }));
+    server.Post(
+        R"(/v1/properties/([^/]+)/valet_requests)",
+        RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
+            auto session = RouteSupport::requireSession(request, context.sessions);
+            auto body = BodyReader::parse(request.body);
+            auto ticket = body.text("valet_number");
+            auto claimed = claimedContact(body);
+            std::string code = request.matches[1];
+            auto property = context.store.hotelServiceFor(session, code, "valet_service_enabled");
+            auto contact = context.store.contactFor(session, code, claimed, SampleStore::RoomNeed::optional);
+            if (!isValetTicketNumber(ticket)) {
+                throw ServiceError(422, "The valet stand has issued no such ticket number.");
+            }
+            context.activity.record("valet request", {{"guest", session.guestId},
+                                                      {"tessel_code", code},
+                                                      {"valet_number", ticket},
+                                                      {"guest_name", contact.guestName},
+                                                      {"guest_room_num", contact.roomNumber.value_or("")}});
+            RouteSupport::sendJson(response,
+                                   {{"status", "REQUESTED"},
+                                    {"valet_number", ticket},
+                                    {"estimated_minutes", property.value("valet_response_time_minutes", 0)}},
+                                   201);
+        }));
 
     server.Post(
         R"(/v1/properties/([^/]+)/luggage_requests)",
         RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
             auto session = RouteSupport::requireSession(request, context.sessions);
             auto body = BodyReader::parse(request.body);
-            auto guestName = body.text("guest_name");
-            auto room = body.optionalText("guest_room_num");
+            auto claimed = claimedContact(body);
             auto instructions = body.text("instructions");
             std::string code = request.matches[1];
             auto property = context.store.hotelServiceFor(session, code, "luggage_assistance_enabled");
+            auto contact = context.store.contactFor(session, code, claimed, SampleStore::RoomNeed::required);
             int minutes = property.value("luggage_response_time_minutes", 0);
-            auto pickup =
-                LocalCalendar::momentText(context.store.luggagePickupTime(session, code, room, minutes));
+            auto pickup = LocalCalendar::momentText(
+                context.store.luggagePickupTime(session, code, contact.roomNumber, minutes));
             context.activity.record("luggage request", {{"guest", session.guestId},
                                                         {"tessel_code", code},
-                                                        {"guest_name", guestName},
-                                                        {"guest_room_num", room.value_or("")},
+                                                        {"guest_name", contact.guestName},
+                                                        {"guest_room_num", contact.roomNumber.value_or("")},
                                                         {"instructions", instructions},
                                                         {"pickup_time", pickup}});
             RouteSupport::sendJson(
@@ -140,11 +145,11 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
         RouteSupport::guarded(context, [&context](const auto& request, auto& response) {
             auto session = RouteSupport::requireSession(request, context.sessions);
             auto body = BodyReader::parse(request.body);
-            auto guestName = body.text("guest_name");
-            auto room = body.optionalText("guest_room_num");
+            auto claimed = claimedContact(body);
             auto pickupText = body.text("pickup_time");
             std::string code = request.matches[1];
             context.store.requireStayForTaxi(session, code);
+            auto contact = context.store.contactFor(session, code, claimed, SampleStore::RoomNeed::optional);
             auto pickup = LocalCalendar::parseWithOffset(pickupText);
             if (!pickup) {
                 throw ServiceError(422, "\"pickup_time\" must be a date and time with its offset.");
@@ -158,8 +163,8 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
             auto pickupAt = LocalCalendar::momentText(pickup->moment);
             context.activity.record("taxi request", {{"guest", session.guestId},
                                                      {"tessel_code", code},
-                                                     {"guest_name", guestName},
-                                                     {"guest_room_num", room.value_or("")},
+                                                     {"guest_name", contact.guestName},
+                                                     {"guest_room_num", contact.roomNumber.value_or("")},
                                                      {"pickup_time", pickupAt}});
             RouteSupport::sendJson(response, {{"status", "REQUESTED"}, {"pickup_time", pickupAt}}, 201);
         }));

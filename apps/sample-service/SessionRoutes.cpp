@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "BodyReader.h"
 #include "RouteSupport.h"
@@ -22,18 +23,35 @@ std::string folded(std::string text) {
     return text;
 }
 
-// Whose credentials are being tried: the login for a member, the name for a confirmation number, so
-// that guessing numbers for one name is slowed down however many numbers are tried.
-std::string identityOf(const std::string& type, const BodyReader& credentials) {
-    if (type == "veyra") {
-        return "veyra:" + folded(credentials.text("veyra_number"));
-    }
-    return "name:" + folded(credentials.text("first_name")) + "\n" + folded(credentials.text("last_name"));
+std::string guestKey(const std::string& guestId) {
+    return "guest:" + guestId;
 }
 
-void refuseWhileThrottled(ServiceContext& context, const std::string& identity, const std::string& address,
+// Whose credentials are being tried: every guest the login names, so that trying another of the
+// guest's logins, or numbers for one name, goes on counting against that guest. A login that names
+// no guest counts against itself.
+std::vector<std::string> identitiesOf(const SampleStore& store, const std::string& type,
+                                      const BodyReader& credentials) {
+    std::vector<std::string> guests;
+    std::string login;
+    if (type == "veyra") {
+        guests = store.guestsNamedByLogin(credentials.text("veyra_number"));
+        login = "veyra:" + folded(credentials.text("veyra_number"));
+    } else {
+        guests = store.guestsNamed(credentials.text("first_name"), credentials.text("last_name"));
+        login =
+            "name:" + folded(credentials.text("first_name")) + "\n" + folded(credentials.text("last_name"));
+    }
+    if (guests.empty()) {
+        return {login};
+    }
+    std::transform(guests.begin(), guests.end(), guests.begin(), guestKey);
+    return guests;
+}
+
+void refuseWhileThrottled(ServiceContext& context, const SignInThrottle::Attempt& attempt,
                           httplib::Response& response) {
-    auto wait = context.signIns.waitBefore(identity, address);
+    auto wait = context.signIns.waitBefore(attempt);
     if (!wait) {
         return;
     }
@@ -53,10 +71,11 @@ void SessionRoutes::install(httplib::Server& server, ServiceContext& context) {
             if (type != "veyra" && type != "confirmation") {
                 throw ServiceError(400, "\"credentials_type\" must be \"veyra\" or \"confirmation\".");
             }
-            auto identity = identityOf(type, credentials);
+            SignInThrottle::Attempt attempt{identitiesOf(context.store, type, credentials),
+                                            request.remote_addr};
             // While the wait lasts even the right credentials are refused, or the answer would tell
             // a guess that hit from one that missed.
-            refuseWhileThrottled(context, identity, request.remote_addr, response);
+            refuseWhileThrottled(context, attempt, response);
             std::optional<GuestSession> session;
             if (type == "veyra") {
                 session = context.store.signInWithVeyra(credentials.text("veyra_number"),
@@ -67,10 +86,10 @@ void SessionRoutes::install(httplib::Server& server, ServiceContext& context) {
                                                                credentials.text("confirmation_number"));
             }
             if (!session) {
-                context.signIns.recordFailure(identity, request.remote_addr);
+                context.signIns.recordFailure(attempt);
                 throw ServiceError(401, "The credentials could not be validated.");
             }
-            context.signIns.recordSuccess(identity);
+            context.signIns.recordSuccess(guestKey(session->guestId));
             auto sessionId = context.sessions.open(*session);
             if (sessionId.empty()) {
                 throw ServiceError(503, "No session could be opened.");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ClientAddressGroup.h"
+
 namespace ost::sample {
 
 namespace {
@@ -23,16 +25,17 @@ std::optional<std::chrono::seconds> SignInThrottle::blocked(const Records& recor
     return std::max(seconds, std::chrono::seconds(1));
 }
 
-std::optional<std::chrono::seconds> SignInThrottle::waitBefore(const std::string& identity,
-                                                               const std::string& address) {
+std::optional<std::chrono::seconds> SignInThrottle::waitBefore(const Attempt& attempt) {
     std::lock_guard lock(mutex_);
     auto now = clock_.now();
-    auto byIdentity = blocked(identities_, identity, now);
-    auto byAddress = blocked(addresses_, address, now);
-    if (!byIdentity || !byAddress) {
-        return byIdentity ? byIdentity : byAddress;
+    auto wait = blocked(addresses_, ClientAddressGroup::of(attempt.address), now);
+    for (const auto& identity : attempt.identities) {
+        auto byIdentity = blocked(identities_, identity, now);
+        if (byIdentity && (!wait || *byIdentity > *wait)) {
+            wait = byIdentity;
+        }
     }
-    return std::max(*byIdentity, *byAddress);
+    return wait;
 }
 
 void SignInThrottle::fail(Records& records, const std::string& key, const Rule& rule,
@@ -53,11 +56,13 @@ void SignInThrottle::fail(Records& records, const std::string& key, const Rule& 
     record.quietSince = record.blockedUntil;
 }
 
-void SignInThrottle::recordFailure(const std::string& identity, const std::string& address) {
+void SignInThrottle::recordFailure(const Attempt& attempt) {
     std::lock_guard lock(mutex_);
     auto now = clock_.now();
-    fail(identities_, identity, perIdentity, now);
-    fail(addresses_, address, perAddress, now);
+    for (const auto& identity : attempt.identities) {
+        fail(identities_, identity, perIdentity, now);
+    }
+    fail(addresses_, ClientAddressGroup::of(attempt.address), perAddress, now);
 }
 
 void SignInThrottle::recordSuccess(const std::string& identity) {

@@ -5,17 +5,21 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ServiceClock.h"
 
 namespace ost::sample {
 
-// Slows down the guessing of credentials. Failed sign-ins are counted per guest identity (the login,
-// or the name given with a confirmation number) and per client address. After a handful of failures
-// within a window, further attempts are refused for a while, whatever the credentials, and every
-// failure after that doubles the wait. A success clears the identity's count; the address's count
-// only runs out with its window, so that one valid account cannot clear the way for guessing others.
-// Time is the service's clock, so tests can move it on. Thread-safe.
+// Slows down the guessing of credentials. Failed sign-ins are counted per guest (every login that
+// names the same guest counts against that guest: a Veyra number, a user name, a name given with a
+// confirmation number; a login that names no guest counts against itself) and per block of client
+// addresses (ClientAddressGroup), so that neither another spelling of the guest nor a neighbouring
+// address starts a fresh count. After a handful of failures within a window, further attempts are
+// refused for a while, whatever the credentials, and every failure after that doubles the wait. A
+// success clears the guest's count; the addresses' count only runs out with its window, so that one
+// valid account cannot clear the way for guessing others. Time is the service's clock, so tests can
+// move it on. Thread-safe.
 class SignInThrottle {
   public:
     struct Rule {
@@ -32,9 +36,16 @@ class SignInThrottle {
 
     explicit SignInThrottle(const ServiceClock& clock) : clock_(clock) {}
 
+    // Who an attempt is made for: the keys of every guest the login names (or of the login itself),
+    // and the client's address as the connection gives it.
+    struct Attempt {
+        std::vector<std::string> identities;
+        std::string address;
+    };
+
     // How long the caller must still wait before an attempt counts; none when it may try now.
-    std::optional<std::chrono::seconds> waitBefore(const std::string& identity, const std::string& address);
-    void recordFailure(const std::string& identity, const std::string& address);
+    std::optional<std::chrono::seconds> waitBefore(const Attempt& attempt);
+    void recordFailure(const Attempt& attempt);
     void recordSuccess(const std::string& identity);
 
   private:

@@ -246,14 +246,15 @@ void OSTAppSettingsTableViewController::showAppSettingsAlertWithMessage(std::str
                                                                         std::function<void()> onCancel) {
     auto alert = AlertController::alertControllerWithTitle(ost_tr("Open Settings"), std::move(message),
                                                            AlertControllerStyle::alert);
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, "alert.cancel",
+                                                  std::move(onCancel)));
     alert->addAction(
-        AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, std::move(onCancel)));
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Open"), AlertActionStyle::defaultStyle, [] {
-        UrlOpener& opener = UrlOpener::shared();
-        if (!opener.openURL(kAppSettingsAddress)) {
-            OST_LOG("Error: this device has no settings page for the app ({})", kAppSettingsAddress);
-        }
-    }));
+        AlertAction::actionWithTitle(ost_tr("Open"), AlertActionStyle::defaultStyle, "alert.open", [] {
+            UrlOpener& opener = UrlOpener::shared();
+            if (!opener.openURL(kAppSettingsAddress)) {
+                OST_LOG("Error: this device has no settings page for the app ({})", kAppSettingsAddress);
+            }
+        }));
     present(std::move(alert), true);
 }
 

@@ -51,9 +51,9 @@ void OSTCheckInUtility::handleCheckInConfirmationForRoom(const std::optional<OST
     std::optional<OSTReservation> reservation = OSTAppStateManager::shared().currentReservation();
     std::optional<std::string> roomNumber = room ? room->roomNumber : std::nullopt;
 
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel, "alert.no"));
     alert->addAction(AlertAction::actionWithTitle(
-        ost_tr("Yes"), AlertActionStyle::defaultStyle,
+        ost_tr("Yes"), AlertActionStyle::defaultStyle, "alert.yes",
         [this, reservation, roomNumber, presenter = presentingViewController.weakRef()] {
             if (auto* screen = presenter.get()) {
                 sendCheckIn(reservation, roomNumber, *screen);
@@ -106,7 +106,7 @@ void OSTCheckInUtility::handleCheckInFailureWithPresentingViewController(
         ost_tr(
             "We were unable to complete your check in through the app. Please check in at the Front Desk."),
         AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle,
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle, "alert.ok",
                                                   [presenter = presentingViewController.weakRef()] {
                                                       if (auto* screen = presenter.get()) {
                                                           screen->dismiss(true);

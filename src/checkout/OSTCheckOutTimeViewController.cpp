@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "OSTCheckOutShowMoreTimesViewController.h"
-#include "OSTCheckOutTimeOfDay.h"
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
+#include "model/OSTTimeOfDay.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "ui/NavigationController.h"
@@ -64,7 +64,7 @@ std::vector<Date> OSTCheckOutTimeViewController::availableCheckOutTimesForCurren
     if (!eligible || increment <= 0) {
         return {};
     }
-    auto timeOfDay = OSTCheckOutTimeOfDay::fromText(defaultCheckOutTime.value_or(""));
+    auto timeOfDay = OSTTimeOfDay::fromText(defaultCheckOutTime.value_or(""));
     if (!timeOfDay) {
         OST_LOG("Error: the hotel's check-out time \"{}\" names no time of day; no later times are offered",
                 defaultCheckOutTime.value_or(""));

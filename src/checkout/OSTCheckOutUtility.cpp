@@ -57,8 +57,10 @@ void OSTCheckOutUtility::handleCheckoutWithCheckoutTime(std::optional<Date> chec
         titleForCheckoutConfirmationAtCheckoutTime(checkoutTime),
         ost_tr("House keeping may proceed to your room 30 minutes after this time."),
         AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Change Time"), AlertActionStyle::cancel));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Change Time"), AlertActionStyle::cancel, "alert.changeTime"));
     alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
+                                                  "alert.confirm",
                                                   [this, checkoutTime] { sendCheckOut(checkoutTime); }));
     fromViewController.present(std::move(alert), true);
 }

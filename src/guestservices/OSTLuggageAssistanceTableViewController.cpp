@@ -139,10 +139,11 @@ void OSTLuggageAssistanceTableViewController::requestNowTapped() {
     std::string prefixed = prefixTimestampToSpecialInstructions(typed);
     auto alert = AlertController::alertControllerWithTitle(
         ost_tr("Please confirm your request for luggage assistance."), "", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, "alert.cancel"));
     auto self = weakRef(this);
     alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
-                                                  [self, typed, prefixed] {
+                                                  "alert.confirm", [self, typed, prefixed] {
                                                       if (auto* screen = self.get()) {
                                                           screen->sendRequest(typed, prefixed);
                                                       }
@@ -180,7 +181,7 @@ void OSTLuggageAssistanceTableViewController::sendRequest(const std::string& typ
 void OSTLuggageAssistanceTableViewController::showRequestFailure(bool offline) {
     // Its one button is the alert's cancel action, unlike the plain OK alert.
     std::vector<AlertAction> actions;
-    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::cancel));
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::cancel, "alert.ok"));
     ost_presentAlert(*this, ost_tr("Unable to request luggage assistance"),
                      offline
                          ? ost_tr("You're not connected to the internet. Please try again when you are, or "
@@ -225,14 +226,15 @@ void OSTLuggageAssistanceTableViewController::confirmUserWantsToCancel() {
     auto alert = AlertController::alertControllerWithTitle(
         ost_tr("Cancel Luggage Assistance"), ost_tr("Are you sure you want to cancel luggage assistance?"),
         AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("No"), AlertActionStyle::cancel, "alert.no"));
     auto self = weakRef(this);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Yes"), AlertActionStyle::defaultStyle, [self] {
-        auto* screen = self.get();
-        if (screen != nullptr && screen->checkoutStep_ && screen->checkoutStep_->onCancelled) {
-            screen->checkoutStep_->onCancelled();
-        }
-    }));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Yes"), AlertActionStyle::defaultStyle, "alert.yes", [self] {
+            auto* screen = self.get();
+            if (screen != nullptr && screen->checkoutStep_ && screen->checkoutStep_->onCancelled) {
+                screen->checkoutStep_->onCancelled();
+            }
+        }));
     present(std::move(alert), true);
 }
 

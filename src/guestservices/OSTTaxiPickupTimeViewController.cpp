@@ -81,14 +81,15 @@ void OSTTaxiPickupTimeViewController::selectTimeButtonTapped() {
 void OSTTaxiPickupTimeViewController::confirmTaxiRequest(Date pickupTime) {
     auto alert = AlertController::alertControllerWithTitle(titleForTaxiConfirmationAtPickupTime(pickupTime),
                                                            "", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Change Time"), AlertActionStyle::cancel));
-    auto self = weakRef(this);
     alert->addAction(
-        AlertAction::actionWithTitle(ost_tr("Request"), AlertActionStyle::defaultStyle, [self, pickupTime] {
-            if (auto* screen = self.get()) {
-                screen->sendTaxiRequest(pickupTime);
-            }
-        }));
+        AlertAction::actionWithTitle(ost_tr("Change Time"), AlertActionStyle::cancel, "alert.changeTime"));
+    auto self = weakRef(this);
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("Request"), AlertActionStyle::defaultStyle,
+                                                  "alert.request", [self, pickupTime] {
+                                                      if (auto* screen = self.get()) {
+                                                          screen->sendTaxiRequest(pickupTime);
+                                                      }
+                                                  }));
     present(std::move(alert), true);
 }
 
@@ -120,11 +121,12 @@ void OSTTaxiPickupTimeViewController::showTaxiRequestFailure(bool offline) {
     // The check-out stands whatever happened to the taxi: OK goes on to its confirmation.
     std::vector<AlertAction> actions;
     auto self = weakRef(this);
-    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::cancel, [self] {
-        if (auto* screen = self.get()) {
-            screen->skipTaxi();
-        }
-    }));
+    actions.push_back(
+        AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::cancel, "alert.ok", [self] {
+            if (auto* screen = self.get()) {
+                screen->skipTaxi();
+            }
+        }));
     ost_presentAlert(*this, ost_tr(kTaxiFailureTitle),
                      ost_tr(offline ? kTaxiOfflineMessage : kTaxiFailureMessage), std::move(actions));
 }

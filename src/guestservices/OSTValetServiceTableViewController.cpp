@@ -120,9 +120,10 @@ void OSTValetServiceTableViewController::saveValetServiceTicketNumber(const std:
 void OSTValetServiceTableViewController::requestMyCar() {
     auto alert = AlertController::alertControllerWithTitle(
         ost_tr("Please confirm your request for car pickup."), "", AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, "alert.cancel"));
     alert->addAction(AlertAction::actionWithTitle(ost_tr("Confirm"), AlertActionStyle::defaultStyle,
-                                                  [self = weakRef(this)] {
+                                                  "alert.confirm", [self = weakRef(this)] {
                                                       if (auto* screen = self.get()) {
                                                           screen->sendValetRequest();
                                                       }

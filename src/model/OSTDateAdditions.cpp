@@ -1,5 +1,7 @@
 #include "OSTDateAdditions.h"
 
+#include <unicode/dtitvfmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -10,7 +12,9 @@
 #include <climits>
 #include <memory>
 
+#include "LocaleFormats.h"
 #include "OSTStringAdditions.h"
+#include "OSTTimeOfDay.h"
 #include "platform/AppContext.h"
 
 namespace ost {
@@ -32,7 +36,7 @@ std::unique_ptr<icu::TimeZone> deviceTimeZone() {
 }
 
 icu::Locale deviceLocale() {
-    return icu::Locale(AppContext::current().deviceSettings().localeId().c_str());
+    return ost_deviceLocale();
 }
 
 // A Gregorian calendar in the device's time zone, lenient so that out-of-range components (a minute
@@ -96,27 +100,48 @@ int leadingInteger(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::string format(Date date, const char* pattern, const icu::Locale& locale = deviceLocale()) {
+std::string utf8(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+std::string format(Date date, const icu::UnicodeString& pattern, const icu::Locale& locale = deviceLocale()) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat formatter(icu::UnicodeString(pattern), locale, status);
+    icu::SimpleDateFormat formatter(pattern, locale, status);
     if (U_FAILURE(status)) {
         return {};
     }
     formatter.adoptTimeZone(deviceTimeZone().release());
     icu::UnicodeString text;
     formatter.format(toUDate(date), text);
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return utf8(text);
 }
 
-std::string formatChangingCase(Date date, const char* pattern, bool upper) {
-    std::string formatted = format(date, pattern);
+std::string changingCase(const std::string& formatted, bool upper) {
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(formatted);
     upper ? text.toUpper(deviceLocale()) : text.toLower(deviceLocale());
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return utf8(text);
+}
+
+// The locale's own pattern for the fields of a skeleton ("yMMMEd": year, short month, day, short
+// weekday), in its order and with its separators.
+icu::UnicodeString bestPattern(const char* skeleton) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(deviceLocale(), status));
+    if (U_FAILURE(status)) {
+        return icu::UnicodeString(skeleton);
+    }
+    icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
+    return U_SUCCESS(status) ? pattern : icu::UnicodeString(skeleton);
+}
+
+// A date the guest reads: English with the screen's own pattern, every other language with its
+// readers' pattern for the same fields.
+std::string display(Date date, const char* englishPattern, const char* skeleton) {
+    return ost_usesEnglishPatterns() ? format(date, icu::UnicodeString(englishPattern))
+                                     : format(date, bestPattern(skeleton));
 }
 
 }  // namespace
@@ -176,32 +201,69 @@ std::optional<Date> ost_dateFromStringInLocalTime(std::string_view text) {
 }
 
 std::string ost_dayString(Date date) {
-    return format(date, "EEEE");
+    return display(date, "EEEE", "EEEE");
 }
 
 std::string ost_monthDayYearString(Date date) {
-    return formatChangingCase(date, "MMM dd, yyyy", true);
+    // The capitals are the label's style, kept in every language.
+    return changingCase(display(date, "MMM dd, yyyy", "yMMMd"), true);
 }
 
 std::string ost_dayOfWeekMonthDayYearString(Date date) {
-    return format(date, "EEE, MMM dd, yyyy");
+    return display(date, "EEE, MMM dd, yyyy", "yMMMEd");
 }
 
 std::string ost_fullDayOfWeekMonthDayYearString(Date date) {
-    return format(date, "EEEE, MMM dd, yyyy");
+    return display(date, "EEEE, MMM dd, yyyy", "yMMMMEEEEd");
 }
 
 std::string ost_shortTimeDescription(Date date) {
-    return formatChangingCase(date, "h:mm a", false);
+    // English writes its day period in lower case; other languages keep theirs as ICU writes it.
+    return ost_usesEnglishPatterns() ? changingCase(display(date, "h:mm a", "jmm"), false)
+                                     : display(date, "h:mm a", "jmm");
 }
 
 std::string ost_shortTimeDisplayString(Date date) {
     return ost_keptOnOneLine(ost_shortTimeDescription(date));
 }
 
+std::string ost_stayDatesString(Date checkIn, Date checkOut) {
+    if (ost_usesEnglishPatterns()) {
+        return ost_dayOfWeekMonthDayYearString(checkIn) + " \u2013 " +
+               ost_dayOfWeekMonthDayYearString(checkOut);
+    }
+    // The locale's own form of a range: what the two dates share is written once ("Do., 5. – Sa.,
+    // 7. März 2015").
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateIntervalFormat> formatter(
+        icu::DateIntervalFormat::createInstance(icu::UnicodeString("yMMMEd"), deviceLocale(), status));
+    if (U_FAILURE(status)) {
+        return ost_dayOfWeekMonthDayYearString(checkIn) + " \u2013 " +
+               ost_dayOfWeekMonthDayYearString(checkOut);
+    }
+    formatter->adoptTimeZone(deviceTimeZone().release());
+    icu::DateInterval interval(toUDate(checkIn), toUDate(checkOut));
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    formatter->format(&interval, text, position, status);
+    return utf8(text);
+}
+
+std::optional<std::string> ost_timeOfDayDisplayString(std::string_view serviceText) {
+    if (ost_usesEnglishPatterns()) {
+        return std::nullopt;
+    }
+    auto time = OSTTimeOfDay::fromText(serviceText);
+    if (!time) {
+        return std::nullopt;
+    }
+    // Any day without a change of clocks carries the clock time to the formatter.
+    return ost_shortTimeDisplayString(fromComponents(2001, 1, 15, time->hour, time->minutes));
+}
+
 std::string ost_localDateTimeWithOffsetString(Date date) {
     // A machine format: POSIX digits whatever the device's locale.
-    return format(date, "yyyy-MM-dd'T'HH:mm:ssxxx", icu::Locale("en_US_POSIX"));
+    return format(date, icu::UnicodeString("yyyy-MM-dd'T'HH:mm:ssxxx"), icu::Locale("en_US_POSIX"));
 }
 
 Date ost_todayInLocalTime() {

@@ -10,7 +10,9 @@
 
 // Date operations of the app. Calendar work uses the Gregorian calendar in the device's time zone
 // and formatting uses the device's locale, both read from the current context's device settings;
-// every call builds its own formatter or calendar and keeps no state.
+// every call builds its own formatter or calendar and keeps no state. English prints with the
+// patterns given below; every other language prints the same fields with the locale's own pattern
+// for the skeleton in brackets (German "Do., 5. März 2015", Japanese "2015年3月5日(木)").
 namespace ost {
 
 // Parsing.
@@ -22,14 +24,20 @@ std::optional<Date> ost_fromStringToDateTimeTransformer(std::string_view text);
 std::optional<Date> ost_dateFromStringInLocalTime(std::string_view text);
 
 // Printing.
-std::string ost_dayString(Date date);                        // "EEEE": Thursday
-std::string ost_monthDayYearString(Date date);               // "MMM dd, yyyy", upper-cased: MAR 05, 2015
-std::string ost_dayOfWeekMonthDayYearString(Date date);      // "EEE, MMM dd, yyyy": Thu, Mar 05, 2015
-std::string ost_fullDayOfWeekMonthDayYearString(Date date);  // "EEEE, MMM dd, yyyy"
-std::string ost_shortTimeDescription(Date date);             // "h:mm a", lower-cased: 3:05 pm
+std::string ost_dayString(Date date);                    // "EEEE" [EEEE]: Thursday
+std::string ost_monthDayYearString(Date date);           // "MMM dd, yyyy" [yMMMd], upper-cased: MAR 05, 2015
+std::string ost_dayOfWeekMonthDayYearString(Date date);  // "EEE, MMM dd, yyyy" [yMMMEd]: Thu, Mar 05, 2015
+std::string ost_fullDayOfWeekMonthDayYearString(Date date);  // "EEEE, MMM dd, yyyy" [yMMMMEEEEd]
+std::string ost_shortTimeDescription(Date date);             // "h:mm a", lower-cased [jmm]: 3:05 pm
 // The same for texts the guest reads: the time and its day period joined by a no-break space, so a
 // wrapped line never breaks between them. Texts sent to the hotel keep ost_shortTimeDescription.
 std::string ost_shortTimeDisplayString(Date date);
+// The nights of a stay: the two dates as ost_dayOfWeekMonthDayYearString joined by " – " in English,
+// the locale's own form of the range [yMMMEd] otherwise.
+std::string ost_stayDatesString(Date checkIn, Date checkOut);
+// A time of day as the service writes it ("03:00 PM"), as the guest's language writes it ("15:00");
+// none in English, which shows the service's text, and for a text that names no time.
+std::optional<std::string> ost_timeOfDayDisplayString(std::string_view serviceText);
 // Local date and time with the device time zone's offset: 2026-12-14T10:45:00-05:00.
 std::string ost_localDateTimeWithOffsetString(Date date);
 

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "OSTNumberAdditions.h"
 #include "OSTTranslator.h"
 #include "platform/AppContext.h"
 
@@ -14,7 +16,7 @@
 // these, so the extraction script finds it for the catalogues. Values go in as named placeholders,
 // which a translation may put in any order:
 //   ost_tr("Welcome, {name}", fmt::arg("name", guestName))
-//   ost_trn("in {n} min", "in {n} mins", minutes)          // {n} is the count
+//   ost_trn("in {n} min", "in {n} mins", minutes)          // {n} is the count, in the locale's digits
 namespace ost {
 
 namespace localization_detail {
@@ -62,7 +64,8 @@ std::string ost_trn(std::string_view singular, std::string_view plural, uint64_t
     std::string translated = AppContext::currentOrNull() != nullptr
                                  ? OSTTranslator::shared().pluralTextFor(singular, plural, n)
                                  : std::string(english);
-    return localization_detail::formatted(translated, english, fmt::arg("n", n), args...);
+    std::string count = ost_displayCount(static_cast<int64_t>(std::min<uint64_t>(n, INT64_MAX)));
+    return localization_detail::formatted(translated, english, fmt::arg("n", count), args...);
 }
 
 // The guest's language as the name of a resource folder ("fr" for fr_FR), for the local pages kept

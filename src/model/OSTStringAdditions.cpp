@@ -1,14 +1,13 @@
 #include "OSTStringAdditions.h"
 
 #include <fmt/format.h>
-#include <unicode/dcfmtsym.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 
-#include "platform/AppContext.h"
+#include "OSTNumberAdditions.h"
 
 namespace ost {
 
@@ -48,31 +47,14 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-// "$" and the number, its "." replaced by the device locale's decimal separator.
-std::string priceText(std::string number) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::DecimalFormatSymbols symbols(icu::Locale(AppContext::current().deviceSettings().localeId().c_str()),
-                                      status);
-    if (U_SUCCESS(status)) {
-        std::string separator;
-        symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(separator);
-        if (auto dot = number.find('.'); dot != std::string::npos) {
-            number.replace(dot, 1, separator);
-        }
-    }
-    return "$" + number;
-}
-
 }  // namespace
 
 std::string ost_displayPriceWithAmount(float amount) {
-    return priceText(fmt::format("{:.2f}", static_cast<double>(amount)));
+    return ost_displayMoneyWithDecimalText(fmt::format("{:.2f}", static_cast<double>(amount)));
 }
 
 std::string ost_displayPriceWithCents(int64_t cents) {
-    // Whole cents written out digit by digit, so no amount is rounded on its way to the screen.
-    uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
-    return priceText(fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100));
+    return ost_displayMoneyWithCents(cents);
 }
 
 std::string ost_foldedForSearch(std::string_view text) {

@@ -16,9 +16,10 @@ bool ost_validateNotEmpty(const std::optional<std::string>& text);
 bool ost_validateAllNotEmpty(const std::vector<std::optional<std::string>>& texts);
 // Keeps "+" and the digits; puts "+" in front when the result does not start with one.
 std::string ost_flatPhoneNumber(std::string_view phoneNumber);
-// "$%.2f" with the device locale's decimal separator.
+// "$%.2f" with the device locale's decimal separator in English; the locale's own form of the
+// service's currency otherwise (ost_displayMoneyWithCents).
 std::string ost_displayPriceWithAmount(float amount);
-// The same for an exact amount in cents: -1500 is $-15.00.
+// The same for an exact amount in cents: -1500 is $-15.00 in English, -15,00 $ in German.
 std::string ost_displayPriceWithCents(int64_t cents);
 // The text as search compares it: case folded, accents and other combining marks dropped, and
 // compatibility forms (full-width letters, ligatures) replaced by their plain letters, so that

@@ -8,8 +8,10 @@ namespace ost {
 
 // The folder that holds the guest's session, preferences and database. The app creates what is
 // missing only for its owner (0700) and leaves the mode of a folder it finds alone, but it will not
-// keep its data where another user can replace it: a folder anyone may write to without the sticky
-// bit, or a shared fallback folder (in the temporary folder) that another user owns.
+// keep its data where another user can replace it: a folder anyone may write to (with the sticky bit
+// too, as others could make the app's folders in it first), a shared fallback folder (in the
+// temporary folder) that another user owns, or a data folder whose own folders (Keychain,
+// Preferences, ...) another user owns or may write to, or that are links to somewhere else.
 class DataFolder {
   public:
     // Creates `folder` (and its missing parents) for the owner alone when it is missing. Returns

@@ -16,6 +16,23 @@ bool isC1At(std::string_view text, std::size_t i) {
            static_cast<unsigned char>(text[i + 1]) >= 0x80 && static_cast<unsigned char>(text[i + 1]) <= 0x9f;
 }
 
+// The bidirectional embeddings and overrides, U+202A to U+202E (E2 80 AA to E2 80 AE), and isolates,
+// U+2066 to U+2069 (E2 81 A6 to E2 81 A9): the code point, or 0 for anything else.
+unsigned bidiControlAt(std::string_view text, std::size_t i) {
+    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xe2) {
+        return 0;
+    }
+    auto second = static_cast<unsigned char>(text[i + 1]);
+    auto third = static_cast<unsigned char>(text[i + 2]);
+    if (second == 0x80 && third >= 0xaa && third <= 0xae) {
+        return 0x2000u + (third - 0x80u);
+    }
+    if (second == 0x81 && third >= 0xa6 && third <= 0xa9) {
+        return 0x2040u + (third - 0x80u);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string ost_escapedControlByte(char byte) {
@@ -33,6 +50,9 @@ std::string ost_terminalText(std::string_view text) {
         } else if (isC1At(text, i)) {
             out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[i + 1]));
             ++i;
+        } else if (unsigned bidi = bidiControlAt(text, i)) {
+            out += fmt::format("\\u{:04x}", bidi);
+            i += 2;
         } else {
             out += ost_escapedControlByte(c);
         }

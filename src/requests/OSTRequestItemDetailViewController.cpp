@@ -120,17 +120,18 @@ void OSTRequestItemDetailViewController::showOrderReceived() {
         ost_tr("Thank you! Your order has been received."),
         ost_tr("We will notify you when this item is on its way to your room"), AlertControllerStyle::alert);
     auto self = weakRef(this);
-    alert->addAction(
-        AlertAction::actionWithTitle(ost_tr("More requests"), AlertActionStyle::defaultStyle, [self] {
+    alert->addAction(AlertAction::actionWithTitle(
+        ost_tr("More requests"), AlertActionStyle::defaultStyle, "alert.moreRequests", [self] {
             if (auto* detail = self.get()) {
                 detail->handleUserSelectionAfterSuccessfulRequest(true);
             }
         }));
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("Done"), AlertActionStyle::defaultStyle, [self] {
-        if (auto* detail = self.get()) {
-            detail->handleUserSelectionAfterSuccessfulRequest(false);
-        }
-    }));
+    alert->addAction(
+        AlertAction::actionWithTitle(ost_tr("Done"), AlertActionStyle::defaultStyle, "alert.done", [self] {
+            if (auto* detail = self.get()) {
+                detail->handleUserSelectionAfterSuccessfulRequest(false);
+            }
+        }));
     present(std::move(alert), true);
 }
 

@@ -9,6 +9,7 @@
 #include "core/OSTTopScreens.h"
 #include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
+#include "model/OSTNumberAdditions.h"
 #include "model/PlausibleCount.h"
 #include "service/OSTWebService.h"
 #include "ui/AppDelegateInterface.h"
@@ -27,7 +28,7 @@ constexpr int64_t kMostNightsInAYear = 366;
 
 std::string number(const std::optional<int64_t>& value, int64_t largest) {
     auto plausible = ost_plausibleCount(value, largest);
-    return plausible ? fmt::format("{}", *plausible) : std::string();
+    return plausible ? ost_displayCount(*plausible) : std::string();
 }
 
 }  // namespace

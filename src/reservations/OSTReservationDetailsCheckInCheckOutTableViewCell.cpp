@@ -12,8 +12,10 @@ namespace ost {
 namespace {
 
 std::string details(Date date, const std::optional<std::string>& time) {
-    return fmt::format("{}\n{}\n{}", ost_dayString(date), ost_monthDayYearString(date),
-                       OSTProperty::formattedStringForTime(time.value_or("")));
+    std::string stored = time.value_or("");
+    return fmt::format(
+        "{}\n{}\n{}", ost_dayString(date), ost_monthDayYearString(date),
+        ost_timeOfDayDisplayString(stored).value_or(OSTProperty::formattedStringForTime(stored)));
 }
 
 UiElement block(std::string caption, std::string id, std::string text) {

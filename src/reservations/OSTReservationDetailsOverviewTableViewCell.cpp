@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/OSTLocalization.h"
+#include "model/OSTNumberAdditions.h"
 #include "model/PlausibleCount.h"
 #include "ui/UiElement.h"
 
@@ -17,7 +18,7 @@ constexpr int64_t kMostRooms = 99;
 
 std::string count(const std::optional<int64_t>& value, int64_t largest) {
     auto plausible = ost_plausibleCount(value, largest);
-    return plausible ? fmt::format("{}", *plausible) : std::string();
+    return plausible ? ost_displayCount(*plausible) : std::string();
 }
 
 UiElement column(std::string id, std::string text, std::string buttonId, std::string caption) {

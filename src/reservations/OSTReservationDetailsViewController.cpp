@@ -52,7 +52,8 @@ void OSTReservationDetailsViewController::fetchMemberTier() {
         call.onSuccess([](OSTReservationDetailsViewController& screen, std::optional<OSTVYAccount> account) {
             if (account) {
                 screen.detailsText_ =
-                    fmt::format("Ostrel Veyra - {}\n{}", account->tier.value_or(""), screen.detailsText_);
+                    ost_tr("Ostrel Veyra - {tier}", fmt::arg("tier", account->tier.value_or(""))) + "\n" +
+                    screen.detailsText_;
             }
         }),
         // Without the tier the details read as they are.

@@ -170,18 +170,19 @@ void OSTReservationsTableViewController::showStayForReservationWithIndexPath(Ind
 void OSTReservationsTableViewController::showNoReservationAlert() {
     std::vector<AlertAction> actions;
     actions.push_back(AlertAction::actionWithTitle(ost_tr("Call now"), AlertActionStyle::defaultStyle,
-                                                   [self = weakRef(this)] {
+                                                   "alert.callNow", [self = weakRef(this)] {
                                                        if (auto* screen = self.get()) {
                                                            screen->callOstrelGlobalPhoneNumber();
                                                        }
                                                    }));
-    actions.push_back(AlertAction::actionWithTitle(ost_tr("No thanks"), AlertActionStyle::defaultStyle, [] {
-        auto* app = ost_appDelegate();
-        auto* screens = ost_topScreens();
-        if (app != nullptr && screens != nullptr) {
-            app->setTopViewController(screens->appSettings());
-        }
-    }));
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("No thanks"), AlertActionStyle::defaultStyle,
+                                                   "alert.noThanks", [] {
+                                                       auto* app = ost_appDelegate();
+                                                       auto* screens = ost_topScreens();
+                                                       if (app != nullptr && screens != nullptr) {
+                                                           app->setTopViewController(screens->appSettings());
+                                                       }
+                                                   }));
     ost_presentAlert(*this, ost_tr("We are unable to find any upcoming reservations for this Veyra account."),
                      ost_tr("If you would like to confirm a reservation with Ostrel, please contact {phone} "
                             "from within the U.S., Canada and the Caribbean.",

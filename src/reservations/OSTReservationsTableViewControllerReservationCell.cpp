@@ -23,6 +23,11 @@ UiElement detailLabel(std::string id, std::string text, std::optional<Color> col
     return UiElement(std::move(id), label);
 }
 
+// The hotel's time as stored in English; in another language as that language writes the time.
+std::string shownTime(const std::string& stored) {
+    return ost_timeOfDayDisplayString(stored).value_or(stored);
+}
+
 }  // namespace
 
 void OSTReservationsTableViewControllerReservationCell::configureCell(
@@ -40,8 +45,8 @@ void OSTReservationsTableViewControllerReservationCell::configureWithProperty(
     propertyNameText = property->name.value_or("");
     addressText = property->address.value_or("");
     cityStateZipText = property->cityStateAndZipFormat();
-    checkInTimeText = property->defaultCheckInTime.value_or("");
-    checkOutTimeText = property->defaultCheckOutTime.value_or("");
+    checkInTimeText = shownTime(property->defaultCheckInTime.value_or(""));
+    checkOutTimeText = shownTime(property->defaultCheckOutTime.value_or(""));
     brandImageName =
         property->brandName ? ost_brandImageNamed(brandWithoutSpaces(*property->brandName)) : std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "OSTWebService.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTLocalization.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 
@@ -62,10 +63,11 @@ std::optional<std::string> OSTDataFreshness::notice() const {
     }
     auto last = lastSuccessfulUpdate();
     if (!last) {
-        return std::string("This may be out of date: it could not be updated.");
+        return ost_tr("This may be out of date: it could not be updated.");
     }
-    return fmt::format("This may be out of date. Last updated {} at {}.", ost_dayOfWeekMonthDayYearString(*last),
-                       ost_shortTimeDisplayString(*last));
+    return ost_tr("This may be out of date. Last updated {date} at {time}.",
+                  fmt::arg("date", ost_dayOfWeekMonthDayYearString(*last)),
+                  fmt::arg("time", ost_shortTimeDisplayString(*last)));
 }
 
 void OSTDataFreshness::setOutOfDate(bool outOfDate) {

@@ -58,8 +58,8 @@ void OSTNotificationManager::resetCheckInAndCheckOutLocalNotifications() {
         return;
     }
     for (const auto& reservation : OSTReservationDatabaseController::shared().fetchReservations()) {
-        createLocalNotificationWithFireDate(reservation.checkinEligible, checkInMessage);
-        createLocalNotificationWithFireDate(reservation.checkoutEligible, checkOutMessage);
+        createLocalNotificationWithFireDate(reservation.checkinEligible, ost_tr(checkInMessage));
+        createLocalNotificationWithFireDate(reservation.checkoutEligible, ost_tr(checkOutMessage));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/OSTLocalization.h"
 #include "platform/Date.h"
 
 namespace ost {
@@ -18,10 +19,11 @@ inline constexpr const char* OSTCheckInCheckOutEligibleNotification =
 // the preferences; a switch never stored reads as off. Reminder scheduling builds on these switches.
 class OSTNotificationManager {
   public:
+    // The reminders' texts, translated into the guest's language when they are scheduled.
     static constexpr const char* checkInMessage =
-        "You are eligible for check in. Would you like to check in now?";
+        ost_catalogued("You are eligible for check in. Would you like to check in now?");
     static constexpr const char* checkOutMessage =
-        "You are eligible for check out. Would you like to check out now?";
+        ost_catalogued("You are eligible for check out. Would you like to check out now?");
     static constexpr const char* welcome = "welcome";
     static constexpr const char* checkInCheckOut = "checkInCheckOut";
     static constexpr const char* serviceRequests = "serviceRequests";

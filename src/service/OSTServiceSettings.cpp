@@ -1,6 +1,8 @@
 #include "OSTServiceSettings.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
 
 #include <nlohmann/json.hpp>
 
@@ -64,12 +66,26 @@ std::string hostOf(const std::string& root) {
     return rest.substr(0, rest.find(':'));
 }
 
+// Whether the host is this machine: "localhost", or an address in 127.0.0.0/8 or ::1 as an address
+// parser reads it. Text that merely looks numeric ("127.0.0.1.1.2") is a name, which the resolver
+// may send anywhere.
 bool isLoopbackHost(std::string host) {
     for (char& c : host) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    bool numeric = std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || std::isdigit(c); });
-    return host == "localhost" || host == "::1" || (numeric && host.rfind("127.", 0) == 0);
+    if (host == "localhost") {
+        return true;
+    }
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, host.c_str(), &v6) == 1) {
+        // ::ffff:127.0.0.1 is the IPv4 loopback written as IPv6.
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    }
+    return false;
 }
 
 // Splits "--flag=value" or "--flag value" at `index`; none when the argument is not `flag`.

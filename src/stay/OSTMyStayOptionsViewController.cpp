@@ -200,28 +200,30 @@ void OSTMyStayOptionsViewController::contactHotel() {
     auto sheet = AlertController::alertControllerWithTitle(ost_tr("Contact Hotel"), "",
                                                            AlertControllerStyle::actionSheet);
     auto self = weakRef(this);
-    sheet->addAction(AlertAction::actionWithTitle(ost_tr("Call"), AlertActionStyle::defaultStyle, [self] {
-        if (auto* screen = self.get()) {
-            screen->callTapped();
-        }
-    }));
+    sheet->addAction(
+        AlertAction::actionWithTitle(ost_tr("Call"), AlertActionStyle::defaultStyle, "alert.call", [self] {
+            if (auto* screen = self.get()) {
+                screen->callTapped();
+            }
+        }));
     if (property_ && ost_validateNotEmpty(property_->smsPhoneNumber)) {
-        sheet->addAction(
-            AlertAction::actionWithTitle(ost_tr("Message"), AlertActionStyle::defaultStyle, [self] {
-                if (auto* screen = self.get()) {
-                    screen->messageTapped();
-                }
-            }));
+        sheet->addAction(AlertAction::actionWithTitle(ost_tr("Message"), AlertActionStyle::defaultStyle,
+                                                      "alert.message", [self] {
+                                                          if (auto* screen = self.get()) {
+                                                              screen->messageTapped();
+                                                          }
+                                                      }));
     }
     if (property_ && ost_validateNotEmpty(property_->email)) {
-        sheet->addAction(
-            AlertAction::actionWithTitle(ost_tr("Email"), AlertActionStyle::defaultStyle, [self] {
-                if (auto* screen = self.get()) {
-                    screen->emailTapped();
-                }
-            }));
+        sheet->addAction(AlertAction::actionWithTitle(ost_tr("Email"), AlertActionStyle::defaultStyle,
+                                                      "alert.email", [self] {
+                                                          if (auto* screen = self.get()) {
+                                                              screen->emailTapped();
+                                                          }
+                                                      }));
     }
-    sheet->addAction(AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel));
+    sheet->addAction(
+        AlertAction::actionWithTitle(ost_tr("Cancel"), AlertActionStyle::cancel, "alert.cancel"));
     present(std::move(sheet), true);
 }
 

@@ -35,8 +35,7 @@ std::vector<UiElement> stayNameAndDates() {
     }
     if (const auto& stay = state.currentReservation();
         stay && stay->checkInDateRaw && stay->checkOutDateRaw) {
-        Label dates{ost_dayOfWeekMonthDayYearString(stay->checkInDate()) + " \u2013 " +
-                    ost_dayOfWeekMonthDayYearString(stay->checkOutDate())};
+        Label dates{ost_stayDatesString(stay->checkInDate(), stay->checkOutDate())};
         dates.font = Font{"HelveticaNeue", 14};
         lines.emplace_back(std::string(kStayDatesLabelId), std::move(dates));
     }

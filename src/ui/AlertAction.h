@@ -25,10 +25,18 @@ struct AlertAction {
     std::string title{};
     AlertActionStyle style = AlertActionStyle::defaultStyle;
     std::function<void()> handler{};
+    // The action's stable name ("alert.confirm", "alert.changeTime"): the same in every language, so
+    // scripts and tours choose the action by it rather than by its translated title. Every alert of
+    // the app names its actions; empty only in the kit's own tests.
+    std::string id{};
 
+    static AlertAction actionWithTitle(std::string title, AlertActionStyle style, std::string id,
+                                       std::function<void()> handler = {}) {
+        return AlertAction{std::move(title), style, std::move(handler), std::move(id)};
+    }
     static AlertAction actionWithTitle(std::string title, AlertActionStyle style,
                                        std::function<void()> handler = {}) {
-        return AlertAction{std::move(title), style, std::move(handler)};
+        return AlertAction{std::move(title), style, std::move(handler), {}};
     }
 };
 

@@ -9,7 +9,7 @@ namespace ost {
 void ost_presentNetworkUnavailableAlert() {
     auto alert = AlertController::alertControllerWithTitle(ost_tr("Error"), ost_tr("Network Unavailable."),
                                                            AlertControllerStyle::alert);
-    alert->addAction(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle));
+    alert->addAction(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle, "alert.ok"));
     Window& window = Window::shared();
     window.present(window.rootViewController(), std::move(alert), true, {});
 }

@@ -20,7 +20,7 @@ void ost_presentAlert(ViewController& presenter, std::string title, std::string 
 
 void ost_presentOKAlert(ViewController& presenter, std::string title, std::string message) {
     std::vector<AlertAction> actions;
-    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle));
+    actions.push_back(AlertAction::actionWithTitle(ost_tr("OK"), AlertActionStyle::defaultStyle, "alert.ok"));
     ost_presentAlert(presenter, std::move(title), std::move(message), std::move(actions));
 }
 

@@ -43,8 +43,8 @@ UiEvent UiEvent::tapBarButton(std::string id) {
     return make(UiEventKind::tapBarButton, std::move(id));
 }
 
-UiEvent UiEvent::chooseAlertAction(std::string title) {
-    auto event = make(UiEventKind::chooseAlertAction, std::move(title));
+UiEvent UiEvent::chooseAlertAction(std::string idOrTitle) {
+    auto event = make(UiEventKind::chooseAlertAction, std::move(idOrTitle));
     event.index = -1;
     return event;
 }

@@ -21,7 +21,7 @@ enum class UiEventKind {
     selectRow,          // target: table or grid id (empty: the first in front); `row`: the row (grids:
                         // section 0, tile index)
     tapBarButton,       // target: bar button id ("backButton" for the stack's back button)
-    chooseAlertAction,  // target: the action's title, or empty with `index` its position from 0
+    chooseAlertAction,  // target: the action's id or its title, or empty with `index` its position from 0
     pickRow,            // target: picker; `index`: the row
     step,               // target: stepper; `index`: +1 or -1
     pickSegment,        // target: segmented control; `index`: the segment
@@ -47,7 +47,7 @@ struct UiEvent {
     static UiEvent toggleSwitch(std::string id, bool on, std::optional<IndexPath> row = {});
     static UiEvent selectRow(std::string tableId, IndexPath path);
     static UiEvent tapBarButton(std::string id);
-    static UiEvent chooseAlertAction(std::string title);
+    static UiEvent chooseAlertAction(std::string idOrTitle);
     static UiEvent chooseAlertActionAt(int index);
     static UiEvent pickRow(std::string pickerId, int row);
     static UiEvent step(std::string stepperId, int direction);

@@ -51,6 +51,7 @@ struct ScreenState {
 struct AlertActionState {
     std::string title{};
     AlertActionStyle style = AlertActionStyle::defaultStyle;
+    std::string id{};  // stable in every language ("alert.confirm"); UiEvent::chooseAlertAction takes it
 };
 
 struct AlertState {

@@ -406,8 +406,10 @@ void Writer::alert(const AlertState& alert, int indent) {
         line(indent + 1, "message " + inQuotes(alert.message));
     }
     for (std::size_t i = 0; i < alert.actions.size(); ++i) {
-        line(indent + 1, fmt::format("{}. {} {}", i + 1, inQuotes(alert.actions[i].title),
-                                     actionStyleName(alert.actions[i].style)));
+        const AlertActionState& action = alert.actions[i];
+        std::string named =
+            action.id.empty() ? inQuotes(action.title) : action.id + " " + inQuotes(action.title);
+        line(indent + 1, fmt::format("{}. {} {}", i + 1, named, actionStyleName(action.style)));
     }
 }
 

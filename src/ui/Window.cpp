@@ -59,7 +59,7 @@ ScreenState screenState(ViewController& shown) {
 AlertState alertState(const AlertController& alert) {
     AlertState state{alert.title(), alert.message(), alert.preferredStyle(), {}};
     for (const auto& action : alert.actions()) {
-        state.actions.push_back(AlertActionState{action.title, action.style});
+        state.actions.push_back(AlertActionState{action.title, action.style, action.id});
     }
     return state;
 }
@@ -334,7 +334,9 @@ UiEventResult Window::chooseAlertAction(const UiEvent& event) {
     std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < actions.size() && !chosen; ++i) {
         bool byIndex = event.target.empty() && static_cast<int>(i) == event.index;
-        if (byIndex || (!event.target.empty() && actions[i].title == event.target)) {
+        bool byName =
+            !event.target.empty() && (actions[i].id == event.target || actions[i].title == event.target);
+        if (byIndex || byName) {
             chosen = i;
         }
     }

@@ -79,8 +79,8 @@ TEST_F(DateAdditionsTest, ShownTimesKeepTheirDayPeriodOnTheirLine) {
         const char* sent;
         const char* shown;
     };
-    for (const Case& c : {Case{"en_US", "3:05 pm", "3:05\u00A0pm"},
-                          Case{"ja_JP", "3:05 \u5348\u5F8C", "3:05\u00A0\u5348\u5F8C"}}) {
+    for (const Case& c :
+         {Case{"en_US", "3:05 pm", "3:05\u00A0pm"}, Case{"ar_AE", "3:05 \u0645", "3:05\u00A0\u0645"}}) {
         context.context().deviceSettings().setLocaleId(c.locale);
         EXPECT_EQ(ost_shortTimeDescription(march5At(15, 5)), c.sent) << c.locale;
         EXPECT_EQ(ost_shortTimeDisplayString(march5At(15, 5)), c.shown) << c.locale;
@@ -90,7 +90,7 @@ TEST_F(DateAdditionsTest, ShownTimesKeepTheirDayPeriodOnTheirLine) {
 TEST_F(DateAdditionsTest, PrintsInTheDeviceLocale) {
     context.context().deviceSettings().setLocaleId("fr_FR");
     EXPECT_EQ(ost_dayString(march5At(15, 5)), "jeudi");
-    EXPECT_EQ(ost_monthDayYearString(march5At(15, 5)), "MARS 05, 2015");
+    EXPECT_EQ(ost_monthDayYearString(march5At(15, 5)), "5 MARS 2015");
 }
 
 TEST_F(DateAdditionsTest, TodayIsLocalMidnight) {

@@ -37,13 +37,16 @@ TEST(StringAdditionsTest, FlattensPhoneNumbers) {
     }
 }
 
-TEST(StringAdditionsTest, PricesUseTheLocaleDecimalSeparator) {
+// English keeps "$%.2f" with the locale's decimal separator; other languages are in the table of
+// LocaleFormatsTest.
+TEST(StringAdditionsTest, EnglishPricesUseTheLocaleDecimalSeparator) {
     test::TestContext context;
     EXPECT_EQ(ost_displayPriceWithAmount(12.5f), "$12.50");
     EXPECT_EQ(ost_displayPriceWithAmount(0.0f), "$0.00");
     EXPECT_EQ(ost_displayPriceWithAmount(1234.567f), "$1234.57");  // no grouping
-    context.context().deviceSettings().setLocaleId("de_DE");
+    context.context().deviceSettings().setLocaleId("en_ZA");
     EXPECT_EQ(ost_displayPriceWithAmount(12.5f), "$12,50");
+    EXPECT_EQ(ost_displayPriceWithCents(-1500), "$-15,00");
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ for program in ostrel-app ostrel-console ostrel-sample-service; do
         fail "usr/bin/$program names the source tree $source_root"
     fi
 done
+# The package is no developer build: its app carries neither the developer panel nor its shortcut
+# nor its texts.
+if [[ -x $usr/bin/ostrel-app ]]; then
+    if ! "$source_root/tests/package/developer-marks.sh" "$usr/bin/ostrel-app" >"$scratch/developer-marks"; then
+        fail "the developer tools' marks could not be looked for in usr/bin/ostrel-app (is strings there?)"
+    elif [[ -s $scratch/developer-marks ]]; then
+        fail "usr/bin/ostrel-app holds the developer tools: $(paste -sd, "$scratch/developer-marks")"
+    else
+        echo "check-package: usr/bin/ostrel-app holds no developer tools"
+    fi
+fi
 for file in sql/create.sql css/base.css pages/privacy-policy.html locale/fr.po locale/ar.po sample-service/demo.json; do
     [[ -f $data/$file ]] || fail "the package has no usr/share/ostrel/$file"
 done

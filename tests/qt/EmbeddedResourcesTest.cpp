@@ -91,6 +91,21 @@ TEST_F(EmbeddedResourcesTest, ACopyThatIsNotWholeOrNotClosedIsPassedOverForAPriv
              fs::permissions(copy / "greeting.txt", fs::perms::owner_write, fs::perm_options::add);
              fs::resize_file(copy / "greeting.txt", 3);
          }},
+        {"a file changed to other bytes of the same size",
+         [](const fs::path& copy) {
+             fs::permissions(copy / "greeting.txt", fs::perms::owner_write, fs::perm_options::add);
+             QFile file(QString::fromStdString((copy / "greeting.txt").string()));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("Welcome to the harbour!\n");  // as long as the embedded text
+         }},
+        {"one byte of a file changed",
+         [](const fs::path& copy) {
+             fs::permissions(copy / "pages" / "page.html", fs::perms::owner_write, fs::perm_options::add);
+             QFile file(QString::fromStdString((copy / "pages" / "page.html").string()));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(1));
+             file.write("P");
+         }},
         {"others can write to it",
          [](const fs::path& copy) { fs::permissions(copy, fs::perms::all, fs::perm_options::add); }},
         {"a link in its place",

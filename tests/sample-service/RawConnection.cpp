@@ -10,8 +10,18 @@
 
 namespace ost::sample::test {
 
-RawConnection::RawConnection(int port) {
+RawConnection::RawConnection(int port, const std::string& source) {
     socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket_ >= 0 && !source.empty()) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        if (inet_pton(AF_INET, source.c_str(), &from.sin_addr) != 1 ||
+            bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof(from)) != 0) {
+            ::close(socket_);
+            socket_ = -1;
+            return;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));

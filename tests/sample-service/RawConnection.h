@@ -10,7 +10,8 @@ namespace ost::sample::test {
 // no well-behaved client would make: bodies that never end, heads that trickle in.
 class RawConnection {
   public:
-    explicit RawConnection(int port);
+    // From `source` when given (any 127.x.y.z address reaches the service on loopback).
+    explicit RawConnection(int port, const std::string& source = "");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

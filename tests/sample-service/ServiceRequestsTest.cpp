@@ -246,7 +246,15 @@ TEST(ServiceRequestsTest, ATaxiIsBookedOnAQuarterHourAheadForAGuestAtTheHotelTod
              Case{"due out, quarter hour ahead", "OSTSKV", taxi("2026-03-10T10:45:00-06:00"), member, 201},
              Case{"the same moment in UTC", "OSTSKV", taxi("2026-03-10T16:45:00Z"), member, 201},
              Case{"without a room", "OSTSKV", noRoom, member, 201},
-             Case{"in house elsewhere", "OSTCPR", taxi("2026-03-10T23:45:00-06:00"), member, 201},
+             Case{"in house elsewhere, with the room there", "OSTCPR",
+                  [&] {
+                      auto body = taxi("2026-03-10T23:45:00-06:00");
+                      body["guest_room_num"] = "418";
+                      return body;
+                  }(),
+                  member, 201},
+             Case{"in house elsewhere, with a room of another hotel", "OSTCPR",
+                  taxi("2026-03-10T23:45:00-06:00"), member, 403},
              Case{"between quarters", "OSTSKV", taxi("2026-03-10T10:50:00-06:00"), member, 422},
              Case{"with seconds", "OSTSKV", taxi("2026-03-10T10:45:30-06:00"), member, 422},
              Case{"passed", "OSTSKV", taxi("2026-03-10T09:45:00-06:00"), member, 422},
@@ -269,9 +277,96 @@ TEST(ServiceRequestsTest, ATaxiIsBookedOnAQuarterHourAheadForAGuestAtTheHotelTod
     EXPECT_EQ(recorded[0]["pickup_time"], "2026-03-10T10:45:00Z");  // the service's local form
     EXPECT_EQ(recorded[1]["pickup_time"], "2026-03-10T10:45:00Z");
     EXPECT_EQ(recorded[0]["guest_room_num"], "1702");
-    EXPECT_EQ(recorded[2]["guest_room_num"], "");
+    EXPECT_EQ(recorded[2]["guest_room_num"], "1702");  // the stay's room, though the request gave none
     EXPECT_EQ(recorded[3]["tessel_code"], "OSTCPR");
+    EXPECT_EQ(recorded[3]["guest_room_num"], "418");
     EXPECT_EQ(recorded[0]["guest"], "liora");
+}
+
+// The valet, the porter and the taxi go to the room and name of the caller's own stay. The request may
+// repeat them, as the app does; another room or another name is refused, and so is a luggage pick-up
+// for a guest who has no room yet, rather than sent to a room someone else sleeps in.
+TEST(ServiceRequestsTest, HotelServicesGoToTheCallersOwnStay) {
+    SampleServiceHarness service;
+    auto member = service.signInMember();
+    auto jonah = service.signInGuest();  // due in at Harbourline, no room yet
+    auto valet = [](nlohmann::json contact) {
+        contact["valet_number"] = "A-1";
+        return contact;
+    };
+    auto luggage = [](nlohmann::json contact) {
+        contact["instructions"] = "[Time submitted: (10:00 AM)] ";
+        return contact;
+    };
+    auto taxi = [](nlohmann::json contact) {
+        contact["pickup_time"] = "2026-03-10T11:00:00-06:00";
+        return contact;
+    };
+    const nlohmann::json liora1702 = {{"guest_name", "Liora Castellan"}, {"guest_room_num", "1702"}};
+    struct Case {
+        std::string name;
+        std::string session;
+        std::string path;
+        nlohmann::json body;
+        int status;
+        std::string recordedName = {};  // of the request recorded, when the status is 201
+        std::string recordedRoom = {};
+    };
+    const std::vector<Case> cases{
+        {"valet, as the app sends it", member, "OSTSKV/valet_requests", valet(liora1702), 201,
+         "Liora Castellan", "1702"},
+        {"valet, the name in other case and spacing", member, "OSTSKV/valet_requests",
+         valet({{"guest_name", " liora castellan "}}), 201, "Liora Castellan", "1702"},
+        {"valet, neither name nor room", member, "OSTSKV/valet_requests", valet({}), 201, "Liora Castellan",
+         "1702"},
+        {"valet, another room", member, "OSTSKV/valet_requests",
+         valet({{"guest_name", "Liora Castellan"}, {"guest_room_num", "1701"}}), 403},
+        {"valet, another guest's name", member, "OSTSKV/valet_requests",
+         valet({{"guest_name", "Jonah Whitfield"}, {"guest_room_num", "1702"}}), 403},
+        {"valet, a guest with no room yet", jonah, "OSTHBR/valet_requests",
+         valet({{"guest_name", "Jonah Whitfield"}}), 201, "Jonah Whitfield", ""},
+        {"valet, a guest with no room naming one", jonah, "OSTHBR/valet_requests",
+         valet({{"guest_name", "Jonah Whitfield"}, {"guest_room_num", "1702"}}), 403},
+        {"luggage, as the app sends it", member, "OSTSKV/luggage_requests", luggage(liora1702), 201,
+         "Liora Castellan", "1702"},
+        {"luggage, an empty room", member, "OSTSKV/luggage_requests",
+         luggage({{"guest_name", "Liora Castellan"}, {"guest_room_num", ""}}), 201, "Liora Castellan",
+         "1702"},
+        {"luggage, another room", member, "OSTSKV/luggage_requests",
+         luggage({{"guest_name", "Liora Castellan"}, {"guest_room_num", "1203"}}), 403},
+        {"luggage, another guest's room and name", jonah, "OSTHBR/luggage_requests", luggage(liora1702), 403},
+        {"luggage, a guest with no room yet", jonah, "OSTHBR/luggage_requests",
+         luggage({{"guest_name", "Jonah Whitfield"}, {"guest_room_num", ""}}), 403},
+        {"taxi, as the app sends it", member, "OSTSKV/taxi_requests", taxi(liora1702), 201, "Liora Castellan",
+         "1702"},
+        {"taxi, another guest's name", member, "OSTSKV/taxi_requests",
+         taxi({{"guest_name", "Maren Holloway"}}), 403},
+    };
+    std::size_t recorded = 0;
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.name);
+        auto answer = service.send("POST", "/v1/properties/" + check.path, check.body, check.session);
+        ASSERT_EQ(answer.status, check.status) << answer.body.dump();
+        auto kind = check.path.substr(check.path.find('/') + 1);
+        auto entries = service.server().activity().entries(
+            kind == "valet_requests" ? "valet request"
+                                     : (kind == "luggage_requests" ? "luggage request" : "taxi request"));
+        if (check.status != 201) {
+            EXPECT_FALSE(answer.body.value("error", "").empty());
+            continue;
+        }
+        ++recorded;
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back()["guest_name"], check.recordedName);
+        EXPECT_EQ(entries.back()["guest_room_num"], check.recordedRoom);
+    }
+    auto total = service.server().activity().entries("valet request").size() +
+                 service.server().activity().entries("luggage request").size() +
+                 service.server().activity().entries("taxi request").size();
+    EXPECT_EQ(total, recorded);  // nothing refused was recorded
+    auto noRoom = service.send("POST", "/v1/properties/OSTHBR/luggage_requests",
+                               luggage({{"guest_name", "Jonah Whitfield"}}), jonah);
+    EXPECT_EQ(noRoom.body["error"], "The signed-in guest has no room at this hotel yet.");
 }
 
 TEST(ServiceRequestsTest, BeaconSightingsAreRecordedAndMalformedOnesRefused) {

@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "RawConnection.h"
 #include "SampleServiceHarness.h"
+#include "SignInThrottle.h"
 
 namespace ost::sample::test {
 
@@ -85,6 +88,23 @@ TEST(SignInThrottleTest, RepeatedFailuresMakeTheCallerWaitLongerEachTime) {
                            {seconds(0), guestSignIn("Jonah", "Whitfield", "44188520"), 429, 60},
                            // Another guest is not held up by Jonah's name.
                            {seconds(0), guestSignIn("Maren", "Holloway", "90417733"), 200, 0}}},
+        {"every login of one guest counts against the guest",
+         std::vector<Step>{{seconds(0), wrong, 401, 0},
+                           {seconds(0), memberSignIn(SampleServiceHarness::memberNumber, "x"), 401, 0},
+                           {seconds(0), guestSignIn("Liora", "Castellan", "10000001"), 401, 0},
+                           {seconds(0), memberSignIn(SampleServiceHarness::memberNumber, "x"), 401, 0},
+                           {seconds(0), guestSignIn("liora", "castellan", "10000002"), 401, 0},
+                           {seconds(0), memberSignIn(SampleServiceHarness::memberNumber, right), 429, 60},
+                           {seconds(0), correct, 429, 60},
+                           {seconds(0), guestSignIn("Liora", "Castellan", "22908370"), 429, 60},
+                           {seconds(60), memberSignIn(SampleServiceHarness::memberNumber, right), 200, 0},
+                           // The success under one login cleared the guest's count under all of them.
+                           {seconds(0), guestSignIn("Liora", "Castellan", "10000003"), 401, 0},
+                           {seconds(0), wrong, 401, 0}}},
+        {"a wait earned under the user name holds for the Veyra number",
+         fiveFailures(wrong) + std::vector<Step>(
+                                   5, Step{seconds(0), memberSignIn(SampleServiceHarness::memberNumber, "x"),
+                                           429, 60})},
         {"twenty failures from one address make it wait whichever names it tries",
          [] {
              std::vector<Step> steps;
@@ -116,6 +136,40 @@ TEST(SignInThrottleTest, RepeatedFailuresMakeTheCallerWaitLongerEachTime) {
                     std::string::npos);
             }
         }
+    }
+}
+
+// The count per address is kept for the client's block of addresses: another address in the same /24
+// goes on with it, one in another block starts afresh.
+TEST(SignInThrottleTest, FailuresFromOneAddressBlockCountTogether) {
+    struct Case {
+        std::string from;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"127.0.0.2", 429},
+        {"127.0.0.250", 429},
+        {"127.0.1.1", 401},
+        {"127.1.0.1", 401},
+    };
+    SampleServiceHarness service;
+    httplib::Client client("127.0.0.1", service.port());
+    for (int i = 0; i < SignInThrottle::perAddress.freeFailures; ++i) {
+        auto answer = client.Post("/v1/session", memberSignIn("nobody-" + std::to_string(i), "x").dump(),
+                                  "application/json");
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 401);
+    }
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.from);
+        RawConnection connection(service.port(), check.from);
+        ASSERT_TRUE(connection.connected());
+        std::string body = memberSignIn("nobody-else", "x").dump();
+        connection.send(
+            fmt::format("POST /v1/session HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                        body.size(), body));
+        EXPECT_EQ(RawConnection::statusOf(connection.readUntilClosed(std::chrono::seconds(5))), check.status);
     }
 }
 

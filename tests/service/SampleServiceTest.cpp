@@ -285,9 +285,12 @@ TEST_F(SampleServiceTest, TheStayServicesAreAcceptedForTheGuestsOwnStays) {
             valet = true;
         });
     runUntil([&] { return valet; });
+    // The porter comes to the room of a stay checked in (the sample service refuses one with no room).
+    OSTReservation skyvale = storedReservation(dueOutAtSkyvale);
     EXPECT_EQ(awaitLong([&](auto onSuccess, auto onFailure) {
-                  service().luggageAssitanceWithTesselCode("OSTHBR", harbourline.guestName.value_or(""), "",
-                                                           "Two suitcases", onSuccess, onFailure);
+                  service().luggageAssitanceWithTesselCode("OSTSKV", skyvale.guestName.value_or(""),
+                                                           skyvale.roomNumber.value_or(""), "Two suitcases",
+                                                           onSuccess, onFailure);
               }),
               std::nullopt);
     EXPECT_EQ(awaitLong([&](auto onSuccess, auto onFailure) {

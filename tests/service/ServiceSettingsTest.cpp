@@ -112,13 +112,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Passwords, sessions and ride tokens travel in clear text over http: only this machine may be
 // reached that way, as the sample service and the tests are.
+// The loopback is told by reading the host as an address, never by how its text looks: a name made
+// of digits and dots goes to the resolver, which may send it anywhere.
 TEST_F(ServiceSettingsTest, PlainHttpIsAcceptedOnlyForTheLoopback) {
-    for (const char* root : {"http://127.0.0.1:8080", "http://127.0.0.2", "http://localhost:9000/",
-                             "http://[::1]:9000", "https://hotel.example.com", "https://10.0.0.7:8443"}) {
-        std::vector<std::string> arguments{"--service-root", root, "--ride-estimate-host", root};
+    struct Case {
+        std::string root;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"http://127.0.0.1:8080", true},
+        {"http://127.0.0.2", true},
+        {"http://127.255.255.254/", true},
+        {"http://localhost:9000/", true},
+        {"http://LocalHost", true},
+        {"http://[::1]:9000", true},
+        {"http://[0:0:0:0:0:0:0:1]/", true},
+        {"http://[::ffff:127.0.0.1]:8080", true},
+        {"https://hotel.example.com", true},
+        {"https://10.0.0.7:8443", true},
+        // Names, though they look like addresses of this machine.
+        {"http://127.0.0.1.1.2", false},
+        {"http://127.1.1.1.1/", false},
+        {"http://127.0.0.1.", false},
+        {"http://127.1", false},
+        {"http://2130706433", false},
+        {"http://0x7f000001", false},
+        {"http://localhost.example.com", false},
+        // Addresses of other machines.
+        {"http://128.0.0.1", false},
+        {"http://126.255.255.255", false},
+        {"http://[::2]", false},
+        {"http://[::ffff:10.0.0.1]", false},
+        {"http://10.0.0.7", false},
+    };
+    for (const auto& check : cases) {
+        std::vector<std::string> arguments{"--service-root", check.root, "--ride-estimate-host", check.root};
         std::string error;
-        EXPECT_TRUE(OSTServiceSettings::load(arguments, &error, environment()).has_value())
-            << root << ": " << error;
+        bool accepted = OSTServiceSettings::load(arguments, &error, environment()).has_value();
+        EXPECT_EQ(accepted, check.accepted) << check.root << ": " << error;
+        if (!check.accepted) {
+            EXPECT_NE(error.find("must be an https:// address"), std::string::npos)
+                << check.root << ": " << error;
+        }
     }
     // The page where a guest signs up for rides carries nothing of the app's: it is only opened.
     std::vector<std::string> arguments{"--ride-sign-up-root", "http://rides.example",

@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/AppContext.h"
 #include "platform/DataFolder.h"
@@ -100,8 +104,62 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExistingDataFolderTest,
                          ::testing::Values(ExistingFolderCase{"OwnerOnly", 0700, false},
                                            ExistingFolderCase{"GroupReadable", 0750, false},
                                            ExistingFolderCase{"AnyoneWritable", 0777, true},
-                                           ExistingFolderCase{"AnyoneWritableWithStickyBit", 01777, false}),
+                                           // Others could make its Keychain or Preferences first.
+                                           ExistingFolderCase{"AnyoneWritableWithStickyBit", 01777, true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// What the data folder already holds is checked as the folder is: a folder in it that another user
+// made, that anyone may write to, or that is a link elsewhere would let someone else replace the
+// session or the preferences.
+TEST(DataFolderModes, FoldersFoundInTheDataFolderMustBeTheOwnersAlone) {
+    struct Case {
+        std::string name;
+        std::string entry;
+        std::function<bool(const fs::path&)> make;  // false when this user cannot make the case
+        std::string refusal;                        // a part of the message, or empty: accepted
+    };
+    auto folderWithMode = [](mode_t mode) {
+        return [mode](const fs::path& path) {
+            return ::mkdir(path.c_str(), 0700) == 0 && ::chmod(path.c_str(), mode) == 0;
+        };
+    };
+    const std::vector<Case> cases{
+        {"the owner's, private", "Keychain", folderWithMode(0700), ""},
+        {"the owner's, readable by others", "Documents", folderWithMode(0755), ""},
+        {"a file, not a folder", "notes.txt", [](const fs::path& path) { return std::ofstream(path).good(); },
+         ""},
+        {"anyone may write to it", "Preferences", folderWithMode(0777), "can be written by any user"},
+        {"anyone may write to it, with the sticky bit", "Keychain", folderWithMode(01777),
+         "can be written by any user"},
+        {"a link to another folder", "Keychain",
+         [](const fs::path& path) { return ::symlink("/tmp", path.c_str()) == 0; }, "is a link"},
+        {"another user's", "Keychain",
+         [](const fs::path& path) {
+             // Only root can hand a folder to someone else.
+             return ::geteuid() == 0 && ::mkdir(path.c_str(), 0700) == 0 &&
+                    ::chown(path.c_str(), 65534, 65534) == 0;
+         },
+         "belongs to another user"},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.name);
+        test::TemporaryFolder scratch{"ostrel-modes"};
+        fs::path data = scratch.path() / "data";
+        ASSERT_EQ(::mkdir(data.c_str(), 0700), 0);
+        if (!check.make(data / check.entry)) {
+            std::printf("skipped, this user cannot make it: %s\n", check.name.c_str());
+            continue;
+        }
+        auto refusal = DataFolder::prepare(data, false);
+        if (check.refusal.empty()) {
+            EXPECT_FALSE(refusal) << *refusal;
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_NE(refusal->find((data / check.entry).string()), std::string::npos) << *refusal;
+        EXPECT_NE(refusal->find(check.refusal), std::string::npos) << *refusal;
+    }
+}
 
 TEST(DataFolderModes, TheSharedFallbackIsRefusedWhenAnotherUserOwnsIt) {
     test::TemporaryFolder scratch{"ostrel-modes"};

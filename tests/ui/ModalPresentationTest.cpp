@@ -102,6 +102,47 @@ TEST_F(ModalPresentationTest, AlertsCoverWithoutLifecycleAndChoosingAnActionClos
     EXPECT_TRUE(Window::shared().snapshot().presented.empty());
 }
 
+// An action is chosen by its id whatever its title reads in the guest's language, and by its title
+// too; an id or title no action has chooses nothing.
+TEST_F(ModalPresentationTest, AnAlertActionIsChosenByItsIdOrItsTitle) {
+    struct Case {
+        const char* target;
+        const char* chosen;  // none: nothing chosen
+    };
+    for (const Case& c :
+         {Case{"alert.changeTime", "change"}, Case{"alert.confirm", "confirm"}, Case{"Bestätigen", "confirm"},
+          Case{"alert.Confirm", nullptr}, Case{"alert.request", nullptr}}) {
+        SCOPED_TRACE(c.target);
+        auto alert = AlertController::alertControllerWithTitle("Sie reisen um 11:30 ab", "",
+                                                               AlertControllerStyle::alert);
+        alert->addAction(AlertAction::actionWithTitle("Zeit ändern", AlertActionStyle::cancel,
+                                                      "alert.changeTime", [&] { journal.add("change"); }));
+        alert->addAction(AlertAction::actionWithTitle("Bestätigen", AlertActionStyle::defaultStyle,
+                                                      "alert.confirm", [&] { journal.add("confirm"); }));
+        rootScreen->present(std::move(alert), true);
+        context.drainQueues();
+        journal.take();
+        UiState state = Window::shared().snapshot();
+        ASSERT_NE(state.alertOnTop(), nullptr);
+        ASSERT_EQ(state.alertOnTop()->actions.size(), 2u);
+        EXPECT_EQ(state.alertOnTop()->actions[0].id, "alert.changeTime");
+        EXPECT_EQ(state.alertOnTop()->actions[1].id, "alert.confirm");
+
+        UiEventResult result = Window::shared().dispatch(UiEvent::chooseAlertAction(c.target));
+        if (c.chosen == nullptr) {
+            EXPECT_EQ(result, UiEventResult::unknownTarget);
+            EXPECT_TRUE(journal.take().empty());
+            ASSERT_EQ(Window::shared().dispatch(UiEvent::chooseAlertActionAt(0)), UiEventResult::handled);
+        } else {
+            EXPECT_EQ(result, UiEventResult::handled);
+            EXPECT_EQ(journal.take(), (Entries{c.chosen}));
+        }
+        context.drainQueues();
+        journal.take();
+        EXPECT_TRUE(Window::shared().snapshot().presented.empty());
+    }
+}
+
 TEST_F(ModalPresentationTest, DismissingAModalKeepsWhatOtherScreensPresentedAfterIt) {
     // The loading screen is up when the network goes: the alert belongs to the root, not to the
     // loading screen, and must survive the loading screen's own dismissal.

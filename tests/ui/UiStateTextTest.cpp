@@ -137,8 +137,9 @@ TEST(UiStateTextTest, SampleScreenRendersAsItsGoldenFile) {
 
     auto alert = AlertController::alertControllerWithTitle("Unable to logout", "Caller is not authenticated.",
                                                            AlertControllerStyle::alert);
+    // One action with its id, one without (the kit's own tests leave it out).
     alert->addAction(AlertAction::actionWithTitle("Cancel", AlertActionStyle::cancel));
-    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle));
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle, "alert.ok"));
     window.rootViewController()->present(std::move(alert), true);
     auto hud = OSTProgressHUD::shown();
     window.noteAddressHandedToSystem("telprompt://18005551234");

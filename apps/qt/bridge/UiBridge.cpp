@@ -55,6 +55,14 @@ bool UiBridge::rightToLeft() const {
     return ost_isRightToLeft();
 }
 
+QUrl UiBridge::toolsLayer() const {
+#ifdef OSTREL_DEVELOPER_TOOLS
+    return QUrl(QStringLiteral("qrc:/Ostrel/DeveloperLayer.qml"));
+#else
+    return {};
+#endif
+}
+
 QString UiBridge::translated(const QString& source, const QVariantMap& values) const {
     std::vector<std::pair<std::string, std::string>> named;
     named.reserve(static_cast<std::size_t>(values.size()));

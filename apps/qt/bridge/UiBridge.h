@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <optional>
@@ -26,6 +27,9 @@ class UiBridge : public QObject {
                    animationsEnabledChanged)
     // Whether the guest's language is written right to left: the window mirrors its layout.
     Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+    // What a developer build lays over the window (its tools, opened by a shortcut); empty in the
+    // others, which have no such tools.
+    Q_PROPERTY(QUrl toolsLayer READ toolsLayer CONSTANT)
 
   public:
     explicit UiBridge(MainQueuePump& pump, QObject* parent = nullptr);
@@ -35,6 +39,7 @@ class UiBridge : public QObject {
     bool animationsEnabled() const { return animationsEnabled_; }
     void setAnimationsEnabled(bool enabled);
     bool rightToLeft() const;
+    QUrl toolsLayer() const;
 
     // A text the QML files write themselves, in the guest's language, with `values` put into its
     // named placeholders: Bridge.translated("Barcode {code}", {code: caption.text}).

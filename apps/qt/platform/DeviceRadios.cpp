@@ -50,7 +50,7 @@ void DeviceRadios::start() {
         });
         connect(source, &QGeoPositionInfoSource::errorOccurred, this,
                 [this](QGeoPositionInfoSource::Error error) {
-                    OST_LOG("position source error {}; locations come from the developer panel",
+                    OST_LOG("position source error {}; the position is no longer followed",
                             static_cast<int>(error));
                     positionRunning_ = false;
                 });

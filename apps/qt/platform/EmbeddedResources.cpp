@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -25,8 +26,18 @@ constexpr qint64 kStaleCopyAgeSeconds = 7 * 24 * 60 * 60;
 struct EmbeddedFile {
     QString source;
     QString relative;
-    qint64 size = 0;
+    QByteArray digest;  // SHA-256 of the contents
 };
+
+// SHA-256 of the file's contents; empty when it cannot be read.
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+        return {};
+    }
+    return hash.result();
+}
 
 std::vector<EmbeddedFile> embeddedFiles(const QString& root) {
     const QDir base(root);
@@ -34,7 +45,8 @@ std::vector<EmbeddedFile> embeddedFiles(const QString& root) {
     QDirIterator entries(root, QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString source = entries.next();
-        files.push_back({source, base.relativeFilePath(source), QFileInfo(source).size()});
+        // Embedded, so read from memory: a few milliseconds for the whole folder.
+        files.push_back({source, base.relativeFilePath(source), digestOf(source)});
     }
     std::sort(files.begin(), files.end(),
               [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.relative < b.relative; });
@@ -64,11 +76,14 @@ bool isOwnAndClosed(const QString& folder) {
            info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Every file there, with the contents it was built with: a file cut short, or changed even to the
+// same size, makes the copy one not to read.
 bool isWhole(const std::vector<EmbeddedFile>& files, const QString& folder) {
     const QDir copy(folder);
     return std::all_of(files.begin(), files.end(), [&copy](const EmbeddedFile& file) {
         const QFileInfo unpacked(copy.filePath(file.relative));
-        return unpacked.isFile() && !unpacked.isSymLink() && unpacked.size() == file.size;
+        return unpacked.isFile() && !unpacked.isSymLink() && !file.digest.isEmpty() &&
+               digestOf(unpacked.filePath()) == file.digest;
     });
 }
 
@@ -122,7 +137,8 @@ QString EmbeddedResources::defaultCacheFolder() {
 }
 
 std::unique_ptr<EmbeddedResources> EmbeddedResources::unpack(QString* error, const QString& digest,
-                                                             const QString& root, const QString& cacheFolder) {
+                                                             const QString& root,
+                                                             const QString& cacheFolder) {
     const std::vector<EmbeddedFile> files = embeddedFiles(root);
     if (files.empty()) {
         *error = QStringLiteral("the app carries no resources under %1").arg(root);

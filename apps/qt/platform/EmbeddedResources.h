@@ -17,7 +17,8 @@ namespace ost {
 // unpacks into the user's cache (resources-<digest of the embedded files>, made whole in a scratch
 // folder and renamed into place, so a start running beside it never sees half a copy) and later
 // starts read that copy. The digest is worked out by the build (cmake/ResourcesDigest.cmake), so a
-// start reads none of the files to name its copy. A copy that is not whole, not the user's own, or writable by others is not
+// start reads none of the files to name its copy. A copy that is not whole (a file missing, or its
+// contents not the embedded file's by SHA-256), not the user's own, or writable by others is not
 // trusted: the app then unpacks a private copy that goes when it does.
 class EmbeddedResources {
   public:

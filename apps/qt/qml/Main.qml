@@ -127,20 +127,11 @@ Window {
         source: "ProgressHud.qml"
     }
 
-    // Made the first time it is asked for, so that it costs the start-up nothing.
+    // The build's own tools over the window, where it has any.
     Loader {
-        id: developerPanel
-        objectName: "developerPanel"
+        id: toolsLayer
         anchors.fill: parent
-        active: false
-        source: "DeveloperPanel.qml"
-        Connections {
-            target: developerPanel.item
-            function onVisibleChanged() {
-                if (!developerPanel.item.visible)
-                    developerPanel.active = false
-            }
-        }
+        source: Bridge.toolsLayer
     }
 
     // The keyboard reaches the layer in front: the top modal screen or alert, else the open side
@@ -196,13 +187,8 @@ Window {
 
     KeyboardNavigator {
         id: keyboard
-        enabled: !developerPanel.active
+        enabled: !(toolsLayer.item && toolsLayer.item.open)
         blocked: phone.uiState.hud === true
         onEscapePressed: phone.closeByEscapeKey()
-    }
-
-    Shortcut {
-        sequences: ["Ctrl+D", "F12"]
-        onActivated: developerPanel.active = !developerPanel.active
     }
 }

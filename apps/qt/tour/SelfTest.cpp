@@ -205,6 +205,7 @@ bool SelfTest::showEveryKind() {
     window.present(nullptr, std::move(modal), true, {});
     ok = frame("a modal screen with a clear bar") && ok;
 
+#ifdef OSTREL_DEVELOPER_TOOLS
     if (auto* panel = quickWindow->findChild<QObject*>("developerPanel")) {
         panel->setProperty("active", true);
         ok = frame("the developer panel") && ok;
@@ -213,6 +214,7 @@ bool SelfTest::showEveryKind() {
         std::fprintf(stderr, "self-test: no developer panel in the window\n");
         ok = false;
     }
+#endif
 
     auto hud = OSTProgressHUD::shown();
     ok = frame("the progress HUD") && ok;

@@ -16,9 +16,9 @@ class UiBridge;
 
 // --self-test: compiles every QML file of the app, shows a screen with every element kind, shared
 // cell and header view (and fails when one of the files the window's registry names for them was
-// not drawn), then an alert, an action sheet, the side menu, a modal screen, the developer
-// panel and the HUD over it, and checks that every image the screens name is there and readable. Any
-// QML error or warning fails it.
+// not drawn), then an alert, an action sheet, the side menu, a modal screen, the developer panel
+// (in developer builds) and the HUD over it, and checks that every image the screens name is there
+// and readable. Any QML error or warning fails it.
 class SelfTest {
   public:
     // While one exists, every warning or error QML reports is kept (and still passed on to the

@@ -129,7 +129,7 @@ std::vector<TourStep> signInAndCheckIn() {
                          presents("OSTRoomDescriptionViewController"), "the room's description"));
     steps.push_back(step("check-in-confirm", {kBack, UiEvent::tap("confirmRoomButton")}, showsAlert,
                          "the room confirmation alert"));
-    steps.push_back(step("room-key", {UiEvent::chooseAlertAction(ost_tr("Yes"))},
+    steps.push_back(step("room-key", {UiEvent::chooseAlertAction("alert.yes")},
                          presents("OSTCheckInConfirmationViewController"), "the room key"));
     steps.push_back(step("hotel-location", {UiEvent::selectRow("", IndexPath{0, 3})},
                          presents("OSTHotelLocationViewController"), "the hotel's location"));
@@ -192,7 +192,7 @@ std::vector<TourStep> valetAndTransportation() {
     steps.push_back(step("valet-confirm", {UiEvent::tap("topButton", valetInputRow)}, showsAlert,
                          "the car pickup confirmation"));
     steps.push_back(step(
-        "valet-success", {UiEvent::chooseAlertAction(ost_tr("Confirm"))},
+        "valet-success", {UiEvent::chooseAlertAction("alert.confirm")},
         [](const UiState& s) { return presentsScreen(s, "OSTValetServiceSuccessViewController"); },
         "the valet success screen"));
     steps.push_back(step(
@@ -250,7 +250,7 @@ std::vector<TourStep> itemRequests() {
                           UiEvent::typeText("specialInstructionsTextView", "Before 9 pm, please"),
                           UiEvent::tap("requestButton")},
                          showsAlert, "the thank-you alert"));
-    steps.push_back(step("request-more", {UiEvent::chooseAlertAction(ost_tr("More requests"))}, showsCatalogue,
+    steps.push_back(step("request-more", {UiEvent::chooseAlertAction("alert.moreRequests")}, showsCatalogue,
                          "a fresh request-an-item screen"));
     steps.push_back(step(
         "my-requests", {UiEvent::selectRow("myRequestsButton", IndexPath{0, 0})},
@@ -273,7 +273,7 @@ std::vector<TourStep> luggageAssistance() {
                          presents("OSTLuggageAssistanceTableViewController"), "luggage assistance"));
     steps.push_back(step("luggage-confirmation",
                          {UiEvent::typeText("specialInstructionsTextView", "Please take the garment bag first"),
-                          UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction(ost_tr("Confirm"))},
+                          UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("alert.confirm")},
                          presents("OSTConfirmationTitleMessageDoneViewController"),
                          "the luggage confirmation"));
     steps.push_back(step("contact-hotel", {UiEvent::tap("doneButton"), UiEvent::selectRow("collectionView", IndexPath{0, 5})},
@@ -285,7 +285,7 @@ std::vector<TourStep> luggageAssistance() {
 // stay that can check in.
 std::vector<TourStep> accountAndReservations() {
     std::vector<TourStep> steps;
-    steps.push_back(step("side-menu", {UiEvent::chooseAlertAction(ost_tr("Cancel")), kOpenMenu}, menuOpen, "the side menu"));
+    steps.push_back(step("side-menu", {UiEvent::chooseAlertAction("alert.cancel"), kOpenMenu}, menuOpen, "the side menu"));
     steps.push_back(step("my-account", {kAccountRow}, shows("OSTMyAccountViewController"), "the account summary"));
     steps.push_back(step("next-check-in", {kOpenMenu, kReservationsRow}, presents("OSTCheckInViewController"),
                          "the next stay's check-in"));
@@ -314,17 +314,17 @@ std::vector<TourStep> checkOut() {
     steps.push_back(step("check-out-prompt",
                          {UiEvent::pickRow("timePicker", 4), UiEvent::tap("selectTimeButton")}, showsAlert,
                          "the check-out prompt"));
-    steps.push_back(step("check-out-luggage", {UiEvent::chooseAlertAction(ost_tr("Confirm"))},
+    steps.push_back(step("check-out-luggage", {UiEvent::chooseAlertAction("alert.confirm")},
                          presents("OSTLuggageAssistanceTableViewController"), "the luggage step of the check-out"));
     steps.push_back(step(
         "check-out-taxi",
         {UiEvent::typeText("specialInstructionsTextView", "Two bags and a stroller"),
-         UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction(ost_tr("Confirm"))},
+         UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("alert.confirm")},
         presents("OSTTaxiPickupTimeViewController"), "the taxi pick-up times"));
     steps.push_back(step("check-out-taxi-prompt",
                          {UiEvent::pickRow("timePicker", 2), UiEvent::tap("selectTimeButton")}, showsAlert,
                          "the taxi prompt"));
-    steps.push_back(step("check-out-confirmation", {UiEvent::chooseAlertAction(ost_tr("Request"))},
+    steps.push_back(step("check-out-confirmation", {UiEvent::chooseAlertAction("alert.request")},
                          presents("OSTCheckOutConfirmationViewController"),
                          "the check-out confirmation with its taxi"));
     steps.push_back(step("checked-out", {UiEvent::tap("doneButton")}, shows("OSTReservationsTableViewController"),

@@ -206,7 +206,7 @@ TEST_F(AppSettingsTest, TurningCheckInCheckOutOffIsSentStoredAndRemovesEveryRemi
 
 struct FailedChangeCase {
     const char* name;
-    int status;  // 0: nothing listens
+    int status;  // 0: nothing listens; -1: the phone has no network
     const char* message;
 };
 
@@ -219,7 +219,7 @@ class FailedPreferenceChangeTest : public AppSettingsTest,
 
 TEST_P(FailedPreferenceChangeTest, FlipsTheSwitchBackKeepsThePreferenceAndSaysSo) {
     const auto& c = GetParam();
-    if (c.status == 0) {
+    if (c.status <= 0) {
         useUnreachableService();
     } else {
         useScriptedServer().on("PUT", "/v1/notifications/preferences",
@@ -231,9 +231,14 @@ TEST_P(FailedPreferenceChangeTest, FlipsTheSwitchBackKeepsThePreferenceAndSaysSo
     storeUpcomingStays();
     OSTNotificationManager::shared().resetCheckInAndCheckOutLocalNotifications();
     showSettings();
+    if (c.status < 0) {
+        goOffline();
+    }
 
     ASSERT_EQ(flip(kNotificationSwitch, kCheckInCheckOutRow, false), UiEventResult::handled);
-    EXPECT_EQ(switchShown(kCheckInCheckOutRow, kNotificationSwitch), false) << "flipped while it is sent";
+    if (c.status >= 0) {  // offline nothing is sent: the refusal comes at once
+        EXPECT_EQ(switchShown(kCheckInCheckOutRow, kNotificationSwitch), false) << "flipped while it is sent";
+    }
     waitForHudToGo();
 
     EXPECT_EQ(switchShown(kCheckInCheckOutRow, kNotificationSwitch), true);
@@ -260,7 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        "again later."},
                       FailedChangeCase{"Unreachable", 0,
                                        "Your notification setting could not be changed. Please try "
-                                       "again later."}),
+                                       "again later."},
+                      FailedChangeCase{"Offline", -1,
+                                       "You're not connected to the internet. Your notification setting "
+                                       "was not changed."}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AppSettingsTest, TheSampleServiceRefusesAGuestWhoseHotelManagesTheSwitches) {

@@ -67,9 +67,8 @@ class OfflineActivationTest : public AppTest {
         return ids;
     }
 
-    std::string expectedNotice() const {
-        return "This may be out of date. Last updated " + ost_dayOfWeekMonthDayYearString(lastUpdate) + " at " +
-               ost_shortTimeDisplayString(lastUpdate) + ".";
+    static std::string expectedNotice() {
+        return "This may be out of date. Last updated Thu, Mar 05, 2015 at 11:00\u00A0am.";
     }
 
     Date lastUpdate = Date::fromSeconds(1425571200);  // 2015-03-05 11:00 in New York

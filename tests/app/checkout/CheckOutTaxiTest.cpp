@@ -114,6 +114,21 @@ TEST_F(CheckOutTaxiTest, TheRequestOnTheWireAndItsRefusal) {
     EXPECT_FALSE(OSTCheckOutUtility::shared().checkoutOptions().taxiPickupTime.has_value());
 }
 
+TEST_F(CheckOutTaxiTest, OfflineTheTaxiIsNotSentAndTheCheckOutStands) {
+    checkOutWithTransportation("timeButton0");
+    ASSERT_NE(front<OSTTaxiPickupTimeViewController>(), nullptr);
+    goOffline();
+    requestTaxiAtRow(3, "Request a taxi for 9:15\u00A0am?");
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Unable to request a taxi");
+    EXPECT_EQ(alert->message,
+              "You're not connected to the internet. Your checkout is complete; please see the front desk "
+              "to arrange your taxi.");
+    act(UiEvent::chooseAlertAction("alert.ok"));
+    EXPECT_NE(confirmationText().find("Your preferred checkout time is 8:30 am."), std::string::npos);
+}
+
 TEST_F(CheckOutTaxiTest, WithoutATransportationChoiceThereIsNoTaxiStep) {
     showMyStay(kSkyvaleDueOutConfirmation);
     act(UiEvent::tapBarButton("checkOutButton"));

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "checkout/OSTCheckOutTimeOfDay.h"
 #include "checkout/OSTCheckOutTimeViewController.h"
 #include "checkout/OSTCheckOutUtility.h"
 #include "model/OSTDateAdditions.h"
+#include "model/OSTTimeOfDay.h"
 #include "support/TestContext.h"
 
 namespace ost::test {
@@ -152,26 +152,26 @@ TEST_F(CheckOutTimesTest, TextThatNamesNoTimeIsLogged) {
 TEST(CheckOutTimeOfDayTest, ReadsEveryFormTheServiceSends) {
     struct Case {
         const char* text;
-        std::optional<OSTCheckOutTimeOfDay> expected;
+        std::optional<OSTTimeOfDay> expected;
     };
     const std::vector<Case> cases = {
-        {"11:00", OSTCheckOutTimeOfDay{11, 0}},
-        {"10:30", OSTCheckOutTimeOfDay{10, 30}},
-        {"9:30", OSTCheckOutTimeOfDay{9, 30}},
-        {"09:05", OSTCheckOutTimeOfDay{9, 5}},
-        {"23:59:00", OSTCheckOutTimeOfDay{23, 59}},
-        {"00:00", OSTCheckOutTimeOfDay{0, 0}},
-        {"11:00 AM", OSTCheckOutTimeOfDay{11, 0}},
-        {"03:00 PM", OSTCheckOutTimeOfDay{15, 0}},
-        {"3:00pm", OSTCheckOutTimeOfDay{15, 0}},
-        {"10:30 am", OSTCheckOutTimeOfDay{10, 30}},
-        {"12:00 AM", OSTCheckOutTimeOfDay{0, 0}},
-        {"12:30 pm", OSTCheckOutTimeOfDay{12, 30}},
-        {"12:00 Pm", OSTCheckOutTimeOfDay{12, 0}},
-        {"1100", OSTCheckOutTimeOfDay{11, 0}},
-        {"11", OSTCheckOutTimeOfDay{11, 0}},
-        {" 07:45 ", OSTCheckOutTimeOfDay{7, 45}},
-        {"3 PM", OSTCheckOutTimeOfDay{15, 0}},
+        {"11:00", OSTTimeOfDay{11, 0}},
+        {"10:30", OSTTimeOfDay{10, 30}},
+        {"9:30", OSTTimeOfDay{9, 30}},
+        {"09:05", OSTTimeOfDay{9, 5}},
+        {"23:59:00", OSTTimeOfDay{23, 59}},
+        {"00:00", OSTTimeOfDay{0, 0}},
+        {"11:00 AM", OSTTimeOfDay{11, 0}},
+        {"03:00 PM", OSTTimeOfDay{15, 0}},
+        {"3:00pm", OSTTimeOfDay{15, 0}},
+        {"10:30 am", OSTTimeOfDay{10, 30}},
+        {"12:00 AM", OSTTimeOfDay{0, 0}},
+        {"12:30 pm", OSTTimeOfDay{12, 30}},
+        {"12:00 Pm", OSTTimeOfDay{12, 0}},
+        {"1100", OSTTimeOfDay{11, 0}},
+        {"11", OSTTimeOfDay{11, 0}},
+        {" 07:45 ", OSTTimeOfDay{7, 45}},
+        {"3 PM", OSTTimeOfDay{15, 0}},
         {"", std::nullopt},
         {"noon", std::nullopt},
         {"24:00", std::nullopt},
@@ -179,13 +179,13 @@ TEST(CheckOutTimeOfDayTest, ReadsEveryFormTheServiceSends) {
         {"13:00 PM", std::nullopt},
         {"0:30 AM", std::nullopt},
         {"10:3", std::nullopt},
-        {"10.30", OSTCheckOutTimeOfDay{10, 30}},
-        {"11.00", OSTCheckOutTimeOfDay{11, 0}},
-        {"11h00", OSTCheckOutTimeOfDay{11, 0}},
-        {"11H30", OSTCheckOutTimeOfDay{11, 30}},
-        {"11h", OSTCheckOutTimeOfDay{11, 0}},
-        {"11.00.00", OSTCheckOutTimeOfDay{11, 0}},
-        {"11.00 am", OSTCheckOutTimeOfDay{11, 0}},
+        {"10.30", OSTTimeOfDay{10, 30}},
+        {"11.00", OSTTimeOfDay{11, 0}},
+        {"11h00", OSTTimeOfDay{11, 0}},
+        {"11H30", OSTTimeOfDay{11, 30}},
+        {"11h", OSTTimeOfDay{11, 0}},
+        {"11.00.00", OSTTimeOfDay{11, 0}},
+        {"11.00 am", OSTTimeOfDay{11, 0}},
         {"11:00.00", std::nullopt},
         {"11h00m", std::nullopt},
         {"11.0", std::nullopt},
@@ -198,7 +198,7 @@ TEST(CheckOutTimeOfDayTest, ReadsEveryFormTheServiceSends) {
         {"AM", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OSTCheckOutTimeOfDay::fromText(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(OSTTimeOfDay::fromText(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 

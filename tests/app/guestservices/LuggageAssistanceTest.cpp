@@ -72,6 +72,22 @@ TEST_F(LuggageAssistanceTest, FailedRequestKeepsWhatWasTyped) {
     EXPECT_EQ(luggage->specialInstructions(), "Fragile");
 }
 
+TEST_F(LuggageAssistanceTest, OfflineTheGuestIsToldToTryAgainOrAskTheDesk) {
+    auto* luggage = openLuggage();
+    ASSERT_NE(luggage, nullptr);
+    act(UiEvent::typeText("specialInstructionsTextView", "Fragile"));
+    goOffline();
+    requestNow();
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Unable to request luggage assistance");
+    EXPECT_EQ(alert->message,
+              "You're not connected to the internet. Please try again when you are, or contact the front "
+              "desk for immediate assistance.");
+    act(UiEvent::chooseAlertAction("alert.ok"));
+    EXPECT_EQ(luggage->specialInstructions(), "Fragile");
+}
+
 TEST_F(LuggageAssistanceTest, OnlyTheReturnKeyIsRefusedPastedLinesStay) {
     struct Case {
         const char* name;

@@ -239,7 +239,7 @@ TEST_F(ValetServiceTest, ARefusedRequestExplainsAndLeavesTheValetScreenAsItWas) 
     }
 }
 
-TEST_F(ValetServiceTest, OfflineTheRequestFailsWithTheSameAlert) {
+TEST_F(ValetServiceTest, UnreachableTheRequestFailsWithTheSameAlert) {
     context().preferences().setObject(OST_VALET_SERVICE_TICKET_NUMBER_HASHES, {{"N-5502", "A12"}});
     useUnreachableService();
     openValetFromMyStay();
@@ -249,6 +249,23 @@ TEST_F(ValetServiceTest, OfflineTheRequestFailsWithTheSameAlert) {
     auto alert = alertOnTop();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Unable to request your car");
+    EXPECT_EQ(alert->message, "Please look for the valet out front to help retrieve your vehicle.");
+}
+
+// Offline the stand never heard of the request, and the alert says so.
+TEST_F(ValetServiceTest, OfflineTheAlertSaysTheStandDidNotGetTheRequest) {
+    context().preferences().setObject(OST_VALET_SERVICE_TICKET_NUMBER_HASHES, {{"N-5502", "A12"}});
+    openValetFromMyStay();
+    goOffline();
+    ASSERT_EQ(dispatch(UiEvent::tap("topButton", kInputRow)), UiEventResult::handled);
+    ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("alert.confirm")), UiEventResult::handled);
+    finishServiceCalls();
+    auto alert = alertOnTop();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Unable to request your car");
+    EXPECT_EQ(alert->message,
+              "You're not connected to the internet, so the valet stand did not get your request. Please "
+              "look for the valet out front to help retrieve your vehicle.");
 }
 
 }  // namespace

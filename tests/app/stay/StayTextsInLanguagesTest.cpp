@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <ostream>
 #include <string>
 
 #include "app/stay/StayTestSupport.h"
 #include "checkout/OSTCheckOutConfirmationTableViewCell.h"
 #include "guestservices/OSTUberEstimateText.h"
-#include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
 #include "stay/OSTMyStayViewController.h"
 
@@ -17,7 +14,8 @@ namespace {
 
 // What a guest reads on a few screens of the stay, in one language: My Stay's title, its check-in
 // button and first tile, the alert of a tile the hotel does not offer with its one button, the
-// check-out confirmation's time and a count of minutes in the ride list.
+// check-out confirmation's header with its time (11:45 as the language writes it) and a count of
+// minutes in the ride list.
 struct StayTextsCase {
     const char* localeId;
     const char* myStay;
@@ -25,7 +23,7 @@ struct StayTextsCase {
     const char* firstTile;
     const char* notAvailable;
     const char* ok;
-    const char* preferredTime;  // {time}: the time as the locale writes it
+    const char* preferredTime;
     const char* inOneMinute;
     const char* inTwoMinutes;
     const char* inFourMinutes;
@@ -74,9 +72,7 @@ TEST_P(StayTextsInLanguagesTest, TheCheckOutTimeAndMinuteCountsReadInTheGuestsLa
     Date checkoutTime = Date::fromSeconds(1425571200 + 45 * 60);
     OSTCheckOutConfirmationTableViewCell confirmation;
     confirmation.configureWithPreferredCheckoutTime(checkoutTime);
-    EXPECT_EQ(confirmation.headerText,
-              fmt::format(fmt::runtime(param.preferredTime),
-                          fmt::arg("time", ost_shortTimeDisplayString(checkoutTime))));
+    EXPECT_EQ(confirmation.headerText, param.preferredTime);
 
     // One, two, four and eleven take different forms in Arabic, one and four in English.
     EXPECT_EQ(OSTUberEstimateText::rowTimeText(60), param.inOneMinute);
@@ -89,20 +85,23 @@ TEST_P(StayTextsInLanguagesTest, TheCheckOutTimeAndMinuteCountsReadInTheGuestsLa
 INSTANTIATE_TEST_SUITE_P(
     Languages, StayTextsInLanguagesTest,
     ::testing::Values(StayTextsCase{"en_US", "My Stay", "Check-in", "Request an Item", "Not available", "OK",
-                                    "Your preferred checkout time is {time}.", "in 1 min", "in 2 mins",
+                                    "Your preferred checkout time is 11:45\u00A0am.", "in 1 min", "in 2 mins",
                                     "in 4 mins", "in 11 mins", false},
                       StayTextsCase{"fr_FR", "Mon séjour", "Enregistrement", "Demander un article",
-                                    "Non disponible", "OK", "L'heure de départ choisie est {time}.",
+                                    "Non disponible", "OK", "L'heure de départ choisie est 11:45.",
                                     "dans 1 min", "dans 2 min", "dans 4 min", "dans 11 min", false},
+                      StayTextsCase{"es_ES", "Mi estancia", "Check-in", "Solicitar un artículo",
+                                    "No disponible", "Aceptar", "Su hora de salida preferida son las 11:45.",
+                                    "en 1 min", "en 2 min", "en 4 min", "en 11 min", false},
                       StayTextsCase{"de_DE", "Mein Aufenthalt", "Check-in", "Artikel anfordern",
-                                    "Nicht verfügbar", "OK", "Ihre gewünschte Abreisezeit ist {time}.",
+                                    "Nicht verfügbar", "OK", "Ihre gewünschte Abreisezeit ist 11:45.",
                                     "in 1 Min.", "in 2 Min.", "in 4 Min.", "in 11 Min.", false},
                       StayTextsCase{"ja_JP", "ご滞在", "チェックイン", "アメニティのご依頼",
-                                    "ご利用いただけません", "OK", "ご希望のチェックアウト時刻は{time}です。",
+                                    "ご利用いただけません", "OK", "ご希望のチェックアウト時刻は11:45です。",
                                     "1分後", "2分後", "4分後", "11分後", false},
                       StayTextsCase{"ar_AE", "إقامتي", "تسجيل الوصول", "طلب صنف", "غير متاح", "حسنًا",
-                                    "وقت المغادرة المفضل لديك هو {time}.", "خلال دقيقة واحدة", "خلال دقيقتين",
-                                    "خلال 4 دقائق", "خلال 11 دقيقة", true}),
+                                    "وقت المغادرة المفضل لديك هو 11:45\u00A0ص.", "خلال دقيقة واحدة",
+                                    "خلال دقيقتين", "خلال 4 دقائق", "خلال 11 دقيقة", true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.localeId); });
 
 }  // namespace

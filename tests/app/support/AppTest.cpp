@@ -11,6 +11,7 @@
 #include "platform/LocationServices.h"
 #include "platform/RemoteNotifications.h"
 #include "platform/UrlOpener.h"
+#include "service/OSTHTTPSessionManager.h"
 #include "service/OSTKeychainManager.h"
 #include "service/OSTServiceSettings.h"
 #include "service/OSTWebService.h"
@@ -61,6 +62,20 @@ void AppTest::useUnreachableService() {
     std::string root = "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort());
     OSTServiceSettings::shared().serviceRoot = root;
     OSTServiceSettings::shared().rideEstimateHost = root;
+}
+
+void AppTest::goOffline() {
+    OSTHTTPSessionManager::sharedManager();  // watching the network from now on
+    reachability().setStatus(ReachabilityStatus::notReachable);
+    drainQueues();
+    for (int answered = 0; answered < 3; ++answered) {
+        UiState state = snapshot();
+        if (state.alertOnTop() == nullptr) {
+            break;
+        }
+        dispatch(UiEvent::chooseAlertAction("alert.ok"));
+        drainQueues();
+    }
 }
 
 void AppTest::waitForService() {

@@ -46,6 +46,9 @@ class AppTest : public ContextTest {
     TestHttpServer& useScriptedServer();
     // Points the service settings at a loopback port that nothing listens on.
     void useUnreachableService();
+    // The phone loses its network: the service client sees it, and the app's own word on it (the
+    // network-unavailable alert) is answered, so that what follows is the screen's own reply.
+    void goOffline();
 
     // Waits until the progress HUD put up for a service call is gone again, then drains the queues.
     void waitForService();

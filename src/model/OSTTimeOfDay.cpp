@@ -1,4 +1,4 @@
-#include "OSTCheckOutTimeOfDay.h"
+#include "OSTTimeOfDay.h"
 
 #include <cctype>
 #include <string>
@@ -53,8 +53,8 @@ std::optional<int> number(std::string_view digits) {
 
 // The clock time of an hour and minutes read from the text, on the 12-hour clock when AM or PM was
 // given; none when either is missing or out of range.
-std::optional<OSTCheckOutTimeOfDay> validated(std::optional<int> hour, std::optional<int> minutes,
-                                              std::optional<bool> afternoon) {
+std::optional<OSTTimeOfDay> validated(std::optional<int> hour, std::optional<int> minutes,
+                                      std::optional<bool> afternoon) {
     if (!hour || !minutes || *minutes > 59) {
         return std::nullopt;
     }
@@ -69,12 +69,12 @@ std::optional<OSTCheckOutTimeOfDay> validated(std::optional<int> hour, std::opti
     } else if (*hour > 23) {
         return std::nullopt;
     }
-    return OSTCheckOutTimeOfDay{*hour, *minutes};
+    return OSTTimeOfDay{*hour, *minutes};
 }
 
 }  // namespace
 
-std::optional<OSTCheckOutTimeOfDay> OSTCheckOutTimeOfDay::fromText(std::string_view text) {
+std::optional<OSTTimeOfDay> OSTTimeOfDay::fromText(std::string_view text) {
     text = trimmed(text);
     std::optional<bool> afternoon = takeMeridiem(text);
 
