@@ -60,10 +60,10 @@ void KeyedListModel::assignKeys(std::vector<KeyedRow>& rows) {
     QHash<QString, int> ordinals;
     QSet<QString> seen;
     for (auto& row : rows) {
-        QString key = row.key.isEmpty() ? row.kind + QStringLiteral("#%1").arg(ordinals[row.kind]++)
+        QString key = row.key.isEmpty() ? row.kind + QLatin1Char('#') + QString::number(ordinals[row.kind]++)
                                         : QStringLiteral("id:") + row.key;
         if (seen.contains(key)) {
-            key += QStringLiteral("#%1").arg(ordinals[key]++ + 1);
+            key += QLatin1Char('#') + QString::number(ordinals[key]++ + 1);
         }
         seen.insert(key);
         row.key = std::move(key);
@@ -72,8 +72,13 @@ void KeyedListModel::assignKeys(std::vector<KeyedRow>& rows) {
 
 void KeyedListModel::update(std::vector<KeyedRow> rows) {
     const int before = count();
-    removeGone(rows);
-    place(rows);
+    if (before == 0) {
+        // A container's first rows (every container of a new screen) have nothing to compare with.
+        insertAll(rows);
+    } else {
+        removeGone(rows);
+        place(rows);
+    }
     if (count() != before) {
         emit countChanged();
     }
@@ -110,6 +115,19 @@ void KeyedListModel::removeGone(const std::vector<KeyedRow>& rows) {
         endRemoveRows();
         last = first - 1;
     }
+}
+
+void KeyedListModel::insertAll(std::vector<KeyedRow>& rows) {
+    if (rows.empty()) {
+        return;
+    }
+    beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
+    rows_.reserve(rows.size());
+    for (auto& fresh : rows) {
+        rows_.push_back(Row{std::move(fresh.key), std::move(fresh.kind), std::move(fresh.values),
+                            childrenModel(fresh.children)});
+    }
+    endInsertRows();
 }
 
 int KeyedListModel::find(const KeyedRow& wanted, int from) const {

@@ -63,6 +63,7 @@ class KeyedListModel : public QAbstractListModel {
         KeyedListModel* items = nullptr;  // a child of this model
     };
 
+    void insertAll(std::vector<KeyedRow>& rows);
     void removeGone(const std::vector<KeyedRow>& rows);
     void place(std::vector<KeyedRow>& rows);
     void refresh(int index, KeyedRow& next);
