@@ -625,7 +625,8 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
         } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
             QVariantList actions;
             for (const auto& action : alert->actions) {
-                actions.append(QVariantMap{{"id", text(action.id)}, {"title", text(action.title)},
+                actions.append(QVariantMap{{"id", text(action.id)},
+                                           {"title", text(action.title)},
                                            {"style", nameOf(actionStyleName(action.style))}});
             }
             presented.append(QVariantMap{
