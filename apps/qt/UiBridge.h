@@ -68,7 +68,6 @@ class UiBridge : public QObject {
   private:
     QString sendAndName(const UiEvent& event);
     static void locate(UiEvent& event, const QVariantMap& where);
-    const RichText* richTextInFront(const std::string& id) const;
 
     Window& window_;
     MainQueuePump& pump_;

@@ -271,8 +271,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["active"] = payload.active;
                           },
                           [&](const RichText& payload) {
-                              RichTextPages::Page page =
-                                  pages_.pageFor(element.id, payload.html, payload.baseFolder);
+                              RichTextPages::Page page = pages_.pageFor(payload.html, payload.baseFolder);
                               map["html"] = page.html;
                               map["baseUrl"] = page.baseUrl;
                               map["scroll"] = payload.scrollEnabled;
