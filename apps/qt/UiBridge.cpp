@@ -1,11 +1,8 @@
 #include "UiBridge.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "MainQueuePump.h"
-#include "model/NamedTranslation.h"
 #include "model/OSTLocalization.h"
 #include "ui/Window.h"
 
@@ -46,15 +43,6 @@ void UiBridge::refresh() {
 
 bool UiBridge::rightToLeft() const {
     return ost_isRightToLeft();
-}
-
-QString UiBridge::translated(const QString& source, const QVariantMap& values) const {
-    std::vector<std::pair<std::string, std::string>> named;
-    named.reserve(static_cast<std::size_t>(values.size()));
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        named.emplace_back(utf8(it.key()), utf8(it.value().toString()));
-    }
-    return QString::fromStdString(ost_trNamed(utf8(source), named));
 }
 
 UiEventResult UiBridge::send(const UiEvent& event) {

@@ -36,11 +36,6 @@ class UiBridge : public QObject {
     void setAnimationsEnabled(bool enabled);
     bool rightToLeft() const;
 
-    // A text the QML files write themselves, in the guest's language, with `values` put into its
-    // named placeholders: Bridge.translated("Barcode {code}", {code: caption.text}).
-    // scripts/extract-texts catalogues every call by this name.
-    Q_INVOKABLE QString translated(const QString& source, const QVariantMap& values = {}) const;
-
     // Takes a new snapshot and publishes it.
     void refresh();
     // Sends an event as the guest would, then drains the main queue.

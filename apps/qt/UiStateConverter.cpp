@@ -57,6 +57,7 @@ QVariantMap barButton(const BarButtonState& button) {
         {"image", button.imageName.empty() ? QString() : UiStateConverter::imageSource(button.imageName)},
         {"imageName", text(button.imageName)},
         {"font", optionalFont(button.titleFont)},
+        {"accessibilityName", text(button.accessibilityName)},
     };
 }
 
@@ -141,19 +142,14 @@ QVariantList UiStateConverter::elements(const std::vector<UiElement>& children, 
     for (const auto& child : children) {
         list.append(element(child));
     }
-    // Controls without words are spoken by their caption; a caption right beside a picture-only
-    // button in a row is part of what a finger can tap.
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    // A caption right beside a picture-only button in a row is part of what a finger can tap.
+    for (std::size_t i = 0; axis == Axis::horizontal && i < children.size(); ++i) {
         if (!ost_showsNoWords(children[i])) {
             continue;
         }
         SpokenCaption caption = ost_spokenCaption(children, i);
         auto index = static_cast<qsizetype>(i);
-        QVariantMap control = list[index].toMap();
-        control["spokenName"] = text(caption.text);
-        list[index] = control;
-        if (axis == Axis::horizontal && children[i].as<Button>() != nullptr && i > 0 &&
-            caption.labelIndex == i - 1) {
+        if (children[i].as<Button>() != nullptr && i > 0 && caption.labelIndex == i - 1) {
             QVariantMap label = list[index - 1].toMap();
             label["captionOf"] = text(children[i].id);
             list[index - 1] = label;
@@ -174,6 +170,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
     };
     map["expands"] = expands(element);
     map["sideMargin"] = element.sideMargin;
+    map["accessibilityName"] = text(element.accessibilityName);
     std::visit(Overloaded{[&](const Stack& payload) {
                               map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
                               map["spacing"] = payload.spacing;
@@ -260,6 +257,8 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["minimum"] = payload.minimum;
                               map["maximum"] = payload.maximum;
                               map["step"] = payload.step;
+                              map["decreaseName"] = text(payload.decreaseName);
+                              map["increaseName"] = text(payload.increaseName);
                           },
                           [&](const SegmentedControl& payload) {
                               map["segments"] = texts(payload.segments);
@@ -360,6 +359,7 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table) {
                                         Button{kind.title, {}, kind.buttonStyle});
                        // Across the row, as a styled button across a column keeps the edge.
                        button.sideMargin = kind.buttonStyle == ButtonStyle::plain ? 0 : table.rowEdge;
+                       button.accessibilityName = kind.title;
                        map["button"] = element(button);
                    },
                    [&](const OSTTitleAndSubtitleTableViewCell& kind) {
@@ -552,6 +552,13 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
     }
     map["presented"] = presented;
     map["hud"] = state.progressHUD;
+    map["texts"] = QVariantMap{
+        {"title", text(state.texts.title)},
+        {"closeMenu", text(state.texts.closeMenu)},
+        {"loading", text(state.texts.loading)},
+        {"cancelSearch", text(state.texts.cancelSearch)},
+        {"unavailable", text(state.texts.unavailable)},
+    };
     if (state.notice) {
         map["notice"] = QString::fromStdString(*state.notice);
     }
