@@ -61,43 +61,33 @@ Window {
             text: "My Stay"; font.family: "Liberation Sans"; font.pixelSize: 20; color: "white"
         }
     }
-    Column {
-        y: 64
-        Item { width: 1; height: 15 }
-        Heading { text: "Ostrel Veyra Members" }
-        Item { width: 1; height: 18 }
-        Field { placeholder: "Ostrel Veyra # or Username" }
-        Item { width: 1; height: 21 }
-        Field {
-            placeholder: "Password"
-            Text {
-                anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter
-                text: "Show"; font.family: "Liberation Sans"; font.pixelSize: 16; color: "#36689A"
-            }
-        }
-        Item { width: 1; height: 21 }
-        Rectangle {
-            x: 15; width: 360; height: 44; radius: 5; color: "#36689A"; border.color: "#D6D7D6"
-            Text {
-                anchors.centerIn: parent
-                text: "Sign In"; font.family: "Liberation Sans"; font.pixelSize: 14; color: "white"
-            }
-        }
-        Item { width: 1; height: 36 }
-        Heading { text: "Not a Veyra member?" }
+    // Placed where the app draws them on a 390 x 844 window.
+    Heading { y: 85; text: "Ostrel Veyra Members" }
+    Field { y: 141; placeholder: "Ostrel Veyra # or Username" }
+    Field {
+        y: 206; placeholder: "Password"
         Text {
-            x: 15; height: 30; verticalAlignment: Text.AlignVCenter
-            text: "Select from the options below."; font.family: "Liberation Sans"; font.pixelSize: 14; color: "#393C3D"
+            anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter
+            text: "Show"; font.family: "Liberation Sans"; font.pixelSize: 16; color: "#36689A"
         }
-        Item { width: 1; height: 14 }
-        Line {}
-        LinkRow { text: "Join Ostrel Veyra" }
-        Item { width: 1; height: 43 }
-        Line {}
-        LinkRow { text: "Find a Reservation" }
-        Item { width: 1; height: 43 }
-        Line {}
     }
+    Rectangle {
+        x: 15; y: 271; width: 360; height: 44; radius: 5; color: "#36689A"; border.color: "#D6D7D6"
+        Text {
+            anchors.centerIn: parent
+            text: "Sign In"; font.family: "Liberation Sans"; font.pixelSize: 14; color: "white"
+        }
+    }
+    Heading { y: 354; text: "Not a Veyra member?" }
+    Text {
+        x: 15; y: 398; height: 30; verticalAlignment: Text.AlignVCenter
+        text: "Select from the options below."; font.family: "Liberation Sans"; font.pixelSize: 14; color: "#393C3D"
+    }
+    Line { y: 457 }
+    LinkRow { y: 480; text: "Join Ostrel Veyra" }
+    Line { y: 548 }
+    LinkRow { y: 571; text: "Find a Reservation" }
+    Line { y: 639 }
 }
 )";
     qml.replace("ARROW", QUrl::fromLocalFile(arrow).toString().toUtf8());
