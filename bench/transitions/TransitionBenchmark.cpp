@@ -26,6 +26,7 @@
 #include "GeneratedCatalogue.h"
 #include "LauncherScreen.h"
 #include "MainQueuePump.h"
+#include "OstrelQmlModule.h"
 #include "QmlSingletons.h"
 #include "ResourceImageProvider.h"
 #include "UiBridge.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    OstrelQmlModule::registerTypes();
 
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / fmt::format("ostrel-bench-transitions-{}", ::getpid());
