@@ -31,6 +31,8 @@ struct BarButtonState {
     std::string title{};
     std::string imageName{};
     std::optional<Font> titleFont{};
+    // What a screen reader calls it: its title, or what the kit's picture-only buttons do ("Close").
+    std::string accessibilityName{};
 };
 
 struct NavigationBarState {
@@ -92,6 +94,15 @@ struct UiTransition {
     std::uint64_t serial = 0;
 };
 
+// The texts of the window's own parts, in the guest's language.
+struct WindowTexts {
+    std::string title{};         // the window's title, "Ostrel My Stay"
+    std::string closeMenu{};     // the spoken name of the area that closes an open side menu
+    std::string loading{};       // the spoken name of the progress HUD
+    std::string cancelSearch{};  // the title of an active search bar's cancel button
+    std::string unavailable{};   // the spoken description of a disabled grid tile
+};
+
 struct UiState {
     bool windowVisible = false;
     bool keyWindow = false;
@@ -99,9 +110,10 @@ struct UiState {
     std::optional<ScreenState> screen{};      // none before the window has a root
     std::vector<PresentedState> presented{};
     bool progressHUD = false;
-    std::optional<std::string> notice{};  // a bar over the top of every screen; it blocks nothing
+    std::optional<std::string> notice{};            // a bar over the top of every screen; it blocks nothing
     std::vector<std::string> handedOffAddresses{};  // addresses handed to the operating system, oldest first
     std::optional<UiTransition> lastTransition{};
+    WindowTexts texts{};
 
     // The alert or action sheet on top of everything, if that is what is on top.
     // Points into this state, so a temporary state cannot be asked.

@@ -1,5 +1,5 @@
-// How the Qt front end reads the app's state (the tree QML draws, the rich-text pages it shows and
-// the links it follows) and which keychain it keeps the session in.
+// How the Qt front end reads the app's state (the tree QML draws and the rich-text pages it shows) and
+// which keychain it keeps the session in.
 
 #include <gtest/gtest.h>
 
@@ -40,31 +40,6 @@ TEST(RichTextPages, InlinesLinkedStyleSheetsFromTheBaseFolderOnly) {
     EXPECT_TRUE(page.contains("<link rel=\"icon\" href=\"a.png\">")) << "other links stay";
     EXPECT_TRUE(page.contains("href=\"missing.css\"")) << "a sheet that cannot be read stays linked";
     EXPECT_TRUE(page.endsWith("<p>Room</p>"));
-}
-
-TEST(RichTextPages, OpensLocalLinksInPlaceUntilTheScreenShowsAnotherPage) {
-    QTemporaryDir folder;
-    QDir(folder.path()).mkpath("pages");
-    writeFile(folder.filePath("pages/taxi.html"), "<link rel=stylesheet href='base.css'><p>Taxi</p>");
-    writeFile(folder.filePath("pages/base.css"), "p { margin: 0; }");
-    RichTextPages pages;
-    const std::string screenPage = "<a href='pages/taxi.html'>Taxi</a>";
-    const std::string base = folder.path().toStdString();
-
-    EXPECT_FALSE(pages.navigate("web", screenPage, base, "pages/absent.html"));
-    EXPECT_FALSE(pages.navigate("web", screenPage, base, "https://example.org/"));
-    ASSERT_TRUE(pages.navigate("web", screenPage, base, "pages/taxi.html"));
-
-    RichTextPages::Page opened = pages.pageFor("web", screenPage, base);
-    EXPECT_TRUE(opened.html.contains("<style>p { margin: 0; }</style><p>Taxi</p>"))
-        << opened.html.toStdString();
-    EXPECT_TRUE(opened.baseUrl.endsWith("/pages/"));
-    EXPECT_TRUE(pages.pageFor("other", screenPage, base).html.contains("href='pages/taxi.html'"))
-        << "another element keeps the screen's page";
-
-    RichTextPages::Page changed = pages.pageFor("web", "<p>New</p>", base);
-    EXPECT_EQ(changed.html, "<p>New</p>") << "the screen's new page replaces the opened one";
-    EXPECT_EQ(pages.pageFor("web", screenPage, base).html.toStdString(), screenPage);
 }
 
 TEST(UiStateConverter, FontsColoursAndImages) {

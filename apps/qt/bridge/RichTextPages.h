@@ -8,9 +8,8 @@
 namespace ost {
 
 // The HTML the rich-text delegates show. Qt's text renderer does not fetch linked style sheets, so
-// each linked sheet under the page's base folder is inlined as a <style> block. A local page the
-// guest opened by a link (after the screen allowed it) replaces the screen's page in that element
-// until the screen shows a different page there.
+// each linked sheet under the page's base folder is inlined as a <style> block. Which page an element
+// shows, also after a followed link, is the core's (InPlacePages).
 class RichTextPages {
   public:
     struct Page {
@@ -18,25 +17,14 @@ class RichTextPages {
         QString baseUrl;  // file:///folder/
     };
 
-    Page pageFor(const std::string& elementId, const std::string& html, const std::string& baseFolder);
-
-    // Opens a local link in the element that shows `currentHtml`; false when the address is not a
-    // readable local page (the caller hands it to the system instead).
-    bool navigate(const std::string& elementId, const std::string& currentHtml, const std::string& baseFolder,
-                  const QString& address);
+    Page pageFor(const std::string& html, const std::string& baseFolder);
 
     static QString inlineStyleSheets(const QString& html, const QString& baseFolder);
 
   private:
-    struct Opened {
-        std::string shownBy;  // the screen's html when the link was followed
-        Page page;
-    };
-
     Page prepared(const std::string& html, const std::string& baseFolder);
 
     QHash<QString, Page> cache_;
-    QHash<QString, Opened> opened_;
 };
 
 }  // namespace ost

@@ -58,6 +58,7 @@ QVariantMap barButton(const BarButtonState& button) {
         {"image", button.imageName.empty() ? QString() : UiStateConverter::imageSource(button.imageName)},
         {"imageName", text(button.imageName)},
         {"font", optionalFont(button.titleFont)},
+        {"accessibilityName", text(button.accessibilityName)},
     };
 }
 
@@ -143,16 +144,13 @@ std::vector<KeyedRow> UiStateConverter::elements(const std::vector<UiElement>& c
     for (const auto& child : children) {
         rows.push_back(element(child, around));
     }
-    // Controls without words are spoken by their caption; a caption right beside a picture-only
-    // button in a row is part of what a finger can tap.
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    // A caption right beside a picture-only button in a row is part of what a finger can tap.
+    for (std::size_t i = 0; axis == Axis::horizontal && i < children.size(); ++i) {
         if (!ost_showsNoWords(children[i])) {
             continue;
         }
         SpokenCaption caption = ost_spokenCaption(children, i);
-        rows[i].values["spokenName"] = text(caption.text);
-        if (axis == Axis::horizontal && children[i].as<Button>() != nullptr && i > 0 &&
-            caption.labelIndex == i - 1) {
+        if (children[i].as<Button>() != nullptr && i > 0 && caption.labelIndex == i - 1) {
             rows[i - 1].values["captionOf"] = text(children[i].id);
         }
     }
@@ -224,6 +222,7 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
     };
     map["expands"] = expands(element);
     map["sideMargin"] = element.sideMargin;
+    map["accessibilityName"] = text(element.accessibilityName);
     if (!around.where.isEmpty()) {
         map["where"] = around.where;
     }
@@ -313,6 +312,8 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
                               map["minimum"] = payload.minimum;
                               map["maximum"] = payload.maximum;
                               map["step"] = payload.step;
+                              map["decreaseName"] = text(payload.decreaseName);
+                              map["increaseName"] = text(payload.increaseName);
                           },
                           [&](const SegmentedControl& payload) {
                               map["segments"] = texts(payload.segments);
@@ -324,8 +325,7 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
                               map["active"] = payload.active;
                           },
                           [&](const RichText& payload) {
-                              RichTextPages::Page page =
-                                  pages_.pageFor(element.id, payload.html, payload.baseFolder);
+                              RichTextPages::Page page = pages_.pageFor(payload.html, payload.baseFolder);
                               map["html"] = page.html;
                               map["baseUrl"] = page.baseUrl;
                               map["scroll"] = payload.scrollEnabled;
@@ -414,6 +414,7 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table, cons
                                         Button{kind.title, {}, kind.buttonStyle});
                        // Across the row, as a styled button across a column keeps the edge.
                        button.sideMargin = kind.buttonStyle == ButtonStyle::plain ? 0 : table.rowEdge;
+                       button.accessibilityName = kind.title;
                        ElementSurroundings inRow;
                        inRow.where = where;
                        map["button"] = element(button, inRow).values;
@@ -644,6 +645,13 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
     }
     map["presented"] = presented;
     map["hud"] = state.progressHUD;
+    map["texts"] = QVariantMap{
+        {"title", text(state.texts.title)},
+        {"closeMenu", text(state.texts.closeMenu)},
+        {"loading", text(state.texts.loading)},
+        {"cancelSearch", text(state.texts.cancelSearch)},
+        {"unavailable", text(state.texts.unavailable)},
+    };
     if (state.notice) {
         map["notice"] = QString::fromStdString(*state.notice);
     }

@@ -60,5 +60,5 @@ Item {
         }
     }
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: Bridge.translated("Loading")
+    Accessible.name: Bridge.state.texts.loading
 }

@@ -83,35 +83,4 @@ QtObject {
     function pointsAlongLine(source) {
         return /Arrow-(Left|Right)/.test(String(source))
     }
-    // What a screen reader says for a bar button: its title, or for the picture-only buttons the kit
-    // puts up, what they do.
-    function barButtonName(item) {
-        if (!item)
-            return ""
-        if (item.title !== "")
-            return item.title
-        var kitButtons = { "backButton": Bridge.translated("Back"), "closeButton": Bridge.translated("Close"),
-                           "menuButton": Bridge.translated("Menu") }
-        return kitButtons[item.id] !== undefined ? kitButtons[item.id] : item.id
-    }
-    // The name of a control that shows no words of its own: its caption, else its id.
-    function captionName(element) {
-        return accessibleName({ spokenName: element ? element.spokenName : undefined,
-                                id: element ? element.id : undefined })
-    }
-    function accessibleName(element) {
-        if (!element)
-            return ""
-        if (element.title)
-            return element.title
-        if (element.text)
-            return element.text
-        if (element.placeholder)
-            return element.placeholder
-        if (element.spokenName)
-            return element.spokenName
-        if (element.id)
-            return element.id
-        return element.imageName ? element.imageName : ""
-    }
 }
