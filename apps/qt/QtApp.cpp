@@ -53,7 +53,7 @@ constexpr const char* kRideDemoToken = "sample_ride_server_token_0123456789abcde
 // The delegates nearly every screen is made of, in the order a screen asks for them.
 constexpr const char* kCommonDelegates[] = {
     "TableElement", "TableItemView", "CustomHeader",     "PanelElement",  "CustomCell",   "LabelElement",
-    "StackElement", "ElementFrame",  "TextFieldElement", "ButtonElement", "ImageElement", "RowAccessory",
+    "StackElement", "ElementFrame",  "TextFieldElement", "ButtonElement", "ImageElement",
 };
 
 // "yyyy-MM-dd[THH:mm[:ss]]" as wall-clock time in the zone (or with "Z" / "+hh:mm").

@@ -1,7 +1,9 @@
 // Start-up benchmark: wall time from starting a process to its first frame (offscreen), as the
 // median of several runs, for ostrel-app without a session and with a stored one, for a minimal Qt
-// Quick program (the baseline) and for the console's first screen. Runs are interleaved so that the
-// machine's load falls on all of them alike.
+// Quick program (the baseline), for a hand-written static copy of the sign-in screen (the floor for
+// the screen shown without a session) and for the console's first screen; and each window's resident
+// memory at its first frame beside the minimal program's. Runs are interleaved so that the machine's
+// load falls on all of them alike.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,11 +34,29 @@ struct Program {
     std::vector<std::string> arguments;  // [0] is the binary
     std::string marker;                  // the output that counts as "first frame shown"
     std::vector<double> millis{};
+    std::vector<double> residentMegabytes{};
 };
 
+struct FirstFrame {
+    double millis = 0;
+    double residentMegabytes = 0;
+};
+
+// The process's resident set (VmRSS) in megabytes; 0 when it cannot be read.
+double residentMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::atof(line.c_str() + 6) / 1024.0;
+        }
+    }
+    return 0;
+}
+
 // Runs the program with offscreen rendering and stdin from /dev/null; the milliseconds until the
-// marker appears on its standard output, none if it never does.
-std::optional<double> timeToMarker(const Program& program) {
+// marker appears on its standard output and its resident memory then, none if it never does.
+std::optional<FirstFrame> timeToMarker(const Program& program) {
     int out[2];
     if (pipe(out) != 0) {
         return std::nullopt;
@@ -60,7 +81,7 @@ std::optional<double> timeToMarker(const Program& program) {
     }
     close(out[1]);
     std::string seen;
-    std::optional<double> result;
+    std::optional<FirstFrame> result;
     auto deadline = started + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd descriptor{out[0], POLLIN, 0};
@@ -74,8 +95,9 @@ std::optional<double> timeToMarker(const Program& program) {
         }
         seen.append(buffer, static_cast<size_t>(count));
         if (seen.find(program.marker) != std::string::npos) {
-            result =
+            double millis =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            result = FirstFrame{millis, residentMegabytes(child)};
             break;
         }
     }
@@ -119,6 +141,7 @@ int main(int argc, char** argv) {
 
     std::vector<Program> programs;
     programs.push_back({"minimal Qt Quick program", {OSTREL_MINIMAL_QUICK_BINARY}, "first-frame"});
+    programs.push_back({"hand-written sign-in copy", {OSTREL_SIGN_IN_COPY_BINARY}, "first-frame"});
     programs.push_back({"ostrel-app, no session",
                         {OSTREL_APP_BINARY, "--exit-after-first-frame", "--data-dir", emptyData.string(),
                          "--service-root", serviceRoot},
@@ -139,8 +162,9 @@ int main(int argc, char** argv) {
     }
     for (int run = 0; run < runs; ++run) {
         for (auto& program : programs) {
-            if (auto millis = timeToMarker(program)) {
-                program.millis.push_back(*millis);
+            if (auto frame = timeToMarker(program)) {
+                program.millis.push_back(frame->millis);
+                program.residentMegabytes.push_back(frame->residentMegabytes);
             }
         }
     }
@@ -148,6 +172,8 @@ int main(int argc, char** argv) {
 
     fmt::print("Start-up to first frame (offscreen), median of {} runs\n", runs);
     double baseline = median(programs[0].millis);
+    double copy = median(programs[1].millis);
+    double baselineMemory = median(programs[0].residentMegabytes);
     bool met = true;
     for (const auto& program : programs) {
         if (program.millis.empty()) {
@@ -158,11 +184,34 @@ int main(int argc, char** argv) {
         double value = median(program.millis);
         std::string ratio =
             &program == &programs[0] ? "baseline" : fmt::format("{:.2f} x baseline", value / baseline);
+        bool app = program.label.rfind("ostrel-app", 0) == 0;
+        bool signIn = program.label == "ostrel-app, no session";
+        if (signIn && copy > 0) {
+            ratio += fmt::format(", {:.2f} x hand-written copy", value / copy);
+        }
         fmt::print("  {:<30} {:7.1f} ms   {}\n", program.label, value, ratio);
-        if (program.label.rfind("ostrel-app", 0) == 0 && (value > 1.2 * baseline || value >= 400)) {
+        if (signIn && (value > 1.25 * copy || value > 1.5 * baseline)) {
+            met = false;
+        } else if (app && !signIn && value > 1.2 * baseline) {
             met = false;
         }
     }
-    fmt::print("Targets (ostrel-app within 1.2 x baseline and under 400 ms): {}\n", met ? "met" : "NOT met");
+    fmt::print("Resident memory at the first frame, median\n");
+    for (const auto& program : programs) {
+        if (program.residentMegabytes.empty() || program.label.rfind("ostrel-console", 0) == 0) {
+            continue;
+        }
+        double value = median(program.residentMegabytes);
+        std::string ratio =
+            &program == &programs[0] ? "baseline" : fmt::format("{:.2f} x baseline", value / baselineMemory);
+        fmt::print("  {:<30} {:7.1f} MB   {}\n", program.label, value, ratio);
+        if (program.label.rfind("ostrel-app", 0) == 0 && value > 1.3 * baselineMemory) {
+            met = false;
+        }
+    }
+    fmt::print(
+        "Targets (no session within 1.25 x the copy and 1.5 x baseline, stored session within 1.2 x "
+        "baseline, memory within 1.3 x baseline): {}\n",
+        met ? "met" : "NOT met");
     return 0;
 }

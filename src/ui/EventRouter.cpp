@@ -317,8 +317,12 @@ UiEventResult EventRouter::deliver(ViewController& front, const UiEvent& event) 
             return UiEventResult::handled;
         }
         case UiEventKind::followLink:
-            return hit.owner->linkFollowed(target, event.text) ? UiEventResult::handled
-                                                               : UiEventResult::declined;
+            if (!hit.owner->linkFollowed(target, event.text)) {
+                return UiEventResult::declined;
+            }
+            // The screen let the link through: what a web view does with it.
+            hit.owner->inPlacePages().follow(target.id, *hit.element.as<RichText>(), event.text);
+            return UiEventResult::handled;
         case UiEventKind::cancelSearch:
             hit.owner->searchCancelled(target);
             return UiEventResult::handled;

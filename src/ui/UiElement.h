@@ -199,6 +199,9 @@ struct Stepper {
     int minimum = 0;
     int maximum = 100;
     int step = 1;
+    // What a screen reader calls the minus and the plus ("Decrease Quantity"); the kit names them.
+    std::string decreaseName{};
+    std::string increaseName{};
 };
 
 // Side-by-side segments, one selected (captions in ost_segmentedControlFont, tinted
@@ -221,8 +224,9 @@ struct SearchBar {
 };
 
 // An HTML document rendered with `baseFolder` (an absolute folder) as its base address, so relative
-// style sheets and images resolve there. Every link the guest follows is UiEvent::followLink: the
-// screen decides, and the front end loads the address only when dispatch answers `handled`.
+// style sheets and images resolve there. Every link the guest follows is UiEvent::followLink, and the
+// front end loads nothing itself: the screen decides, and a link it allows opens in the core (a local
+// page beside this one replaces it in the element, a web or e-mail address goes to the system).
 struct RichText {
     static constexpr std::string_view kKindName = "richtext";
 
@@ -316,6 +320,10 @@ struct UiElement {
     // (decoration) follows. The kit sets a screen edge (spacing::kEdge) on the controls and texts that
     // run across a column, none on those placed in a row, and a group's step at a grid's sides.
     double sideMargin = 0;
+    // What a screen reader calls the element (ost_nameForAccessibility, KitAccessibility.h): its
+    // words, a field's placeholder, a wordless control's caption, what a barcode or map shows; empty
+    // for elements that are only containers or pictures.
+    std::string accessibilityName{};
 
     UiElement() = default;
     template <class P>

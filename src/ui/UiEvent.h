@@ -61,8 +61,9 @@ struct UiEvent {
 };
 
 enum class UiEventOutcome {
-    handled,        // delivered (a followed link: the front end may load it)
-    declined,       // followLink only: the screen took care of the link; do not load it
+    handled,        // delivered (a followed link: the kit opened it, a local page in place, else through the
+                    // system)
+    declined,       // followLink only: the screen took care of the link itself
     refused,        // not accepted, for the result's `reason`
     unknownTarget,  // nothing with that id (or row, index, action) in front
 };

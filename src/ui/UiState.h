@@ -34,6 +34,8 @@ struct BarButtonState {
     std::string title{};
     std::string imageName{};
     std::optional<Font> titleFont{};
+    // What a screen reader calls it: its title, or what the kit's picture-only buttons do ("Close").
+    std::string accessibilityName{};
 };
 
 struct NavigationBarState {
@@ -101,6 +103,15 @@ struct ProgressHUDWaitingState {
     std::string cancelTitle{};  // the button's caption; UiEvent::cancelProgressHUD() presses it
 };
 
+// The texts of the window's own parts, in the guest's language.
+struct WindowTexts {
+    std::string title{};         // the window's title, "Ostrel My Stay"
+    std::string closeMenu{};     // the spoken name of the area that closes an open side menu
+    std::string loading{};       // the spoken name of the progress HUD
+    std::string cancelSearch{};  // the title of an active search bar's cancel button
+    std::string unavailable{};   // the spoken description of a disabled grid tile
+};
+
 struct UiState {
     bool windowVisible = false;
     bool keyWindow = false;
@@ -113,6 +124,7 @@ struct UiState {
     std::vector<std::string> handedOffAddresses{};  // the latest addresses handed to the operating system
                                                     // (Window::kHandedOffAddressesKept), oldest first
     std::optional<UiTransition> lastTransition{};
+    WindowTexts texts{};
 
     // The alert or action sheet on top of everything, if that is what is on top.
     // Points into this state, so a temporary state cannot be asked.

@@ -33,6 +33,7 @@ void fillList(std::vector<UiElement>& elements, ViewController& owner) {
 
 void fillPlaceholders(UiElement& element, ViewController& owner) {
     if (auto* page = element.as<RichText>()) {
+        *page = owner.inPlacePages().shown(element.id, std::move(*page));
         // No front end sees formatted text that has not passed the sanitizer.
         page->html = HtmlSanitizer::shared().sanitizedForDrawing(
             page->html, {page->baseFolder, AppContext::current().resourcesDirectory()});

@@ -10,6 +10,7 @@
 
 #include "Color.h"
 #include "EventTarget.h"
+#include "InPlacePages.h"
 #include "IndexPath.h"
 #include "NavigationItem.h"
 #include "UiElement.h"
@@ -123,6 +124,8 @@ class ViewController {
     virtual void searchTextChanged(const EventTarget& /*target*/, const std::string& /*text*/) {}
     virtual void searchCancelled(const EventTarget& /*target*/) {}
     virtual bool linkFollowed(const EventTarget& /*target*/, const std::string& /*address*/) { return true; }
+    // The pages the guest opened in this screen's rich text through the links it allowed.
+    InPlacePages& inPlacePages() { return inPlacePages_; }
     virtual void barButtonTapped(const std::string& /*id*/) {}
 
     // For containers: the screen whose body is shown for this one (a stack's top, a container's
@@ -164,6 +167,7 @@ class ViewController {
     bool transitionAnimated_ = false;
     ViewController* parent_ = nullptr;
     std::vector<Child> children_;
+    InPlacePages inPlacePages_;
     std::shared_ptr<char> lifetime_;
     std::uint64_t serial_;
 };

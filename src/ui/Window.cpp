@@ -6,6 +6,7 @@
 #include "AlertController.h"
 #include "AppearanceTransition.h"
 #include "EventRouter.h"
+#include "KitAccessibility.h"
 #include "KitSpacing.h"
 #include "NavigationController.h"
 #include "OSTProgressHUDScope.h"
@@ -21,6 +22,28 @@ namespace {
 constexpr const char* kWaitingForNetworkText = ost_catalogued("Waiting for the network…");
 constexpr const char* kCancelTitle = ost_catalogued("Cancel");
 
+// A bar button's spoken name: its title, or what the kit's picture-only buttons do.
+std::string spokenBarButtonName(const std::string& id, const std::string& title) {
+    if (!title.empty()) {
+        return title;
+    }
+    if (id == kBackButtonId) {
+        return ost_tr("Back");
+    }
+    if (id == kCloseButtonId) {
+        return ost_tr("Close");
+    }
+    if (id == kMenuButtonId) {
+        return ost_tr("Menu");
+    }
+    return id;
+}
+
+BarButtonState barButton(const BarButtonItem& button) {
+    return BarButtonState{button.id, button.title, button.imageName, button.titleFont,
+                          spokenBarButtonName(button.id, button.title)};
+}
+
 bool isAlert(const ViewController* screen) {
     return dynamic_cast<const AlertController*>(screen) != nullptr;
 }
@@ -31,6 +54,7 @@ ScreenState screenState(ViewController& shown) {
     state.backgroundColor = shown.backgroundColor();
     state.body = shown.renderedBody();
     ost_settleSpacing(state.body);
+    ost_nameForAccessibility(state.body);
     NavigationController* navigation = shown.navigationController();
     if (navigation == nullptr) {
         return state;
@@ -50,13 +74,14 @@ ScreenState screenState(ViewController& shown) {
     if (screens.size() > 1 && !item.hidesBackButton && item.leftBarButtonItems.empty()) {
         const std::string& below = screens[screens.size() - 2]->title();
         bar.leftItems.push_back(
-            BarButtonState{std::string(kBackButtonId), below.empty() ? ost_tr("Back") : below, {}, {}});
+            BarButtonState{std::string(kBackButtonId), below.empty() ? ost_tr("Back") : below, {}, {}, {}});
+        bar.leftItems.back().accessibilityName = bar.leftItems.back().title;
     }
     for (const auto& button : item.leftBarButtonItems) {
-        bar.leftItems.push_back(BarButtonState{button.id, button.title, button.imageName, button.titleFont});
+        bar.leftItems.push_back(barButton(button));
     }
     for (const auto& button : item.rightBarButtonItems) {
-        bar.rightItems.push_back(BarButtonState{button.id, button.title, button.imageName, button.titleFont});
+        bar.rightItems.push_back(barButton(button));
     }
     state.navigationBar = std::move(bar);
     return state;
@@ -294,6 +319,8 @@ UiState Window::snapshot() {
     state.notice = notice_;
     state.handedOffAddresses = handedOff_;
     state.lastTransition = lastTransition_;
+    state.texts = WindowTexts{ost_tr("Ostrel My Stay"), ost_tr("Close menu"), ost_tr("Loading"),
+                              ost_tr("Cancel"), ost_tr("unavailable")};
     return state;
 }
 

@@ -1,5 +1,5 @@
-// How the Qt front end reads the app's state (the tree QML draws, the rich-text pages it shows and
-// the links it follows) and which keychain it keeps the session in.
+// How the Qt front end reads the app's state (the tree QML draws and the rich-text pages it shows) and
+// which keychain it keeps the session in.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "KeyedListModel.h"
 #include "RichTextPages.h"
 #include "SecretServiceKeychain.h"
-#include "TableRowsModel.h"
 #include "UiStateConverter.h"
 #include "ui/KitSpacing.h"
 
@@ -40,31 +40,6 @@ TEST(RichTextPages, InlinesLinkedStyleSheetsFromTheBaseFolderOnly) {
     EXPECT_TRUE(page.contains("<link rel=\"icon\" href=\"a.png\">")) << "other links stay";
     EXPECT_TRUE(page.contains("href=\"missing.css\"")) << "a sheet that cannot be read stays linked";
     EXPECT_TRUE(page.endsWith("<p>Room</p>"));
-}
-
-TEST(RichTextPages, OpensLocalLinksInPlaceUntilTheScreenShowsAnotherPage) {
-    QTemporaryDir folder;
-    QDir(folder.path()).mkpath("pages");
-    writeFile(folder.filePath("pages/taxi.html"), "<link rel=stylesheet href='base.css'><p>Taxi</p>");
-    writeFile(folder.filePath("pages/base.css"), "p { margin: 0; }");
-    RichTextPages pages;
-    const std::string screenPage = "<a href='pages/taxi.html'>Taxi</a>";
-    const std::string base = folder.path().toStdString();
-
-    EXPECT_FALSE(pages.navigate("web", screenPage, base, "pages/absent.html"));
-    EXPECT_FALSE(pages.navigate("web", screenPage, base, "https://example.org/"));
-    ASSERT_TRUE(pages.navigate("web", screenPage, base, "pages/taxi.html"));
-
-    RichTextPages::Page opened = pages.pageFor("web", screenPage, base);
-    EXPECT_TRUE(opened.html.contains("<style>p { margin: 0; }</style><p>Taxi</p>"))
-        << opened.html.toStdString();
-    EXPECT_TRUE(opened.baseUrl.endsWith("/pages/"));
-    EXPECT_TRUE(pages.pageFor("other", screenPage, base).html.contains("href='pages/taxi.html'"))
-        << "another element keeps the screen's page";
-
-    RichTextPages::Page changed = pages.pageFor("web", "<p>New</p>", base);
-    EXPECT_EQ(changed.html, "<p>New</p>") << "the screen's new page replaces the opened one";
-    EXPECT_EQ(pages.pageFor("web", screenPage, base).html.toStdString(), screenPage);
 }
 
 TEST(UiStateConverter, FontsColoursAndImages) {
@@ -112,79 +87,75 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     second.rows.emplace_back(CustomTableViewCell{"OSTMenuCell", {label("Logout")}, false});
     table.sections.push_back(second);
 
-    auto* rows = qobject_cast<TableRowsModel*>(
-        converter.element(UiElement("tableView", table))["rows"].value<QObject*>());
-    ASSERT_NE(rows, nullptr);
-    QVariantList items = rows->items();
+    KeyedRow converted = converter.element(UiElement("tableView", table));
+    ASSERT_TRUE(converted.children.has_value());
+    const std::vector<KeyedRow>& items = *converted.children;
 
-    ASSERT_EQ(items.size(), 4);
-    QVariantMap head = items[0].toMap();
+    ASSERT_EQ(items.size(), 4U);
+    std::vector<std::string> keys;
+    for (const auto& item : items) {
+        keys.push_back(item.key.toStdString());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"header#0", "row#0", "row#1", "row#2"}));
+    QVariantMap head = items[0].values;
     EXPECT_EQ(head["type"], "header");
     EXPECT_EQ(head["height"].toDouble(), 44);
     EXPECT_EQ(head["view"].toMap()["text"], "Current Stay");
-    QVariantMap empty = items[1].toMap();
+    QVariantMap empty = items[1].values;
     EXPECT_EQ(empty["height"].toDouble(), 47) << "rows without a height take the table's";
     EXPECT_FALSE(empty["touches"].toBool());
     EXPECT_TRUE(empty["cell"].toMap()["centred"].toBool());
-    QVariantMap twoLabels = items[2].toMap();
+    QVariantMap twoLabels = items[2].values;
     EXPECT_EQ(twoLabels["height"].toDouble(), kAutomaticRowHeight);
     EXPECT_EQ(twoLabels["cell"].toMap()["rightInset"].toDouble(), 15 + kSmallArrowRightImageWidth + 15);
-    QVariantMap custom = items[3].toMap();
+    QVariantMap custom = items[3].values;
     EXPECT_EQ(custom["section"].toInt(), 1);
     EXPECT_EQ(custom["row"].toInt(), 0);
     EXPECT_FALSE(custom["touches"].toBool());
-    EXPECT_EQ(custom["cell"].toMap()["children"].toList().first().toMap()["text"], "Logout");
+    EXPECT_EQ(custom["cell"].toMap()["spokenText"], "Logout") << "a screen's own row is spoken by its texts";
+    ASSERT_TRUE(items[3].children.has_value());
+    QVariantMap logout = items[3].children->front().values;
+    EXPECT_EQ(logout["text"], "Logout");
+    EXPECT_TRUE(logout["compact"].toBool()) << "elements in rows are drawn compact";
+    QVariantMap where = logout["where"].toMap();
+    EXPECT_EQ(where["table"], "tableView");
+    EXPECT_EQ(where["section"].toInt(), 1);
+    EXPECT_EQ(where["row"].toInt(), 0);
 }
 
-// What a rows model announces when it takes a new list: the runs of items changed in place, and the
-// items inserted or removed, as "changed 1-1", "inserted 2-3", "removed 0-0".
-std::vector<std::string> announcements(const QVariantList& before, const QVariantList& after) {
-    TableRowsModel model;
-    model.update(before);
-    std::vector<std::string> heard;
-    auto range = [](const char* what, int first, int last) {
-        return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
-    };
-    QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& first, const QModelIndex& last) {
-                         heard.push_back(range("changed", first.row(), last.row()));
-                     });
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
-        heard.push_back(range("inserted", first, last));
-    });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
-        heard.push_back(range("removed", first, last));
-    });
-    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { heard.push_back("reset"); });
-    model.update(after);
-    EXPECT_EQ(model.items(), after) << "the model holds the new list whatever it announced";
-    return heard;
+// Where an element sits decides how its delegate draws it: the bridge marks it, so that no delegate
+// hands these down to another.
+TEST(UiStateConverter, MarksWhereEachElementSits) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    Image picture{"HotelBackground"};
+    picture.role = ImageRole::backdrop;
+    UiElement lightPanel(Panel{Color{255, 255, 255}, 0.5, {label("On glass")}});
+    UiElement darkPanel(Panel{Color{0, 0, 0}, 0.5, {label("On dark glass")}});
+    KeyedRow column = converter.element(
+        vstack({UiElement(picture), lightPanel, darkPanel, hstack({label("In a row")}), label("Alone")}));
+
+    ASSERT_TRUE(column.children.has_value());
+    const std::vector<KeyedRow>& children = *column.children;
+    ASSERT_EQ(children.size(), 4U) << "the backdrop picture is the column's, not a child";
+    EXPECT_EQ(column.values["backdrop"], "image://ostrel/HotelBackground");
+
+    EXPECT_TRUE(children[0].values["frosted"].toBool()) << "a translucent panel over the picture";
+    EXPECT_TRUE(children[0].values["lightMaterial"].toBool());
+    EXPECT_TRUE(children[0].children->front().values["vibrant"].toBool());
+    EXPECT_TRUE(children[1].values["frosted"].toBool());
+    EXPECT_FALSE(children[1].values["lightMaterial"].toBool()) << "only a white panel is the light material";
+    EXPECT_FALSE(children[1].children->front().values.contains("vibrant"));
+
+    EXPECT_FALSE(children[3].values.contains("compact"));
+    EXPECT_FALSE(children[3].values.contains("where"));
+
+    KeyedRow plain = converter.element(vstack({UiElement(Panel{Color{255, 255, 255}, 0.5, {}})}));
+    EXPECT_FALSE(plain.children->front().values["frosted"].toBool())
+        << "no picture behind it, nothing to blur";
 }
 
-TEST(TableRowsModel, AnnouncesOnlyTheItemsThatChanged) {
-    struct Case {
-        const char* name;
-        QVariantList before;
-        QVariantList after;
-        std::vector<std::string> heard;
-    };
-    const std::vector<Case> cases = {
-        {"same items", {"a", "b", "c"}, {"a", "b", "c"}, {}},
-        {"one row changed", {"a", "b", "c"}, {"a", "B", "c"}, {"changed 1-1"}},
-        {"two rows apart", {"a", "b", "c", "d"}, {"A", "b", "c", "D"}, {"changed 0-0", "changed 3-3"}},
-        {"rows appended", {"a", "b"}, {"a", "b", "c", "d"}, {"inserted 2-3"}},
-        {"row inserted in the middle", {"a", "c"}, {"a", "b", "c"}, {"inserted 1-1"}},
-        {"rows removed from the middle", {"a", "b", "c", "d"}, {"a", "d"}, {"removed 1-2"}},
-        {"search narrows", {"a", "b", "c"}, {"x"}, {"changed 0-0", "removed 1-2"}},
-        {"from empty", {}, {"a", "b"}, {"inserted 0-1"}},
-        {"to empty", {"a", "b"}, {}, {"removed 0-1"}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(announcements(c.before, c.after), c.heard) << c.name;
-    }
-}
-
-TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
+TEST(UiStateConverter, ABodyKeepsItsModelWhileItsScreenStays) {
     RichTextPages pages;
     UiStateConverter converter(pages);
     auto stateWithRows = [](const std::string& screenName, std::vector<std::string> texts) {
@@ -201,13 +172,14 @@ TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
         return state;
     };
     auto rowsOf = [](const QVariantMap& state) {
-        return qobject_cast<TableRowsModel*>(
-            state["screen"].toMap()["body"].toMap()["rows"].value<QObject*>());
+        return qobject_cast<KeyedListModel*>(
+            state["screen"].toMap()["body"].toMap()["items"].value<QObject*>());
     };
 
     QVariantMap first = converter.convert(stateWithRows("OSTListViewController", {"Towels", "Pillows"}));
-    TableRowsModel* rows = rowsOf(first);
+    KeyedListModel* rows = rowsOf(first);
     ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(first["screen"].toMap()["body"].toMap()["kind"], "table");
     int changes = 0;
     QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changes; });
 
@@ -215,7 +187,7 @@ TEST(UiStateConverter, ATableKeepsItsRowsModelWhileItStaysOnScreen) {
     EXPECT_EQ(rowsOf(second), rows) << "the same table on the same screen keeps its model";
     EXPECT_EQ(second, first) << "a change inside the rows leaves the rest of the tree as it was";
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(rows->items()[1].toMap()["cell"].toMap()["text"], "Blanket");
+    EXPECT_EQ(rows->valuesAt(1)["cell"].toMap()["text"], "Blanket");
 
     QVariantMap other = converter.convert(stateWithRows("OSTOtherViewController", {"Towels"}));
     EXPECT_NE(rowsOf(other), rows) << "another screen's table has a model of its own";
@@ -240,7 +212,7 @@ TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {
         {vstack({label("a"), UiElement(Image{"HotelBackground"})}), false},
     };
     for (const auto& [element, expands] : cases) {
-        EXPECT_EQ(converter.element(element)["expands"].toBool(), expands) << kindName(element.kind());
+        EXPECT_EQ(converter.element(element).values["expands"].toBool(), expands) << kindName(element.kind());
     }
 }
 
@@ -264,29 +236,29 @@ TEST(UiStateConverter, CarriesTheCoresGapsPaddingsAndEdges) {
                 UiElement("go", Button{.title = "Go", .style = ButtonStyle::blueFontAndWhiteBackground})});
     ost_settleSpacing(body);
 
-    QVariantMap column = converter.element(body);
-    EXPECT_EQ(column["topPadding"].toDouble(), 8);
-    EXPECT_EQ(column["bottomPadding"].toDouble(), 15);
-    QVariantList children = column["children"].toList();
-    EXPECT_EQ(children[0].toMap()["sideMargin"].toDouble(), 15);
-    QVariantMap row = children[1].toMap();
-    EXPECT_EQ(row["spacing"].toDouble(), 8);
-    EXPECT_EQ(row["sideMargin"].toDouble(), 15);
-    EXPECT_EQ(row["children"].toList()[1].toMap()["sideMargin"].toDouble(), 0) << "in a row: no edge";
-    QVariantMap panel = children[2].toMap();
+    KeyedRow column = converter.element(body);
+    EXPECT_EQ(column.values["topPadding"].toDouble(), 8);
+    EXPECT_EQ(column.values["bottomPadding"].toDouble(), 15);
+    ASSERT_TRUE(column.children.has_value());
+    const std::vector<KeyedRow>& children = *column.children;
+    EXPECT_EQ(children[0].values["sideMargin"].toDouble(), 15);
+    const KeyedRow& row = children[1];
+    EXPECT_EQ(row.values["spacing"].toDouble(), 8);
+    EXPECT_EQ(row.values["sideMargin"].toDouble(), 15);
+    EXPECT_EQ((*row.children)[1].values["sideMargin"].toDouble(), 0) << "in a row: no edge";
+    const QVariantMap& panel = children[2].values;
     EXPECT_EQ(panel["padding"].toDouble(), 6);
     EXPECT_EQ(panel["spacing"].toDouble(), 2);
-    EXPECT_EQ(children[3].toMap()["spacing"].toDouble(), 10);
-    EXPECT_EQ(children[3].toMap()["sideMargin"].toDouble(), 16);
+    EXPECT_EQ(children[3].values["spacing"].toDouble(), 10);
+    EXPECT_EQ(children[3].values["sideMargin"].toDouble(), 16);
 
-    auto* rows = qobject_cast<TableRowsModel*>(children[4].toMap()["rows"].value<QObject*>());
-    ASSERT_NE(rows, nullptr);
-    QVariantList items = rows->items();
-    ASSERT_EQ(items.size(), 2);
-    QVariantMap own = items[0].toMap()["cell"].toMap();
+    ASSERT_TRUE(children[4].children.has_value());
+    const std::vector<KeyedRow>& items = *children[4].children;
+    ASSERT_EQ(items.size(), 2U);
+    QVariantMap own = items[0].values["cell"].toMap();
     EXPECT_EQ(own["padding"].toDouble(), 12);
     EXPECT_EQ(own["edge"].toDouble(), 20);
-    QVariantMap button = items[1].toMap()["cell"].toMap()["button"].toMap();
+    QVariantMap button = items[1].values["cell"].toMap()["button"].toMap();
     EXPECT_EQ(button["sideMargin"].toDouble(), 20) << "a styled button across a row keeps the row's edge";
 }
 

@@ -5,7 +5,7 @@
 #
 # cmake -DQMLLINT=... -DMODULE_PARENT=<folder holding Ostrel/qmldir> -DQT_QML_DIR=... -DRCC_DIR=...
 #       -DSOURCE_DIR=<apps/qt> -P QmlLintUnqualified.cmake
-file(GLOB qml_files ${SOURCE_DIR}/qml/*.qml)
+file(GLOB qml_files ${SOURCE_DIR}/qml/*.qml ${SOURCE_DIR}/dev/*.qml)
 if(NOT qml_files)
   message(FATAL_ERROR "no QML files under ${SOURCE_DIR}/qml")
 endif()

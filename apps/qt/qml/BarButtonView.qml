@@ -61,6 +61,6 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: Theme.barButtonName(item)
+    Accessible.name: item ? item.accessibilityName : ""
     Accessible.onPressAction: activate()
 }

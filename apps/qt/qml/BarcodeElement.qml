@@ -61,5 +61,5 @@ ElementDelegate {
         color: Theme.text
     }
     Accessible.role: Accessible.Graphic
-    Accessible.name: Bridge.translated("Barcode {code}", { code: caption.text })
+    Accessible.name: barcode.element.accessibilityName
 }

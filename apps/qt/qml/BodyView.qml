@@ -6,20 +6,22 @@ import QtQuick
 // (a search that shows its results) keeps its delegates, and the field the guest is typing in.
 Item {
     id: bodyView
-    property var element: null
+    // The screen's body as the bridge gives it: {kind, element, items}.
+    property var body: null
     property real topInset: 0
 
-    readonly property bool fills: element !== null && element.expands === true
+    readonly property var element: body ? body.element : ({})
+    readonly property string kind: body ? body.kind : ""
+    readonly property bool fills: element.expands === true
     // A column lays its backdrop picture behind the clear bar and keeps only its content clear of
     // it; anything else that fills starts below the bar.
-    readonly property bool startsUnderBar: !fills || element.kind === "stack"
-    // What a column body holds, top to bottom; nothing for any other body.
-    readonly property var columnChildren: element !== null && element.kind === "stack"
-                                          && element.axis !== "horizontal" && element.children
-                                          ? element.children : []
+    readonly property bool startsUnderBar: !fills || kind === "stack"
+    // Whether the body is a column that holds something.
+    readonly property bool column: kind === "stack" && element.axis !== "horizontal" && body.items
+                                   && body.items.count > 0
     // The room the core keeps below a column body and between the bar and its first child.
-    readonly property real bottomInset: columnChildren.length > 0 ? element.bottomPadding : 0
-    readonly property real leadingGap: columnChildren.length > 0 ? element.topPadding : 0
+    readonly property real bottomInset: column && element.bottomPadding !== undefined ? element.bottomPadding : 0
+    readonly property real leadingGap: column && element.topPadding !== undefined ? element.topPadding : 0
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
@@ -33,13 +35,15 @@ Item {
         interactive: !bodyView.fills && contentHeight > height
         clip: true
 
-        ElementView {
+        ElementSlot {
             id: content
             y: bodyView.startsUnderBar ? 0 : bodyView.topInset
             width: scroller.width
             height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
                                    : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
+            kind: bodyView.kind
             element: bodyView.element
+            items: bodyView.body ? bodyView.body.items : null
             contentTop: (bodyView.startsUnderBar ? bodyView.topInset : 0) + bodyView.leadingGap
         }
     }

@@ -82,7 +82,7 @@ ElementDelegate {
         onClicked: Bridge.tap(button.element.id, button.where)
 
         Accessible.role: Accessible.Button
-        Accessible.name: Theme.accessibleName(button.element)
+        Accessible.name: button.element.accessibilityName
         Accessible.onPressAction: button.activate()
     }
 }

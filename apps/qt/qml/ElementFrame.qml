@@ -3,11 +3,8 @@ import QtQuick
 // An element's dress: its background, the 1-point border and the rounded corners.
 Rectangle {
     property var look: null
-    property real inset: 0
 
     anchors.fill: parent
-    anchors.leftMargin: inset
-    anchors.rightMargin: inset
     color: look && look.background !== "" ? look.background : "transparent"
     border.width: look && look.border ? 1 : 0
     border.color: Theme.border

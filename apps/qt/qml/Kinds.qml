@@ -54,23 +54,4 @@ QtObject {
             return headerFile(item.view ? item.view.type : "")
         return ""
     }
-
-    // An object of `file`, made at once in `parent` and handed `properties` as they are: an object
-    // made with createObject would get a copy of each value (an element and everything in it).
-    // A file's components are kept for the next object rather than made for each. A component
-    // makes one object at a time, and an element may hold others of its kind while it is being
-    // made (a column in a column, a table in a row), so each is lent out while it makes one and
-    // another is made when none is free.
-    property var idleComponents: ({})
-    function make(file, parent, properties) {
-        var idle = idleComponents[file]
-        if (idle === undefined) {
-            idle = []
-            idleComponents[file] = idle
-        }
-        var component = idle.length > 0 ? idle.pop() : Qt.createComponent(file)
-        var made = component.incubateObject(parent, properties, Qt.Synchronous).object
-        idle.push(component)
-        return made
-    }
 }

@@ -1,10 +1,8 @@
 import QtQuick
 
 // OSTLabelAndSeparatorTableViewCell: one text (centred for "No Results") and the arrow when asked.
-Item {
+RowContent {
     id: row
-    property var cell: ({})
-    property var where: ({})
 
     RowText {
         anchors.fill: parent

@@ -2,9 +2,8 @@ import QtQuick
 
 // OSTLabelAndSeparatorHeaderCell, and OSTImageLabelAndSeparatorHeaderCell with its image left of
 // the text.
-Item {
+RowContent {
     id: header
-    property var view: ({})
 
     Row {
         anchors.left: parent.left

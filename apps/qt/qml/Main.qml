@@ -11,7 +11,7 @@ Window {
     minimumWidth: 320
     minimumHeight: 480
     visible: true
-    title: Bridge.translated("Ostrel My Stay")
+    title: uiState.texts.title
     color: Theme.menuBackground
 
     readonly property var uiState: Bridge.state
@@ -68,7 +68,7 @@ Window {
                 anchors.fill: parent
                 visible: phone.menuOpen
                 Accessible.role: Accessible.Button
-                Accessible.name: Bridge.translated("Close menu")
+                Accessible.name: phone.uiState.texts.closeMenu
                 onClicked: Bridge.closeMenu()
             }
         }

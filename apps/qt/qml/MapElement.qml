@@ -106,5 +106,5 @@ ElementDelegate {
         }
     }
     Accessible.role: Accessible.Graphic
-    Accessible.name: Bridge.translated("Map {position}", { position: coordinateText(element.latitude, element.longitude) })
+    Accessible.name: map.element.accessibilityName
 }

@@ -1,69 +1,33 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A plain area filled with its colour at its opacity (a dimmed overlay, a translucent band over a
 // picture, a separator line when empty), holding its children top to bottom at full strength. Over
 // a picture a translucent panel shows the picture blurred, as the phone's effect views do; a white
-// one is the light material: bright, its content drawn darker.
+// one is the light material: bright, its content drawn darker (the bridge marks its children).
 ElementDelegate {
     id: panel
 
-    readonly property var content: element.children ? element.children : []
-    readonly property bool frosted: element.opacity !== undefined && element.opacity < 1 && backdrop !== null
-    readonly property bool lightMaterial: frosted && element.color !== undefined && element.color !== ""
-                                          && Qt.colorEqual(element.color, "white")
+    readonly property bool frosted: element.frosted === true && backdrop !== null
+    readonly property bool lightMaterial: element.lightMaterial === true && frosted
+    readonly property bool holds: items !== null && items.count > 0
 
     // What a panel holds keeps the core's padding from its top and bottom edges.
-    readonly property real padding: content.length > 0 ? element.padding : 0
+    readonly property real padding: holds && element.padding !== undefined ? element.padding : 0
+    readonly property Item column: columns.count > 0 ? columns.itemAt(0) : null
     implicitWidth: column ? column.implicitWidth : 0
     implicitHeight: column ? column.implicitHeight + 2 * padding : 1
 
-    // The blur and the column are made only for panels that have them, and handed their values
-    // here: most panels are plain bands and lines, and a screen may hold many.
-    property Item frost: null
-    property Item column: null
-
-    function columnElement() {
-        return { "axis": "vertical", "spacing": element.spacing, "children": content }
-    }
-    function syncFrost() {
-        if (frosted && !frost) {
-            frost = Kinds.make("Frosted.qml", panel, { "z": -1 })
-            frost.anchors.fill = panel
-            frost.backdrop = Qt.binding(function() { return panel.backdrop })
-            frost.radius = Qt.binding(function() { return panel.element.look && panel.element.look.rounded ? 5 : 0 })
-        } else if (!frosted && frost) {
-            frost.visible = false
-            frost.destroy()
-            frost = null
+    // The blur and the column are made only for panels that have them: most panels are plain
+    // bands and lines, and a screen may hold many.
+    Repeater {
+        model: panel.frosted ? 1 : 0
+        delegate: Frosted {
+            z: -1
+            anchors.fill: parent
+            backdrop: panel.backdrop
+            radius: panel.element.look && panel.element.look.rounded ? 5 : 0
         }
-    }
-    function syncColumn() {
-        if (content.length > 0 && !column) {
-            column = Kinds.make("StackElement.qml", panel, {
-                "element": columnElement(), "where": where, "inset": inset, "compact": compact,
-                "backdrop": backdrop, "vibrant": lightMaterial, "width": panel.width
-            })
-            column.anchors.fill = panel
-            column.anchors.topMargin = Qt.binding(function() { return panel.padding })
-            column.anchors.bottomMargin = Qt.binding(function() { return panel.padding })
-        } else if (content.length === 0 && column) {
-            column.visible = false
-            column.destroy()
-            column = null
-        } else if (column && column.element.children !== content) {
-            column.element = columnElement()
-        }
-    }
-    onFrostedChanged: syncFrost()
-    onContentChanged: syncColumn()
-    onWhereChanged: if (column) column.where = where
-    onInsetChanged: if (column) column.inset = inset
-    onCompactChanged: if (column) column.compact = compact
-    onBackdropChanged: if (column) column.backdrop = backdrop
-    onLightMaterialChanged: if (column) column.vibrant = lightMaterial
-    Component.onCompleted: {
-        syncFrost()
-        syncColumn()
     }
 
     Rectangle {
@@ -71,5 +35,18 @@ ElementDelegate {
         color: Theme.colorOr(panel.element.color, "transparent")
         opacity: panel.lightMaterial ? Theme.lightMaterialVeil
                  : (panel.element.opacity !== undefined ? panel.element.opacity : 1)
+    }
+
+    Repeater {
+        id: columns
+        model: panel.holds ? 1 : 0
+        delegate: ElementColumn {
+            anchors.fill: parent
+            anchors.topMargin: panel.padding
+            anchors.bottomMargin: panel.padding
+            model: panel.items
+            gap: panel.element.spacing !== undefined ? panel.element.spacing : 0
+            backdrop: panel.backdrop
+        }
     }
 }

@@ -97,5 +97,5 @@ ElementDelegate {
         }
     }
     Accessible.role: Accessible.List
-    Accessible.name: Theme.captionName(element)
+    Accessible.name: element.accessibilityName
 }

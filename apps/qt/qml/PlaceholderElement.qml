@@ -7,13 +7,10 @@ ElementDelegate {
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
 
-    StackElement {
+    ElementColumn {
         id: column
         anchors.fill: parent
-        element: ({ "axis": "vertical", "children": area.element.children ? area.element.children : [] })
-        where: area.where
-        inset: area.inset
-        compact: area.compact
+        model: area.items
         contentTop: area.contentTop
         backdrop: area.backdrop
     }

@@ -103,5 +103,5 @@ Item {
         Accessible.onPressAction: Bridge.cancelProgressHUD()
     }
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: Bridge.translated("Loading")
+    Accessible.name: Bridge.state.texts.loading
 }

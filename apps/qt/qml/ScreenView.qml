@@ -26,7 +26,7 @@ Item {
         width: parent.width
         y: screenView.clearBar ? 0 : screenView.barBottom
         height: parent.height - y
-        element: screenView.screen ? screenView.screen.body : null
+        body: screenView.screen ? screenView.screen.body : null
         topInset: screenView.clearBar ? screenView.barBottom : 0
     }
 

@@ -62,7 +62,7 @@ ElementDelegate {
             onActiveFocusChanged: if (activeFocus && !search.active) Bridge.tap(search.element.id)
             onTextEdited: Bridge.typeText(search.element.id, text)
             Accessible.role: Accessible.EditableText
-            Accessible.name: Theme.accessibleName({ placeholder: search.element.placeholder, id: search.element.id })
+            Accessible.name: search.element.accessibilityName
         }
         Text {
             textFormat: Text.PlainText
@@ -86,7 +86,7 @@ ElementDelegate {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: Bridge.translated("Cancel")
+        text: Bridge.state.texts.cancelSearch
         color: Theme.blue
         font.family: Theme.family
         font.weight: Font.Medium

@@ -2,10 +2,8 @@ import QtQuick
 
 // OSTSelectableLabelAndSeparatorTableViewCell: a text and the selection mark, highlighted on the
 // chosen row.
-Item {
+RowContent {
     id: row
-    property var cell: ({})
-    property var where: ({})
 
     RowText {
         anchors.fill: parent

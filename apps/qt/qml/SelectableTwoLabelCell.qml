@@ -3,10 +3,8 @@ import Ostrel
 
 // OSTSelectableTwoLabelTableViewCell: a header and a detail text, and its own selection button. A
 // row that only reports a choice shows the button dimmed and takes no taps.
-Item {
+RowContent {
     id: row
-    property var cell: ({})
-    property var where: ({})
     readonly property bool interactive: cell.interactive !== false
 
     implicitHeight: texts.implicitHeight + 24

@@ -1,8 +1,7 @@
 import QtQuick
 
 // OSTSeparatorHeaderCell: a spacer between sections with a line along its bottom.
-Item {
-    property var view: ({})
+RowContent {
 
     Rectangle {
         anchors.bottom: parent.bottom

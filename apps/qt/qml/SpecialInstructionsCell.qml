@@ -3,10 +3,8 @@ import Ostrel
 
 // OSTSpecialInstructionsTableViewCell: its caption over a framed text view three lines tall, the
 // text 10 points inside each edge, the return key closing the keyboard.
-Item {
+RowContent {
     id: row
-    property var cell: ({})
-    property var where: ({})
 
     readonly property real lineHeight: Math.ceil(instructionsMetrics.height)
     implicitHeight: 8 + caption.implicitHeight + 4 + 3 * lineHeight + 20 + 8

@@ -70,14 +70,13 @@ ElementDelegate {
                         stepper.stepBy(half.index === 0 ? -1 : 1)
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: half.index === 0 ? Bridge.translated("Decrease {name}", { name: stepper.spokenName })
-                                                     : Bridge.translated("Increase {name}", { name: stepper.spokenName })
+                    Accessible.name: half.index === 0 ? stepper.element.decreaseName : stepper.element.increaseName
                     Accessible.onPressAction: stepper.stepBy(half.index === 0 ? -1 : 1)
                 }
             }
         }
     }
-    readonly property string spokenName: Theme.captionName(element)
+    readonly property string spokenName: element.accessibilityName
     Accessible.role: Accessible.SpinBox
     Accessible.name: spokenName
     Accessible.description: String(element.value)

@@ -55,7 +55,7 @@ ElementDelegate {
         onClicked: Bridge.toggleSwitch(toggle.element.id, !toggle.on, toggle.where)
 
         Accessible.role: Accessible.CheckBox
-        Accessible.name: Theme.captionName(toggle.element)
+        Accessible.name: toggle.element.accessibilityName
         Accessible.checkable: true
         Accessible.checked: toggle.on
         Accessible.onToggleAction: toggle.activate()

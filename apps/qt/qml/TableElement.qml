@@ -2,13 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // A list in sections: header views, rows and footer views in one column over the table's
-// background, read from the table's rows model, which announces only the items that changed. A
-// scrolling table fills its area and makes delegates only for the items in view; a fixed one is as
-// tall as its items and shows them all.
+// background, one delegate per row of the table's items model, which announces only the items that
+// changed. A scrolling table fills its area and makes delegates only for the items in view; a fixed
+// one is as tall as its items and shows them all.
 ElementDelegate {
     id: table
 
-    readonly property var rows: element.rows ? element.rows : null
     readonly property bool scrolls: element.scroll !== false
     readonly property string tableId: element.id !== undefined ? element.id : ""
     readonly property bool selectable: element.selection !== false
@@ -27,7 +26,7 @@ ElementDelegate {
         objectName: "tableList"
         visible: table.scrolls
         anchors.fill: parent
-        model: table.scrolls ? table.rows : null
+        model: table.scrolls ? table.items : null
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         reuseItems: false
@@ -45,7 +44,7 @@ ElementDelegate {
         visible: !table.scrolls
         width: parent.width
         Repeater {
-            model: table.scrolls ? null : table.rows
+            model: table.scrolls ? null : table.items
             delegate: TableItemView {
                 width: fixed.width
                 tableId: table.tableId

@@ -1,24 +1,25 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
-// One item of a table: a section's header or footer view, a gap, or a row. Only the item's own kind
-// is made, and an item that keeps its kind is handed the new values. A row that takes touches in a
-// table that allows selection sends its selection when tapped; the screens' own rows light up while
-// touched, the shared ones do not.
+// One item of a table: a section's header or footer view, a gap, or a row, its content drawn by the
+// file of its cell or view (Kinds), which reads what it shows here (RowContent). A row that takes
+// touches in a table that allows selection sends its selection when tapped; the screens' own rows
+// light up while touched, the shared ones do not.
 Rectangle {
     id: entry
-    // The item, as the table's rows model gives it (role "item").
-    required property var item
+    // "header", "footer", "gap" or "row", as the table's items model gives it.
+    required property string kind
+    // The item's values: its section (and row), height, cell or view, where it sits.
+    required property var element
+    // The model of a screen's own row's or view's elements; null for the shared kinds.
+    required property var items
     property string tableId: ""
     property bool selectable: true
     property bool separators: false
 
-    property Item content: null
-    property string madeFile: ""
-
-    readonly property bool isRow: item.type === "row"
-    readonly property bool isHeader: item.type === "header" || item.type === "footer"
+    readonly property var item: element
+    readonly property bool isRow: kind === "row"
+    readonly property bool isHeader: kind === "header" || kind === "footer"
     readonly property var cell: isRow ? item.cell : null
     readonly property bool automaticHeight: isRow && item.height < 0
     readonly property bool takesTouches: isRow && selectable && item.touches !== false
@@ -34,69 +35,14 @@ Rectangle {
         if (takesTouches)
             Bridge.selectRow(tableId, item.section, item.row)
     }
-    // The ring is made the first time the keyboard reaches the row: most rows never see it.
-    property Item focusRing: null
-    onActiveFocusChanged: {
-        if (activeFocus && !focusRing) {
-            focusRing = Kinds.make("FocusRing.qml", entry, { "z": 1 })
-            focusRing.anchors.fill = entry
-            focusRing.anchors.margins = 2
-            focusRing.visible = Qt.binding(function() { return entry.activeFocus })
-        }
-    }
 
     width: 320
     // A row that takes touches is never lower than a fingertip needs.
-    height: automaticHeight ? Math.max(content ? content.implicitHeight : 0, Theme.minimumTarget)
+    height: automaticHeight ? Math.max(content.implicitHeight, Theme.minimumTarget)
           : (item.height > 0 ? (takesTouches ? Math.max(item.height, Theme.minimumTarget) : item.height) : 0)
     implicitHeight: height
     color: isHeader && item.view && item.view.type !== "custom" ? Theme.background
          : (highlightsWhenTouched && takesTouches && area.pressed ? Theme.highlight : "transparent")
-
-    function placeOf(next) {
-        return { "table": tableId, "section": next.section, "row": next.row }
-    }
-    function samePlace(a, b) {
-        return a.table === b.table && a.section === b.section && a.row === b.row
-    }
-    function sync() {
-        var next = item
-        var row = next.type === "row"
-        // Read from the item itself: when the item changes, the properties derived from it may not
-        // have caught up yet.
-        var file = Kinds.tableItemFile(next)
-        if (file !== madeFile) {
-            madeFile = file
-            if (content) {
-                content.visible = false
-                content.destroy()
-                content = null
-            }
-            if (file !== "") {
-                var properties = row ? { "cell": next.cell, "where": placeOf(next) } : { "view": next.view }
-                properties.width = entry.width
-                properties.height = entry.height
-                content = Kinds.make(file, entry, properties)
-                content.anchors.fill = entry
-            }
-        } else if (content) {
-            if (row) {
-                if (content.cell !== next.cell)
-                    content.cell = next.cell
-                var place = placeOf(next)
-                if (!samePlace(content.where, place))
-                    content.where = place
-            } else if (content.view !== next.view) {
-                content.view = next.view
-            }
-        }
-    }
-    onItemChanged: sync()
-    onTableIdChanged: if (content && isRow && !samePlace(content.where, placeOf(item))) content.where = placeOf(item)
-    Component.onCompleted: {
-        sync()
-        syncDecorations()
-    }
 
     MouseArea {
         id: area
@@ -106,29 +52,50 @@ Rectangle {
         onClicked: Bridge.selectRow(entry.tableId, entry.item.section, entry.item.row)
     }
 
-    // The row's accessory image at its right edge and its separator line, made only for the rows
-    // that have them: most rows have neither, and a screen may hold many rows.
+    Loader {
+        id: content
+        anchors.fill: parent
+        source: Kinds.tableItemFile(entry.item)
+    }
+
+    // The row's accessory image at its right edge, its separator line and the keyboard's ring are
+    // made only for the rows that have them: most rows have none, and a screen may hold many rows.
     readonly property string accessory: isRow && cell && cell.accessory !== undefined ? cell.accessory : ""
     readonly property bool separated: isRow && separators
-    property Item accessoryImage: null
-    property Item separatorLine: null
-    function syncDecorations() {
-        if (accessory !== "" && !accessoryImage) {
-            accessoryImage = Kinds.make("RowAccessory.qml", entry, { "edge": entry.cell.edge })
-            accessoryImage.source = Qt.binding(function() { return entry.accessory })
-        } else if (accessory === "" && accessoryImage) {
-            accessoryImage.destroy()
-            accessoryImage = null
-        }
-        if (separated && !separatorLine) {
-            separatorLine = Kinds.make("RowLine.qml", entry, { "edge": entry.cell.edge })
-        } else if (!separated && separatorLine) {
-            separatorLine.destroy()
-            separatorLine = null
+    Loader {
+        id: accessoryImage
+        anchors.right: parent.right
+        anchors.rightMargin: entry.cell ? entry.cell.edge : 0
+        anchors.verticalCenter: parent.verticalCenter
+        active: entry.accessory !== ""
+        sourceComponent: Image {
+            fillMode: Image.PreserveAspectFit
         }
     }
-    onAccessoryChanged: syncDecorations()
-    onSeparatedChanged: syncDecorations()
+    Binding {
+        target: accessoryImage.item
+        property: "source"
+        value: entry.accessory
+        when: accessoryImage.item !== null
+    }
+    Loader {
+        anchors.left: parent.left
+        anchors.leftMargin: entry.cell ? entry.cell.edge : 0
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        active: entry.separated
+        sourceComponent: Rectangle {
+            color: Theme.separator
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 2
+        z: 1
+        active: entry.activeFocus
+        sourceComponent: FocusRing {}
+    }
 
     // A row that takes no touches is only a group of what it shows; its own controls are reached
     // inside it.
@@ -145,7 +112,7 @@ Rectangle {
         case "selectableTwoLabel": return c.headerText + " " + c.detailText
         case "titleAndSubtitle": return c.title + " " + c.subtitle
         case "singleButton": return c.button.title
-        default: return Theme.spokenText(c.children, c.name)
+        default: return c.spokenText !== undefined ? c.spokenText : ""
         }
     }
     Accessible.onPressAction: activate()

@@ -8,8 +8,7 @@ ElementDelegate {
 
     readonly property bool framedInset: element.inset === true
     readonly property bool secure: element.secure === true
-    readonly property string spokenName: Theme.accessibleName({ placeholder: element.placeholder, spokenName: element.spokenName,
-                                                              id: element.id })
+    readonly property string spokenName: element.accessibilityName
     readonly property real sideMargin: sideInset
 
     implicitWidth: 200

@@ -51,7 +51,7 @@ ElementDelegate {
                 }
             }
             Accessible.role: Accessible.EditableText
-            Accessible.name: Theme.captionName(textView.element)
+            Accessible.name: textView.element.accessibilityName
         }
     }
 

@@ -73,11 +73,6 @@ QtObject {
         var look = element && element.look ? element.look : null
         return look !== null && (look.border === true || look.background !== "")
     }
-    // Whether a column's elements are one that needs no column around it: not a backdrop picture,
-    // which a column lays behind its other children.
-    function standsAlone(elements) {
-        return elements.length === 1 && !(elements[0].kind === "image" && elements[0].backdrop === true)
-    }
     // A position worked out from the left edge, taken from the right one when the layout is
     // mirrored (a language written right to left); anchors and positioners mirror by themselves.
     function along(x, width, within, mirrored) {
@@ -87,53 +82,5 @@ QtObject {
     // in a mirrored layout it is drawn mirrored too.
     function pointsAlongLine(source) {
         return /Arrow-(Left|Right)/.test(String(source))
-    }
-    // What a screen reader says for a bar button: its title, or for the picture-only buttons the kit
-    // puts up, what they do.
-    function barButtonName(item) {
-        if (!item)
-            return ""
-        if (item.title !== "")
-            return item.title
-        var kitButtons = { "backButton": Bridge.translated("Back"), "closeButton": Bridge.translated("Close"),
-                           "menuButton": Bridge.translated("Menu") }
-        return kitButtons[item.id] !== undefined ? kitButtons[item.id] : item.id
-    }
-    // The texts a screen's own row shows, in order, for a screen reader to speak as the row's name;
-    // `fallback` when it shows none.
-    function spokenText(elements, fallback) {
-        var texts = []
-        function collect(list) {
-            for (var i = 0; list && i < list.length; ++i) {
-                var element = list[i]
-                if (element.kind === "label" && element.text)
-                    texts.push(element.text)
-                else if (element.kind === "button" && element.title)
-                    texts.push(element.title)
-                collect(element.children)
-            }
-        }
-        collect(elements)
-        return texts.length > 0 ? texts.join(" ") : fallback
-    }
-    // The name of a control that shows no words of its own: its caption, else its id.
-    function captionName(element) {
-        return accessibleName({ spokenName: element ? element.spokenName : undefined,
-                                id: element ? element.id : undefined })
-    }
-    function accessibleName(element) {
-        if (!element)
-            return ""
-        if (element.title)
-            return element.title
-        if (element.text)
-            return element.text
-        if (element.placeholder)
-            return element.placeholder
-        if (element.spokenName)
-            return element.spokenName
-        if (element.id)
-            return element.id
-        return element.imageName ? element.imageName : ""
     }
 }

@@ -1,10 +1,8 @@
 import QtQuick
 
 // OSTTitleAndSubtitleTableViewCell: a title over a smaller subtitle, and the arrow when asked.
-Item {
+RowContent {
     id: row
-    property var cell: ({})
-    property var where: ({})
 
     implicitHeight: texts.implicitHeight + 20
 

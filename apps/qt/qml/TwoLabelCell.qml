@@ -2,10 +2,8 @@ import QtQuick
 
 // OSTTwoLabelAndSeparatorTableViewCell: a left and a right text, the right one ending where rows
 // with and without the arrow line up.
-Item {
+RowContent {
     id: row
-    property var cell: ({})
-    property var where: ({})
 
     RowText {
         id: leftText

@@ -2,9 +2,8 @@ import QtQuick
 
 // OSTTwoLabelAndSeparatorHeaderCell: a left and a right text, lined up with the rows' right texts,
 // and the separator line when asked. A total is set larger and bold, the strongest line of its table.
-Item {
+RowContent {
     id: header
-    property var view: ({})
     readonly property bool emphasized: view.emphasized === true
 
     HeaderText {

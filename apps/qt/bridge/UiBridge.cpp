@@ -1,14 +1,8 @@
 #include "UiBridge.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "MainQueuePump.h"
-#include "model/NamedTranslation.h"
 #include "model/OSTLocalization.h"
 #include "ui/Window.h"
 
@@ -18,10 +12,6 @@ namespace {
 
 std::string utf8(const QString& text) {
     return text.toStdString();
-}
-
-const UiElement* findInScreen(const std::optional<ScreenState>& screen, const std::string& id) {
-    return screen ? findElement(screen->body, id) : nullptr;
 }
 
 }  // namespace
@@ -61,15 +51,6 @@ QUrl UiBridge::toolsLayer() const {
 #else
     return {};
 #endif
-}
-
-QString UiBridge::translated(const QString& source, const QVariantMap& values) const {
-    std::vector<std::pair<std::string, std::string>> named;
-    named.reserve(static_cast<std::size_t>(values.size()));
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        named.emplace_back(utf8(it.key()), utf8(it.value().toString()));
-    }
-    return QString::fromStdString(ost_trNamed(utf8(source), named));
 }
 
 UiEventResult UiBridge::send(const UiEvent& event) {
@@ -133,43 +114,8 @@ QString UiBridge::pickSegment(const QString& id, int index) {
     return sendAndName(UiEvent::pickSegment(utf8(id), index));
 }
 
-const RichText* UiBridge::richTextInFront(const std::string& id) const {
-    for (auto layer = uiState_.presented.rbegin(); layer != uiState_.presented.rend(); ++layer) {
-        if (auto* screen = std::get_if<ScreenState>(&layer->content)) {
-            if (auto* found = findElement(screen->body, id)) {
-                return found->as<RichText>();
-            }
-        }
-    }
-    if (uiState_.sideMenu && uiState_.sideMenu->menu) {
-        if (auto* found = findInScreen(uiState_.sideMenu->menu, id)) {
-            return found->as<RichText>();
-        }
-    }
-    auto* found = findInScreen(uiState_.screen, id);
-    return found != nullptr ? found->as<RichText>() : nullptr;
-}
-
 QString UiBridge::followLink(const QString& id, const QString& address) {
-    std::string elementId = utf8(id);
-    std::optional<RichText> shown;
-    if (const RichText* rich = richTextInFront(elementId)) {
-        shown = *rich;
-    }
-    UiEventResult result = send(UiEvent::followLink(elementId, utf8(address)));
-    if (result == UiEventResult::handled) {
-        // The screen let the link through: what a web view would do with it.
-        if (shown && pages_.navigate(elementId, shown->html, shown->baseFolder, address)) {
-            refresh();
-        } else {
-            QUrl url(address);
-            if (url.scheme() == "http" || url.scheme() == "https" || url.scheme() == "mailto") {
-                QDesktopServices::openUrl(url);
-            }
-        }
-    }
-    std::string_view name = resultName(result);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return sendAndName(UiEvent::followLink(utf8(id), utf8(address)));
 }
 
 QString UiBridge::cancelSearch(const QString& id) {

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -165,6 +166,7 @@ bool SelfTest::showEveryKind() {
         if (!keep.isEmpty()) {
             picture.save(QStringLiteral("%1/self-test-%2.png").arg(keep).arg(++frames));
         }
+        noteDrawnFiles(quickWindow->contentItem());
         return true;
     };
     bool ok = frame("the screen with every element kind");
@@ -218,7 +220,49 @@ bool SelfTest::showEveryKind() {
     ok = frame("the progress HUD") && ok;
     hud->dismiss();
     ok = frame("the screen after the HUD") && ok;
-    return ok;
+    return drewEveryKind() && ok;
+}
+
+void SelfTest::noteDrawnFiles(const QQuickItem* item) {
+    QString type = QString::fromLatin1(item->metaObject()->className());
+    qsizetype cut = type.indexOf(QLatin1String("_QML"));
+    if (cut > 0) {
+        drawnFiles_.insert(type.left(cut));
+    }
+    const auto children = item->childItems();
+    for (const QQuickItem* child : children) {
+        noteDrawnFiles(child);
+    }
+}
+
+bool SelfTest::drewEveryKind() {
+    QQmlComponent registry(&engine_);
+    registry.setData(
+        "import QtQml\nimport Ostrel\nQtObject { readonly property var files: "
+        "Object.values(Kinds.elementFiles).concat(Object.values(Kinds.cellFiles), "
+        "Object.values(Kinds.headerFiles)) }\n",
+        QUrl(QStringLiteral("qrc:/self-test/KindFiles.qml")));
+    std::unique_ptr<QObject> files(registry.create());
+    if (files == nullptr) {
+        std::fprintf(stderr, "self-test: cannot read the registry of kinds: %s\n",
+                     qPrintable(registry.errorString()));
+        return false;
+    }
+    QSet<QString> named;
+    for (const QString& file : files->property("files").toStringList()) {
+        named.insert(QString(file).remove(QLatin1String(".qml")));
+    }
+    int drawn = 0;
+    for (const QString& type : std::as_const(named)) {
+        if (drawnFiles_.contains(type)) {
+            ++drawn;
+        } else {
+            std::fprintf(stderr, "self-test: the gallery drew nothing with %s.qml\n", qPrintable(type));
+        }
+    }
+    std::printf("self-test: drew %d of the %d files of element kinds, row cells and header views\n", drawn,
+                static_cast<int>(named.size()));
+    return drawn == named.size();
 }
 
 bool SelfTest::checkImages() {

@@ -41,11 +41,6 @@ class UiBridge : public QObject {
     bool rightToLeft() const;
     QUrl toolsLayer() const;
 
-    // A text the QML files write themselves, in the guest's language, with `values` put into its
-    // named placeholders: Bridge.translated("Barcode {code}", {code: caption.text}).
-    // scripts/extract-texts catalogues every call by this name.
-    Q_INVOKABLE QString translated(const QString& source, const QVariantMap& values = {}) const;
-
     // Takes a new snapshot and publishes it.
     void refresh();
     // Sends an event as the guest would, then drains the main queue.
@@ -74,7 +69,6 @@ class UiBridge : public QObject {
   private:
     QString sendAndName(const UiEvent& event);
     static void locate(UiEvent& event, const QVariantMap& where);
-    const RichText* richTextInFront(const std::string& id) const;
 
     Window& window_;
     MainQueuePump& pump_;

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QVariantList>
 
+#include "KeyedListModel.h"
+
 namespace ost {
 
 namespace {
@@ -18,6 +20,17 @@ void load(const QString& family, int weight, bool italic, int pixelSize) {
 }
 
 void collect(const QVariant& value, QSet<QString>& seen) {
+    if (value.typeId() == QMetaType::QObjectStar) {
+        auto* model = qobject_cast<KeyedListModel*>(value.value<QObject*>());
+        if (model == nullptr) {
+            return;
+        }
+        for (int row = 0; row < model->count(); ++row) {
+            collect(model->valuesAt(row), seen);
+            collect(QVariant::fromValue<QObject*>(model->itemsAt(row)), seen);
+        }
+        return;
+    }
     if (value.typeId() == QMetaType::QVariantList) {
         for (const QVariant& item : value.toList()) {
             collect(item, seen);

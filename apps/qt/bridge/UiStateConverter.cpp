@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 #include "model/OSTLocalization.h"
 #include "ui/Overloaded.h"
@@ -57,6 +58,7 @@ QVariantMap barButton(const BarButtonState& button) {
         {"image", button.imageName.empty() ? QString() : UiStateConverter::imageSource(button.imageName)},
         {"imageName", text(button.imageName)},
         {"font", optionalFont(button.titleFont)},
+        {"accessibilityName", text(button.accessibilityName)},
     };
 }
 
@@ -135,37 +137,83 @@ bool UiStateConverter::expands(const UiElement& element) {
         element.payload);
 }
 
-QVariantList UiStateConverter::elements(const std::vector<UiElement>& children, Axis axis) {
-    QVariantList list;
-    list.reserve(static_cast<qsizetype>(children.size()));
+std::vector<KeyedRow> UiStateConverter::elements(const std::vector<UiElement>& children, Axis axis,
+                                                 const ElementSurroundings& around) {
+    std::vector<KeyedRow> rows;
+    rows.reserve(children.size());
     for (const auto& child : children) {
-        list.append(element(child));
+        rows.push_back(element(child, around));
     }
-    // Controls without words are spoken by their caption; a caption right beside a picture-only
-    // button in a row is part of what a finger can tap.
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    // A caption right beside a picture-only button in a row is part of what a finger can tap.
+    for (std::size_t i = 0; axis == Axis::horizontal && i < children.size(); ++i) {
         if (!ost_showsNoWords(children[i])) {
             continue;
         }
         SpokenCaption caption = ost_spokenCaption(children, i);
-        auto index = static_cast<qsizetype>(i);
-        QVariantMap control = list[index].toMap();
-        control["spokenName"] = text(caption.text);
-        list[index] = control;
-        if (axis == Axis::horizontal && children[i].as<Button>() != nullptr && i > 0 &&
-            caption.labelIndex == i - 1) {
-            QVariantMap label = list[index - 1].toMap();
-            label["captionOf"] = text(children[i].id);
-            list[index - 1] = label;
+        if (children[i].as<Button>() != nullptr && i > 0 && caption.labelIndex == i - 1) {
+            rows[i - 1].values["captionOf"] = text(children[i].id);
         }
     }
-    return list;
+    return rows;
 }
 
-QVariantMap UiStateConverter::element(const UiElement& element) {
-    QVariantMap map;
-    map["kind"] = nameOf(kindName(element.kind()));
-    map["id"] = text(element.id);
+std::optional<std::size_t> UiStateConverter::backdropIndex(const Stack& stack) {
+    if (stack.axis != Axis::vertical) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < stack.children.size(); ++i) {
+        const Image* image = stack.children[i].as<Image>();
+        if (image != nullptr && image->role == ImageRole::backdrop) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void UiStateConverter::stack(const Stack& payload, const ElementSurroundings& around, KeyedRow& row) {
+    QVariantMap& map = row.values;
+    bool vertical = payload.axis == Axis::vertical;
+    map["axis"] = vertical ? "vertical" : "horizontal";
+    map["spacing"] = payload.spacing;
+    map["topPadding"] = payload.topPadding;
+    map["bottomPadding"] = payload.bottomPadding;
+    std::optional<std::size_t> backdrop = backdropIndex(payload);
+    ElementSurroundings inner = around;
+    inner.overPicture = around.overPicture || backdrop.has_value();
+    std::vector<KeyedRow> children = elements(payload.children, payload.axis, inner);
+    // A column's backdrop picture lies behind its other children, drawn by the column itself.
+    if (backdrop) {
+        map["backdrop"] = children[*backdrop].values.value("source");
+        children.erase(children.begin() + static_cast<std::ptrdiff_t>(*backdrop));
+    }
+    KeyedListModel::assignKeys(children);
+    row.children = std::move(children);
+}
+
+void UiStateConverter::panel(const Panel& payload, const ElementSurroundings& around, KeyedRow& row) {
+    // Over a picture a translucent panel shows the picture blurred; a white one is the light
+    // material, its content drawn darker.
+    bool frosted = payload.opacity < 1 && around.overPicture;
+    bool lightMaterial = frosted && payload.color == Color{255, 255, 255};
+    row.values["color"] = optionalColor(payload.color);
+    row.values["opacity"] = payload.opacity;
+    row.values["frosted"] = frosted;
+    row.values["lightMaterial"] = lightMaterial;
+    row.values["padding"] = payload.padding;
+    row.values["spacing"] = payload.spacing;
+    ElementSurroundings inner = around;
+    inner.vibrant = lightMaterial;
+    row.children = elements(payload.children, Axis::vertical, inner);
+    KeyedListModel::assignKeys(*row.children);
+}
+
+KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurroundings& around) {
+    KeyedRow row;
+    row.key = text(element.id);
+    row.kind = nameOf(kindName(element.kind()));
+    QVariantMap& map = row.values;
+    map["kind"] = row.kind;
+    map["id"] = row.key;
     map["look"] = QVariantMap{
         {"border", element.decoration.systemBorder},
         {"rounded", element.decoration.systemCornerRadius},
@@ -174,13 +222,17 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
     };
     map["expands"] = expands(element);
     map["sideMargin"] = element.sideMargin;
-    std::visit(Overloaded{[&](const Stack& payload) {
-                              map["axis"] = payload.axis == Axis::vertical ? "vertical" : "horizontal";
-                              map["spacing"] = payload.spacing;
-                              map["topPadding"] = payload.topPadding;
-                              map["bottomPadding"] = payload.bottomPadding;
-                              map["children"] = elements(payload.children, payload.axis);
-                          },
+    map["accessibilityName"] = text(element.accessibilityName);
+    if (!around.where.isEmpty()) {
+        map["where"] = around.where;
+    }
+    if (around.compact) {
+        map["compact"] = true;
+    }
+    if (around.vibrant) {
+        map["vibrant"] = true;
+    }
+    std::visit(Overloaded{[&](const Stack& payload) { stack(payload, around, row); },
                           [&](const Label& payload) {
                               map["text"] = text(payload.text);
                               map["font"] = optionalFont(payload.font);
@@ -236,7 +288,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["on"] = payload.on;
                               map["enabled"] = payload.enabled;
                           },
-                          [&](const Table& payload) { map.insert(table(element.id, payload)); },
+                          [&](const Table& payload) { table(element.id, payload, row); },
                           [&](const Grid& payload) {
                               QVariantList tiles;
                               for (const auto& tile : payload.tiles) {
@@ -260,6 +312,8 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["minimum"] = payload.minimum;
                               map["maximum"] = payload.maximum;
                               map["step"] = payload.step;
+                              map["decreaseName"] = text(payload.decreaseName);
+                              map["increaseName"] = text(payload.increaseName);
                           },
                           [&](const SegmentedControl& payload) {
                               map["segments"] = texts(payload.segments);
@@ -271,8 +325,7 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["active"] = payload.active;
                           },
                           [&](const RichText& payload) {
-                              RichTextPages::Page page =
-                                  pages_.pageFor(element.id, payload.html, payload.baseFolder);
+                              RichTextPages::Page page = pages_.pageFor(payload.html, payload.baseFolder);
                               map["html"] = page.html;
                               map["baseUrl"] = page.baseUrl;
                               map["scroll"] = payload.scrollEnabled;
@@ -297,10 +350,10 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                           },
                           [&](const Barcode& payload) {
                               QVariantList rows;
-                              for (const auto& row : payload.rows) {
+                              for (const auto& bars : payload.rows) {
                                   QString line;
-                                  line.reserve(static_cast<qsizetype>(row.size()));
-                                  for (bool dark : row) {
+                                  line.reserve(static_cast<qsizetype>(bars.size()));
+                                  for (bool dark : bars) {
                                       line.append(dark ? QChar('1') : QChar('0'));
                                   }
                                   rows.append(line);
@@ -310,19 +363,19 @@ QVariantMap UiStateConverter::element(const UiElement& element) {
                               map["rowCount"] = payload.height;
                               map["rows"] = rows;
                           },
-                          [&](const Panel& payload) {
-                              map["color"] = optionalColor(payload.color);
-                              map["opacity"] = payload.opacity;
-                              map["padding"] = payload.padding;
-                              map["spacing"] = payload.spacing;
-                              map["children"] = elements(payload.children);
-                          },
-                          [&](const Placeholder& payload) { map["children"] = elements(payload.content); }},
+                          [&](const Panel& payload) { panel(payload, around, row); },
+                          [&](const Placeholder& payload) {
+                              ElementSurroundings inner = around;
+                              inner.vibrant = false;
+                              row.children = elements(payload.content, Axis::vertical, inner);
+                              KeyedListModel::assignKeys(*row.children);
+                          }},
                element.payload);
-    return map;
+    return row;
 }
 
-QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table) {
+QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table, const QVariantMap& where,
+                                   std::optional<std::vector<KeyedRow>>& children) {
     QVariantMap map;
     map["name"] = text(cellName(row.cell));
     map["edge"] = table.rowEdge;
@@ -361,7 +414,10 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table) {
                                         Button{kind.title, {}, kind.buttonStyle});
                        // Across the row, as a styled button across a column keeps the edge.
                        button.sideMargin = kind.buttonStyle == ButtonStyle::plain ? 0 : table.rowEdge;
-                       map["button"] = element(button);
+                       button.accessibilityName = kind.title;
+                       ElementSurroundings inRow;
+                       inRow.where = where;
+                       map["button"] = element(button, inRow).values;
                    },
                    [&](const OSTTitleAndSubtitleTableViewCell& kind) {
                        map["type"] = "titleAndSubtitle";
@@ -378,13 +434,21 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table) {
                    },
                    [&](const CustomTableViewCell& kind) {
                        map["type"] = "custom";
-                       map["children"] = elements(kind.content);
+                       map["spokenText"] = spokenText(kind.content, map["name"].toString());
+                       map["expands"] = std::any_of(kind.content.begin(), kind.content.end(),
+                                                    [](const UiElement& child) { return expands(child); });
+                       ElementSurroundings inRow;
+                       inRow.where = where;
+                       inRow.compact = true;
+                       children = elements(kind.content, Axis::vertical, inRow);
+                       KeyedListModel::assignKeys(*children);
                    }},
         row.cell);
     return map;
 }
 
-QVariantMap UiStateConverter::header(const TableHeaderView& view, const Table& table) {
+QVariantMap UiStateConverter::header(const TableHeaderView& view, const Table& table,
+                                     std::optional<std::vector<KeyedRow>>& children) {
     QVariantMap map;
     map["name"] = text(headerName(view));
     map["edge"] = table.rowEdge;
@@ -408,82 +472,109 @@ QVariantMap UiStateConverter::header(const TableHeaderView& view, const Table& t
                           },
                           [&](const CustomHeaderView& kind) {
                               map["type"] = "custom";
-                              map["children"] = elements(kind.content);
+                              ElementSurroundings inHeader;
+                              inHeader.compact = true;
+                              children = elements(kind.content, Axis::vertical, inHeader);
+                              KeyedListModel::assignKeys(*children);
                           }},
                view);
     return map;
 }
 
-QVariantList UiStateConverter::tableItems(const Table& table) {
-    QVariantList items;
+std::vector<KeyedRow> UiStateConverter::tableItems(const std::string& tableId, const Table& table) {
+    std::vector<KeyedRow> items;
+    auto item = [&](const char* type, int section, double height) -> KeyedRow& {
+        KeyedRow& made = items.emplace_back();
+        made.kind = QString::fromLatin1(type);
+        made.values = {{"type", made.kind}, {"section", section}, {"height", height}};
+        return made;
+    };
+    auto sectionView = [&](const char* type, int section, double height,
+                           const std::optional<TableHeaderView>& view) {
+        if (height < 1) {
+            return;
+        }
+        if (!view) {
+            item("gap", section, height);
+            return;
+        }
+        KeyedRow& made = item(type, section, height);
+        made.values["view"] = header(*view, table, made.children);
+    };
     for (std::size_t s = 0; s < table.sections.size(); ++s) {
         const TableSection& section = table.sections[s];
         int sectionIndex = static_cast<int>(s);
-        if (section.header && section.headerHeight >= 1) {
-            items.append(QVariantMap{{"type", "header"},
-                                     {"section", sectionIndex},
-                                     {"height", section.headerHeight},
-                                     {"view", header(*section.header, table)}});
-        } else if (section.headerHeight >= 1) {
-            items.append(
-                QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.headerHeight}});
-        }
+        sectionView("header", sectionIndex, section.headerHeight, section.header);
         for (std::size_t r = 0; r < section.rows.size(); ++r) {
             const TableRow& row = section.rows[r];
-            double height = row.height.value_or(table.rowHeight);
-            items.append(QVariantMap{
-                {"type", "row"},
-                {"section", sectionIndex},
-                {"row", static_cast<int>(r)},
-                {"height", height},  // kAutomaticRowHeight (-1): sized to its content
-                {"touches", rowTakesTouches(row)},
-                {"cell", cell(row, table)},
-            });
+            QVariantMap where{
+                {"table", text(tableId)}, {"section", sectionIndex}, {"row", static_cast<int>(r)}};
+            // kAutomaticRowHeight (-1): sized to its content
+            KeyedRow& made = item("row", sectionIndex, row.height.value_or(table.rowHeight));
+            made.values["row"] = static_cast<int>(r);
+            made.values["where"] = where;
+            made.values["touches"] = rowTakesTouches(row);
+            made.values["cell"] = cell(row, table, where, made.children);
         }
-        if (section.footer && section.footerHeight >= 1) {
-            items.append(QVariantMap{{"type", "footer"},
-                                     {"section", sectionIndex},
-                                     {"height", section.footerHeight},
-                                     {"view", header(*section.footer, table)}});
-        } else if (section.footerHeight >= 1) {
-            items.append(
-                QVariantMap{{"type", "gap"}, {"section", sectionIndex}, {"height", section.footerHeight}});
-        }
+        sectionView("footer", sectionIndex, section.footerHeight, section.footer);
     }
+    KeyedListModel::assignKeys(items);
     return items;
 }
 
-TableRowsModel* UiStateConverter::rowsModel(const std::string& id) {
-    QString key = place_ + QStringLiteral("#%1#").arg(tablesInPlace_++) + text(id);
-    auto kept = modelsInUse_.find(key);
-    if (kept != modelsInUse_.end()) {
-        return kept->second.get();  // the same table converted again within one state
-    }
-    auto found = models_.find(key);
-    ModelPointer model = found != models_.end() ? std::move(found->second) : ModelPointer(new TableRowsModel);
-    if (found != models_.end()) {
-        models_.erase(found);
-    }
-    return modelsInUse_.emplace(key, std::move(model)).first->second.get();
-}
-
-QVariantMap UiStateConverter::table(const std::string& id, const Table& table) {
-    TableRowsModel* rows = rowsModel(id);
-    rows->update(tableItems(table));
-    return {
+void UiStateConverter::table(const std::string& id, const Table& table, KeyedRow& row) {
+    row.values.insert({
         {"grouped", table.style == TableStyle::grouped},
         {"background", colorName(table.backgroundColor)},
         {"rowHeight", table.rowHeight},
         {"separators", table.showsSeparators},
         {"scroll", table.scrollEnabled},
         {"selection", table.allowsSelection},
-        {"rows", QVariant::fromValue<QObject*>(rows)},
+    });
+    row.children = tableItems(id, table);
+}
+
+QString UiStateConverter::spokenText(const std::vector<UiElement>& elements, const QString& fallback) {
+    QStringList said;
+    auto collect = [&](const std::vector<UiElement>& list, auto& self) -> void {
+        for (const auto& element : list) {
+            if (const Label* shown = element.as<Label>(); shown != nullptr && !shown->text.empty()) {
+                said.append(text(shown->text));
+            } else if (const Button* button = element.as<Button>();
+                       button != nullptr && !button->title.empty()) {
+                said.append(text(button->title));
+            }
+            if (const std::vector<UiElement>* inner = childElements(element)) {
+                self(*inner, self);
+            }
+        }
     };
+    collect(elements, collect);
+    return said.isEmpty() ? fallback : said.join(QLatin1Char(' '));
+}
+
+QVariantMap UiStateConverter::body(const QString& place, const UiElement& root) {
+    KeyedRow row = element(root);
+    // A screen's body keeps its model while the screen stays in its place; another kind of body
+    // has a model of its own.
+    QString key = place + QLatin1Char('#') + row.kind;
+    QVariantMap map{{"kind", row.kind}, {"element", row.values}};
+    if (!row.children) {
+        map["items"] = QVariant::fromValue<QObject*>(nullptr);
+        return map;
+    }
+    auto found = models_.find(key);
+    ModelPointer model = found != models_.end() ? std::move(found->second) : ModelPointer(new KeyedListModel);
+    if (found != models_.end()) {
+        models_.erase(found);
+    }
+    model->update(std::move(*row.children));
+    map["items"] = QVariant::fromValue<QObject*>(model.get());
+    modelsInUse_[key] = std::move(model);
+    return map;
 }
 
 QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& screen) {
-    place_ = layer + QLatin1Char('/') + text(screen.screen);
-    tablesInPlace_ = 0;
     QVariantMap map;
     map["name"] = text(screen.screen);
     map["stack"] = texts(screen.stack);
@@ -500,13 +591,13 @@ QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& sc
         map["bar"] = QVariant();
     }
     map["background"] = optionalColor(screen.backgroundColor);
-    map["body"] = element(screen.body);
+    map["body"] = body(layer + QLatin1Char('/') + text(screen.screen), screen.body);
     return map;
 }
 
 QVariantMap UiStateConverter::convert(const UiState& state) {
     QVariantMap map = convertScreens(state);
-    // The models of tables no longer shown go once the window has taken the new state.
+    // The models of bodies no longer shown go once the window has taken the new state.
     models_ = std::move(modelsInUse_);
     modelsInUse_.clear();
     return map;
@@ -535,7 +626,8 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
         } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
             QVariantList actions;
             for (const auto& action : alert->actions) {
-                actions.append(QVariantMap{{"id", text(action.id)}, {"title", text(action.title)},
+                actions.append(QVariantMap{{"id", text(action.id)},
+                                           {"title", text(action.title)},
                                            {"style", nameOf(actionStyleName(action.style))}});
             }
             presented.append(QVariantMap{
@@ -558,6 +650,13 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
             QVariantMap{{"text", QString::fromStdString(state.progressHUDWaiting->text)},
                         {"cancelTitle", QString::fromStdString(state.progressHUDWaiting->cancelTitle)}};
     }
+    map["texts"] = QVariantMap{
+        {"title", text(state.texts.title)},
+        {"closeMenu", text(state.texts.closeMenu)},
+        {"loading", text(state.texts.loading)},
+        {"cancelSearch", text(state.texts.cancelSearch)},
+        {"unavailable", text(state.texts.unavailable)},
+    };
     if (state.notice) {
         map["notice"] = QString::fromStdString(*state.notice);
     }

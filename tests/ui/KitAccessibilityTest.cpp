@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "ui/KitAccessibility.h"
+#include "ui/NavigationController.h"
+#include "ui/Window.h"
+
+namespace ost {
+namespace {
+
+UiElement text(std::string words) {
+    return UiElement(Label{.text = std::move(words)});
+}
+
+UiElement named(UiElement body) {
+    ost_nameForAccessibility(body);
+    return body;
+}
+
+TEST(KitAccessibility, EachElementIsNamedByWhatItShowsElseItsCaptionElseItsId) {
+    struct Case {
+        const char* name;
+        std::vector<UiElement> siblings;  // the last one is named
+        std::string spoken;
+    };
+    const std::vector<Case> cases{
+        {"a text by its words", {text("Welcome")}, "Welcome"},
+        {"a button by its title", {text("Caption"), UiElement("b", Button{.title = "Sign In"})}, "Sign In"},
+        {"a picture button by its caption",
+         {text("View My Stay"), UiElement("b", Button{.imageName = "Arrow"})},
+         "View My Stay"},
+        {"a picture button alone by its id",
+         {UiElement("closeButton", Button{.imageName = "CloseButton"})},
+         "closeButton"},
+        {"a picture button without id by its picture", {UiElement(Button{.imageName = "Arrow"})}, "Arrow"},
+        {"a field by its placeholder",
+         {text("Name"), UiElement("f", TextField{.placeholder = "Password"})},
+         "Password"},
+        {"a field without one by its caption", {text("Quantity"), UiElement("f", TextField{})}, "Quantity"},
+        {"a switch by its caption", {text("Reminders"), UiElement("s", Switch{})}, "Reminders"},
+        {"a text view by its caption",
+         {text("Special Instructions"), UiElement("v", TextView{})},
+         "Special Instructions"},
+        {"a picker with nothing before it by its id", {UiElement("timePicker", Picker{})}, "timePicker"},
+        {"a search bar by its placeholder",
+         {UiElement("search", SearchBar{.placeholder = "Search"})},
+         "Search"},
+        {"a barcode by its code", {UiElement("code", Barcode{.text = "N-1234"})}, "Barcode N-1234"},
+        {"a map by its centre",
+         {UiElement("map", Map{.centre = {40.7128, -74.006}})},
+         "Map 40.7128° N, 74.0060° W"},
+        {"a picture says nothing", {UiElement("logo", Image{.name = "Logo"})}, ""},
+    };
+    for (const Case& check : cases) {
+        SCOPED_TRACE(check.name);
+        UiElement body = named(vstack(check.siblings));
+        EXPECT_EQ(childElements(body)->back().accessibilityName, check.spoken);
+    }
+}
+
+TEST(KitAccessibility, AStepperNamesItsHalvesAfterItself) {
+    UiElement body = named(vstack({text("Quantity"), UiElement("n", Stepper{})}));
+    const UiElement& stepper = childElements(body)->back();
+    EXPECT_EQ(stepper.accessibilityName, "Quantity");
+    EXPECT_EQ(stepper.as<Stepper>()->decreaseName, "Decrease Quantity");
+    EXPECT_EQ(stepper.as<Stepper>()->increaseName, "Increase Quantity");
+}
+
+TEST(KitAccessibility, TableRowsAndPlaceholdersAreNamedInside) {
+    Table table;
+    table.sections.push_back(TableSection{
+        .rows = {TableRow(CustomTableViewCell{"Cell", {text("Reminders"), UiElement("s", Switch{})}})}});
+    UiElement body =
+        named(vstack({UiElement("t", table), UiElement("area", Placeholder{.content = {text("x")}})}));
+    const auto& cell =
+        std::get<CustomTableViewCell>(childElements(body)->at(0).as<Table>()->sections[0].rows[0].cell);
+    EXPECT_EQ(cell.content[1].accessibilityName, "Reminders");
+    EXPECT_EQ(childElements(body)->at(1).as<Placeholder>()->content[0].accessibilityName, "x");
+}
+
+// A screen with the kit's picture-only close button on its bar.
+class BarScreen : public ViewController {
+  public:
+    BarScreen() { ost_displayCloseButtonWithImageNamed("CloseButton"); }
+};
+
+TEST(KitAccessibility, TheWindowNamesTheKitsBarButtonsAndItsOwnTexts) {
+    test::TestContext context;
+    Window& window = Window::shared();
+    window.setRootViewController(std::make_unique<NavigationController>(std::make_unique<BarScreen>()));
+    window.makeKeyAndVisible();
+    context.context().mainQueue().drain();
+    UiState state = window.snapshot();
+    ASSERT_TRUE(state.screen && state.screen->navigationBar);
+    std::vector<std::string> spoken;
+    for (const auto& button : state.screen->navigationBar->rightItems) {
+        spoken.push_back(button.accessibilityName);
+    }
+    EXPECT_EQ(spoken, std::vector<std::string>{"Close"});
+    EXPECT_EQ(state.texts.cancelSearch, "Cancel");
+    EXPECT_EQ(state.texts.title, "Ostrel My Stay");
+}
+
+}  // namespace
+}  // namespace ost
