@@ -189,7 +189,8 @@ void QtApp::createInterface() {
     images_ = new ResourceImageProvider(QString::fromStdString(context_->resourcesDirectory().string()));
     engine_->addImageProvider(QStringLiteral("ostrel"), images_);
     pictures_ = std::make_unique<PictureNetworkAccess>(
-        QString::fromStdString((context_->dataDirectory() / "picture-cache").string()));
+        QString::fromStdString((context_->dataDirectory() / "picture-cache").string()),
+        OSTServiceSettings::shared().serviceRoot);
     engine_->setNetworkAccessManagerFactory(pictures_.get());
     QmlSingletons::install(bridge_.get(), developer_.get());
     if (options_.mode == AppOptions::Mode::tour) {

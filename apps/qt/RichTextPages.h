@@ -7,8 +7,8 @@
 
 namespace ost {
 
-// The HTML the rich-text delegates show. Qt's text renderer does not fetch linked style sheets, so
-// each linked sheet under the page's base folder is inlined as a <style> block. A local page the
+// The HTML the rich-text delegates show, as the sanitizer wrote it (its own style sheets already
+// inside as <style> elements: the window never edits the markup), with its base folder. A local page the
 // guest opened by a link (after the screen allowed it) replaces the screen's page in that element
 // until the screen shows a different page there.
 class RichTextPages {
@@ -24,8 +24,6 @@ class RichTextPages {
     // readable local page (the caller hands it to the system instead).
     bool navigate(const std::string& elementId, const std::string& currentHtml, const std::string& baseFolder,
                   const QString& address);
-
-    static QString inlineStyleSheets(const QString& html, const QString& baseFolder);
 
   private:
     struct Opened {

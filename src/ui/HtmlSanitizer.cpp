@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -224,6 +226,24 @@ bool isInside(const fs::path& candidate, const fs::path& folder) {
     return (rootEnd == root.end() || rootEnd->empty()) && candidateAt != resolved.end();
 }
 
+// A style sheet's text, when it is small and holds nothing that could close its <style> element.
+std::optional<std::string> styleSheetText(const fs::path& file) {
+    constexpr std::uintmax_t kLargestSheet = 64 * 1024;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kLargestSheet || error) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        return std::nullopt;
+    }
+    if (text.find('<') != std::string::npos) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 struct Attribute {
     std::string name;   // lower case
     std::string value;  // as written, references not decoded
@@ -390,8 +410,12 @@ class Sanitizer {
                 kept.push_back(attribute);
             }
         }
-        if (tag.name == "link" && !isStyleSheetLink(kept)) {
-            refuse("link", std::string(asWritten));
+        if (tag.name == "link") {
+            if (!isStyleSheetLink(kept)) {
+                refuse("link", std::string(asWritten));
+                return;
+            }
+            out_ += styleElementFor(kept);
             return;
         }
         if (tag.name == "img" &&
@@ -430,6 +454,20 @@ class Sanitizer {
             }
         }
         return true;
+    }
+
+    // The sheet a kept link names, as a <style> element: no renderer fetches the link itself, and
+    // the sheet is the app's own file, so it goes in as written once it cannot end the element.
+    std::string styleElementFor(const std::vector<Attribute>& attributes) const {
+        auto href = std::find_if(attributes.begin(), attributes.end(),
+                                 [](const Attribute& a) { return a.name == "href"; });
+        auto file = HtmlSanitizer::localFileInFolder(addressOf(href->value), folders_.page);
+        std::optional<std::string> css = file ? styleSheetText(*file) : std::nullopt;
+        if (!css) {
+            refuse("style sheet", href->value);
+            return {};
+        }
+        return "<style>" + *css + "</style>";
     }
 
     static bool isStyleSheetLink(const std::vector<Attribute>& attributes) {

@@ -13,7 +13,8 @@ namespace ost {
 // and attributes and drops everything else: scripts, frames, forms, inline styles, remote pictures,
 // style sheets that are not the app's own, and links other than http(s), mailto, tel and the app's
 // own page names. A tag it allows as written is passed on byte for byte; one that loses an attribute
-// is written out again. Each refusal leaves a debug line.
+// is written out again. A linked style sheet of the app's own comes out as a <style> element holding
+// the sheet, so no front end has to touch the markup again. Each refusal leaves a debug line.
 class HtmlSanitizer {
   public:
     struct Folders {

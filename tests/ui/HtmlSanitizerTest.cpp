@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,11 +41,8 @@ TEST_P(HtmlSanitizerTest, KeepsOnlyWhatIsAllowed) {
 }
 
 const SanitizeCase sanitizeCases[] = {
-    {"OwnDescriptionAsWritten",
-     "<link rel='stylesheet' type='text/css' href='check-in.css'><body><p class=\"x\">A <b>king</b> "
-     "room.</p></body>",
-     "<link rel='stylesheet' type='text/css' href='check-in.css'><body><p class=\"x\">A <b>king</b> "
-     "room.</p></body>"},
+    {"OwnDescriptionAsWritten", "<body><p class=\"x\">A <b>king</b> room.</p></body>",
+     "<body><p class=\"x\">A <b>king</b> room.</p></body>"},
     {"DoctypeAndMetaKeptCommentDropped", "<!DOCTYPE html><meta charset=\"utf-8\"><!-- note --><p>Hi</p>",
      "<!DOCTYPE html><meta charset=\"utf-8\"><p>Hi</p>"},
     {"RemoteImageDropped", "<p>Pool<img src=http://127.0.0.1:9/x.png></p>", "<p>Pool</p>"},
@@ -80,6 +78,44 @@ const SanitizeCase sanitizeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, HtmlSanitizerTest, ::testing::ValuesIn(sanitizeCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// No front end fetches a linked sheet or edits the markup to put one in: the sanitizer writes the
+// app's own sheet into the page as a <style> element, and refuses one that could end that element.
+TEST(HtmlSanitizerStyleSheets, TheAppsOwnSheetComesInAsAStyleElement) {
+    test::TestContext context;
+    HtmlSanitizer::Folders folders{context.context().resourcePath("css"),
+                                   context.context().resourcesDirectory()};
+    std::string css = fileText(context.context().resourcePath("css") / "check-in.css");
+    ASSERT_FALSE(css.empty());
+
+    EXPECT_EQ(
+        HtmlSanitizer::sanitized(
+            "<head><link rel='stylesheet' type='text/css' href='check-in.css'></head><p>Room</p>", folders),
+        "<head><style>" + css + "</style></head><p>Room</p>");
+}
+
+TEST(HtmlSanitizerStyleSheets, ASheetThatCouldEndItsElementIsRefused) {
+    test::TestContext context;
+    fs::path folder = context.dataDirectory() / "sheets";
+    fs::create_directories(folder);
+    std::ofstream(folder / "evil.css") << "p{}</style><img src=http://127.0.0.1:9/pixel.png>";
+    std::ofstream(folder / "large.css") << std::string(65 * 1024, ' ');
+    HtmlSanitizer::Folders folders{folder, folder};
+
+    for (const char* sheet : {"evil.css", "large.css", "absent.css"}) {
+        EXPECT_EQ(HtmlSanitizer::sanitized(std::string("<link rel=stylesheet href=") + sheet + "><p>x</p>",
+                                           folders),
+                  "<p>x</p>")
+            << sheet;
+        EXPECT_TRUE(context.context().log().contains(std::string("style sheet was refused: ") + sheet))
+            << sheet;
+    }
+}
 
 // The image case above names a picture outside the page folder ("../images"): pictures, like
 // style sheets, must also lie beside the page.
