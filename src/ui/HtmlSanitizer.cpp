@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -107,16 +108,48 @@ const Names& tableElements() {
     return names;
 }
 
+std::string_view nameOf(const xmlNode* node) {
+    return node->name != nullptr ? std::string_view(reinterpret_cast<const char*>(node->name))
+                                 : std::string_view();
+}
+
+// Whether the parser, meeting a start tag `inner` inside an open `outer`, ends `outer` first (a <p>
+// ends an open <p>, a <li> an open <li>). Learnt once, by parsing each pair of allowed names.
+bool startEnds(std::string_view inner, std::string_view outer) {
+    static const std::set<std::pair<std::string, std::string>, std::less<>> ends = [] {
+        std::set<std::pair<std::string, std::string>, std::less<>> pairs;
+        for (const auto& [outerName, unused] : allowedElements()) {
+            for (const auto& [innerName, alsoUnused] : allowedElements()) {
+                HtmlDocument probe("<body><" + outerName + "><" + innerName + ">x");
+                const xmlNode* element =
+                    probe.document() != nullptr ? xmlDocGetRootElement(probe.document()) : nullptr;
+                // Down the first children to the outer element: the inner one should be its child.
+                while (element != nullptr && nameOf(element) != outerName) {
+                    element = element->children;
+                    while (element != nullptr && element->type != XML_ELEMENT_NODE) {
+                        element = element->next;
+                    }
+                }
+                bool inside = false;
+                for (const xmlNode* child = element != nullptr ? element->children : nullptr;
+                     child != nullptr; child = child->next) {
+                    inside = inside || (child->type == XML_ELEMENT_NODE && nameOf(child) == innerName);
+                }
+                if (element != nullptr && !inside) {
+                    pairs.emplace(innerName, outerName);
+                }
+            }
+        }
+        return pairs;
+    }();
+    return ends.contains(std::pair<std::string, std::string>(inner, outer));
+}
+
 std::string lowercase(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
-}
-
-std::string_view nameOf(const xmlNode* node) {
-    return node->name != nullptr ? std::string_view(reinterpret_cast<const char*>(node->name))
-                                 : std::string_view();
 }
 
 // What a renderer takes for the address: blanks and control characters anywhere in it are skipped.
@@ -236,7 +269,9 @@ class TreeWriter {
                     into(isMetaData(inner) || isBlank(inner) ? head : body, inner);
                 }
             } else if (name == "body") {
-                if (!HtmlDocument::isImplied(node)) {
+                // Its tag is written only where it would be read again as the body's start.
+                if (!HtmlDocument::isImplied(node) &&
+                    body.find_first_not_of(" \t\r\n\f") == std::string::npos) {
                     bodyTag = keptAttributes(name, {}, attributesOf(node));
                 }
                 for (const xmlNode* inner = node->children; inner != nullptr; inner = inner->next) {
@@ -337,7 +372,13 @@ class TreeWriter {
         if (tooDeep && allowed != allowedElements().end()) {
             trimmed_ = true;
         }
-        if (allowed == allowedElements().end() || tooDeep || HtmlDocument::isImplied(node)) {
+        // The document's own parts are written by write(document) alone, where they are read again
+        // as written; one the parser left elsewhere is only its content.
+        bool documentPart = name == "html" || name == "head" || name == "body";
+        // Written inside an element that its start tag would end, it would be read again elsewhere.
+        bool endsOpen = !open_.empty() && startEnds(name, open_.back());
+        if (allowed == allowedElements().end() || tooDeep || documentPart || endsOpen ||
+            HtmlDocument::isImplied(node)) {
             // Its content stays, in the element around it.
             children(node, depth, innerTables);
             return;
@@ -358,7 +399,9 @@ class TreeWriter {
         if (voidElements().contains(name)) {
             return;
         }
+        open_.push_back(name);
         children(node, depth + 1, innerTables);
+        open_.pop_back();
         out_ += "</";
         out_ += name;
         out_ += '>';
@@ -416,6 +459,7 @@ class TreeWriter {
 
     const HtmlSanitizer::Folders& folders_;
     std::string out_;
+    std::vector<std::string_view> open_;  // the elements written and not yet ended, innermost last
     bool trimmed_ = false;
     int refusals_ = 0;
 };
