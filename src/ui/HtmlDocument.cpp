@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <mutex>
+#include <string>
 
 namespace ost {
 
@@ -66,6 +67,50 @@ void startElement(void* context, const xmlChar* name, const xmlChar** attributes
     }
 }
 
+// The length of the well-formed UTF-8 sequence at `at`, or 0.
+std::size_t sequenceLength(std::string_view text, std::size_t at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at);
+    if (lead >= 0x01 && lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    unsigned char second = byte(at + 1);
+    bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
+    bool surrogate = lead == 0xED && second >= 0xA0;
+    bool tooLarge = lead == 0xF4 && second >= 0x90;
+    return overlong || surrogate || tooLarge ? 0 : length;
+}
+
+// The text as well-formed UTF-8: each byte that starts no valid sequence, and each NUL, becomes
+// U+FFFD, so that the parser never falls back to another encoding halfway through.
+std::string wellFormed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = sequenceLength(text, at);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++at;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void HtmlDocument::Free::operator()(_xmlDoc* document) const {
@@ -88,8 +133,9 @@ HtmlDocument::HtmlDocument(std::string_view html) {
     parser->_private = &parse;
     constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
                             HTML_PARSE_NOWARNING | HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC;
+    const std::string text = wellFormed(html);
     document_.reset(
-        htmlCtxtReadMemory(parser, html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", options));
+        htmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", options));
     stoppedEarly_ = parse.stoppedEarly;
     htmlFreeParserCtxt(parser);
 }
