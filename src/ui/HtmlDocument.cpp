@@ -47,6 +47,18 @@ bool textWrote(const xmlParserCtxt& parser, std::string_view name) {
         }
         return true;
     }
+    // Just after a character reference ("&quot;"), the parser is implying elements for the text
+    // the reference starts.
+    const xmlChar* reference = at;
+    if (reference > base && reference[-1] == ';') {
+        --reference;
+    }
+    while (reference > base && (isNameChar(reference[-1]) || reference[-1] == '#')) {
+        --reference;
+    }
+    if (reference > base && reference[-1] == '&') {
+        return false;
+    }
     return at < parser.input->end && (*at == '>' || *at == '/');
 }
 

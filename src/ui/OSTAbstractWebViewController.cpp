@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "model/OSTLocalization.h"
+#include "platform/AddressRules.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "platform/UrlOpener.h"
@@ -23,20 +24,6 @@ std::string lowercase(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
-}
-
-// The address's scheme in lower case ("https"), empty for a relative address.
-std::string schemeOf(std::string_view address) {
-    auto colon = address.find(':');
-    if (colon == std::string_view::npos || colon == 0 ||
-        std::isalpha(static_cast<unsigned char>(address[0])) == 0) {
-        return {};
-    }
-    std::string_view scheme = address.substr(0, colon);
-    bool valid = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '+' || c == '-' || c == '.';
-    });
-    return valid ? lowercase(scheme) : std::string();
 }
 
 std::string decodedEntities(std::string_view text) {
@@ -191,10 +178,14 @@ bool OSTAbstractWebViewController::linkFollowed(const EventTarget& target, const
 }
 
 bool OSTAbstractWebViewController::shouldStartLoadWithAddress(const std::string& address) {
-    std::string scheme = schemeOf(address);
-    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
+    // A link the page may keep, in the form the system may be handed it.
+    auto link = AddressRules::permitted(AddressRules::Use::pageLink, address);
+    auto open = link && !AddressRules::schemeOf(*link).empty()
+                    ? AddressRules::permitted(AddressRules::Use::systemOpen, *link)
+                    : std::nullopt;
+    if (open) {
         UrlOpener& opener = UrlOpener::shared();
-        if (!opener.openURL(address)) {
+        if (!opener.openURL(*open)) {
             OST_LOG("Error: the system did not open {}", address);
         }
     } else {
