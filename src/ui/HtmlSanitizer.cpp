@@ -265,8 +265,12 @@ class TreeWriter {
         for (const xmlNode* node : top) {
             std::string_view name = node->type == XML_ELEMENT_NODE ? nameOf(node) : std::string_view();
             if (name == "head") {
+                // From the first child that is no meta data on, the head's children go to the body,
+                // in their order.
+                bool inHead = true;
                 for (const xmlNode* inner = node->children; inner != nullptr; inner = inner->next) {
-                    into(isMetaData(inner) || isBlank(inner) ? head : body, inner);
+                    inHead = inHead && (isMetaData(inner) || isBlank(inner));
+                    into(inHead ? head : body, inner);
                 }
             } else if (name == "body") {
                 // Its tag is written only where it would be read again as the body's start.
@@ -425,8 +429,12 @@ class TreeWriter {
                 }
                 attribute.value = *link;
             } else if (attribute.name == "href" || attribute.name == "src") {
-                // Style sheets and pictures come from the app's own resources only.
-                auto file = HtmlSanitizer::localFileInFolder(addressOf(attribute.value), folders_.page);
+                // Style sheets and pictures come from the app's own resources only, named as files
+                // (a query or a fragment means nothing to a file).
+                std::string address = addressOf(attribute.value);
+                auto file = address.find_first_of("?#") == std::string::npos
+                                ? HtmlSanitizer::localFileInFolder(address, folders_.page)
+                                : std::nullopt;
                 if (!file || !isInside(*file, folders_.resources)) {
                     refuse("resource", attribute.value);
                     continue;

@@ -48,6 +48,7 @@ const SanitizeCase sanitizeCases[] = {
      "<!DOCTYPE html><meta charset=\"utf-8\"><p>Hi</p>"},
     {"RemoteImageDropped", "<p>Pool<img src=http://127.0.0.1:9/x.png></p>", "<p>Pool</p>"},
     {"RemoteImageThroughReferencesDropped", "<img src=\"&#104;ttp://evil.example/x\">", ""},
+    {"PictureWithAQueryDropped", "<img src=\"CloseButton.svg?x=http://evil.example/\">", ""},
     {"PictureOutsideThePageFolderDropped", "<img src=\"../images/CloseButton.svg\">", ""},
     {"RemoteStyleSheetDropped", "<link rel=stylesheet href=\"https://evil.example/a.css\"><p>x</p>",
      "<p>x</p>"},
