@@ -82,13 +82,18 @@ std::string AddressRules::originOf(std::string_view address) {
     }
     std::string_view rest = address.substr(scheme.size() + 3);
     std::string authority = lowercase(rest.substr(0, rest.find_first_of("/?#\\")));
-    if (authority.empty()) {
-        return {};
+    // The default port, after a host that is a name, an IPv4 address or a bracketed IPv6 address.
+    std::size_t colon = authority.rfind(':');
+    std::string_view host = std::string_view(authority).substr(0, colon);
+    bool plainHost =
+        host.find(':') == std::string_view::npos || (host.starts_with('[') && host.ends_with(']'));
+    std::string_view port = colon == std::string::npos ? "" : std::string_view(authority).substr(colon);
+    if (plainHost && ((scheme == "http" && port == ":80") || (scheme == "https" && port == ":443"))) {
+        authority.resize(colon);
     }
-    for (const auto& [name, port] : {std::pair{"http", ":80"}, std::pair{"https", ":443"}}) {
-        if (scheme == name && authority.ends_with(port)) {
-            authority.resize(authority.size() - std::string_view(port).size());
-        }
+    // No host, no origin ("http://:80").
+    if (authority.empty() || authority.front() == ':' || authority.front() == '@') {
+        return {};
     }
     return scheme + "://" + authority;
 }

@@ -27,6 +27,8 @@ TEST(AddressRules, SchemeAndOrigin) {
         {"https://hotel.example.com:443", "https", "https://hotel.example.com"},
         {"http://a.example\\@b.example/", "http", "http://a.example"},
         {"MAILTO:front@hotel.example", "mailto", ""},
+        {"http://:80/x", "http", ""},
+        {"https://", "https", ""},
         {"/relative/path", "", ""},
         {"page.html#a:b", "", ""},
         {"jav%61script:x", "", ""},
