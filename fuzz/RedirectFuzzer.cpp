@@ -50,12 +50,14 @@ void checkMail(const std::string& address) {
         }
         auto question = kept->find('?');
         check(kept->find('#') == std::string::npos || kept->find('#') < question);
-        std::string_view query = question == std::string::npos ? "" : std::string_view(*kept).substr(question + 1);
+        std::string_view query =
+            question == std::string::npos ? "" : std::string_view(*kept).substr(question + 1);
         while (!query.empty()) {
             std::string_view field = query.substr(0, query.find('&'));
             std::string name;
             for (std::size_t i = 0; i < field.size() && field[i] != '='; ++i) {
-                if (field[i] == '%' && i + 2 < field.size() && std::isxdigit(static_cast<unsigned char>(field[i + 1])) &&
+                if (field[i] == '%' && i + 2 < field.size() &&
+                    std::isxdigit(static_cast<unsigned char>(field[i + 1])) &&
                     std::isxdigit(static_cast<unsigned char>(field[i + 2]))) {
                     name += static_cast<char>(std::stoi(std::string(field.substr(i + 1, 2)), nullptr, 16));
                     i += 2;
@@ -100,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(toScheme == "http" || toScheme == "https");
         check(!(fromScheme == "https" && toScheme == "http"));
         if (hasBody || hasCredentials) {
-            check(!AddressRules::originOf(to).empty() && AddressRules::originOf(to) == AddressRules::originOf(from));
+            check(!AddressRules::originOf(to).empty() &&
+                  AddressRules::originOf(to) == AddressRules::originOf(from));
         }
         check(!step.asGet || (status == 303 && !isGet));
     } else {
@@ -113,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto picture = AddressRules::permitted(AddressRules::Use::picture, to, from)) {
         std::string scheme = AddressRules::schemeOf(to);
         check(scheme == "qrc" || scheme == "file" || scheme == "image" ||
-              (AddressRules::originOf(to) == AddressRules::originOf(from) && !AddressRules::originOf(to).empty()));
+              (AddressRules::originOf(to) == AddressRules::originOf(from) &&
+               !AddressRules::originOf(to).empty()));
     }
     check(!ost::isHeaderToken(to) || !ost::breaksHeaderLine(to));
     return 0;

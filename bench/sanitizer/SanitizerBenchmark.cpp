@@ -34,13 +34,15 @@ std::string repeatedTo(std::size_t size, const std::string& head, const std::str
 
 std::vector<Shape> shapes() {
     return {
-        {"ordinary description", [](std::size_t n) {
+        {"ordinary description",
+         [](std::size_t n) {
              return repeatedTo(n, "<body>", "<p>A <b>king</b> room &amp; a view of the <i>harbour</i>.</p>\n",
                                "</body>");
          }},
         {"<xmp></xmp> repeated", [](std::size_t n) { return repeatedTo(n, "", "<xmp></xmp>"); }},
         {"unclosed <a  then text", [](std::size_t n) { return repeatedTo(n, "<p>Room</p><a ", "x<y "); }},
-        {"22 nested tables, repeated", [](std::size_t n) {
+        {"22 nested tables, repeated",
+         [](std::size_t n) {
              std::string open;
              std::string close;
              for (int i = 0; i < 22; ++i) {
@@ -50,19 +52,22 @@ std::vector<Shape> shapes() {
              return repeatedTo(n, "", open + "cell" + close);
          }},
         {"unclosed <div> forever", [](std::size_t n) { return repeatedTo(n, "", "<div>"); }},
-        {"stray end tags, deep", [](std::size_t n) {
+        {"stray end tags, deep",
+         [](std::size_t n) {
              std::string deep;
              for (int i = 0; i < 200; ++i) {
                  deep += "<span>";
              }
              return repeatedTo(n, deep, "</b>");
          }},
-        {"markup in titles", [](std::size_t n) {
-             return repeatedTo(
-                 n, "",
-                 "<p title=\"<link rel=stylesheet href='base.css'><img src=http://127.0.0.2:9/x.png>\">t</p>");
+        {"markup in titles",
+         [](std::size_t n) {
+             return repeatedTo(n, "",
+                               "<p title=\"<link rel=stylesheet href='base.css'><img "
+                               "src=http://127.0.0.2:9/x.png>\">t</p>");
          }},
-        {"refused links and attributes", [](std::size_t n) {
+        {"refused links and attributes",
+         [](std::size_t n) {
              return repeatedTo(n, "", "<a href=\" java&#x09;script:x\" onclick=x style=y>a</a><img src=//x>");
          }},
     };
@@ -110,7 +115,8 @@ int main(int argc, char** argv) {
         std::printf("%-30s %10.2f %10.2f %10.2f %10.2f %11.1fx %11.1fx\n", shape.name, times[0] * 1e3,
                     times[1] * 1e3, times[2] * 1e3, times[3] * 1e3, bigGrowth, parsedGrowth);
     }
-    std::printf("16 x the text: %s (target: at most 20 x the time; text over %zu bytes is shown as characters)\n",
-                withinTarget ? "within the target" : "OVER THE TARGET", ost::HtmlSanitizer::longestMarkup);
+    std::printf(
+        "16 x the text: %s (target: at most 20 x the time; text over %zu bytes is shown as characters)\n",
+        withinTarget ? "within the target" : "OVER THE TARGET", ost::HtmlSanitizer::longestMarkup);
     return 0;
 }
