@@ -1,6 +1,7 @@
 // Sanitizing hostile shapes of formatted text at growing sizes. For each shape it prints the time at
 // each size and the growth from 64 KB to 1 MB and from 16 KB to 256 KB (16 times the text, both
-// parsed): time that grows with the text's length stays near 16; the target is at most 20. An
+// parsed), and from 64 KB to 256 KB (4 times, both parsed and both past the processor's cache): time
+// that grows with the text's length stays near 16 (and 4); the target is at most 20. An
 // ordinary description is the baseline, measured in the same run.
 //   usage: ostrel_bench_sanitizer [--quick]
 
@@ -101,19 +102,23 @@ int main(int argc, char** argv) {
     const ost::HtmlSanitizer::Folders folders{OSTREL_BENCH_RESOURCES_DIR "/css", OSTREL_BENCH_RESOURCES_DIR};
     const std::vector<std::size_t> sizes{16 * 1024, 64 * 1024, 256 * 1024, 1024 * 1024};
 
-    std::printf("%-30s %10s %10s %10s %10s %12s %12s\n", "shape (ms)", "16 KB", "64 KB", "256 KB", "1 MB",
-                "64K->1M", "16K->256K");
+    std::printf("%-30s %10s %10s %10s %10s %12s %12s %12s\n", "shape (ms)", "16 KB", "64 KB", "256 KB",
+                "1 MB", "64K->1M", "16K->256K", "64K->256K");
     bool withinTarget = true;
-    for (const Shape& shape : shapes()) {
+    const std::vector<Shape> all = shapes();
+    for (const Shape& shape : all) {
         std::vector<double> times;
         for (std::size_t size : sizes) {
             times.push_back(secondsFor(shape.make(size), folders, rounds));
         }
         double bigGrowth = times[3] / times[1];
         double parsedGrowth = times[2] / times[0];
-        withinTarget = withinTarget && bigGrowth <= 20 && parsedGrowth <= 20;
-        std::printf("%-30s %10.2f %10.2f %10.2f %10.2f %11.1fx %11.1fx\n", shape.name, times[0] * 1e3,
-                    times[1] * 1e3, times[2] * 1e3, times[3] * 1e3, bigGrowth, parsedGrowth);
+        // The baseline is not held to the target: it shows what ordinary text costs at each size.
+        bool baseline = &shape == &all.front();
+        withinTarget = withinTarget && (baseline || (bigGrowth <= 20 && parsedGrowth <= 20));
+        std::printf("%-30s %10.2f %10.2f %10.2f %10.2f %11.1fx %11.1fx %11.1fx\n", shape.name, times[0] * 1e3,
+                    times[1] * 1e3, times[2] * 1e3, times[3] * 1e3, bigGrowth, parsedGrowth,
+                    times[2] / times[1]);
     }
     std::printf(
         "16 x the text: %s (target: at most 20 x the time; text over %zu bytes is shown as characters)\n",
