@@ -246,6 +246,7 @@ class TreeWriter {
         std::string head;
         std::string body;
         std::string tail;
+        std::optional<std::vector<Attribute>> htmlTag;  // its language and direction set the page's
         std::optional<std::vector<Attribute>> bodyTag;
         auto into = [this](std::string& target, const xmlNode* node) {
             std::swap(out_, target);
@@ -255,6 +256,9 @@ class TreeWriter {
         std::vector<const xmlNode*> top;
         for (const xmlNode* child = document.document()->children; child != nullptr; child = child->next) {
             if (child->type == XML_ELEMENT_NODE && nameOf(child) == "html") {
+                if (!HtmlDocument::isImplied(child)) {
+                    htmlTag = keptAttributes("html", {}, attributesOf(child));
+                }
                 for (const xmlNode* inner = child->children; inner != nullptr; inner = inner->next) {
                     top.push_back(inner);
                 }
@@ -296,6 +300,12 @@ class TreeWriter {
         out_ += tail;
         // Blanks before the first tag are not read again.
         out_.erase(0, std::min(out_.find_first_not_of(" \t\r\n\f"), out_.size()));
+        if (htmlTag) {
+            std::string inner = std::move(out_);
+            out_ = "<html";
+            appendAttributes(*htmlTag);
+            out_ += '>' + inner + "</html>";
+        }
         if (document.hasDoctype()) {
             out_.insert(0, "<!DOCTYPE html>");
         }
