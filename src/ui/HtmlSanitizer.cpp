@@ -297,14 +297,16 @@ class TreeWriter {
         } else {
             out_ += body;
         }
-        out_ += tail;
         // Blanks before the first tag are not read again.
         out_.erase(0, std::min(out_.find_first_not_of(" \t\r\n\f"), out_.size()));
+        out_ += tail;
         if (htmlTag) {
+            // Without its end tag, which a page may leave out: a renderer lays out the last line by the
+            // blanks after the body only when no end tag follows them.
             std::string inner = std::move(out_);
             out_ = "<html";
             appendAttributes(*htmlTag);
-            out_ += '>' + inner + "</html>";
+            out_ += '>' + inner;
         }
         if (document.hasDoctype()) {
             out_.insert(0, "<!DOCTYPE html>");
