@@ -74,6 +74,14 @@ const SanitizeCase sanitizeCases[] = {
     {"UnknownTagsGoTheirTextStays", "<blink>Now</blink> <marquee>open</marquee>", "Now open"},
     {"StrayAngleEscaped", "1 < 2 and <3", "1 &lt; 2 and &lt;3"},
     {"UnfinishedPictureRefused", "<p>x</p><img src=\"http://e", "<p>x</p>"},
+    // The page's language and direction stay on its html element; the head's own tags and the html end
+    // tag are left out (a renderer needs neither), the blanks between them moved into the body.
+    {"DocumentKeepsItsLanguageDirectionAndBody",
+     "<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">\n<head>\n<title>t</title>\n</head>\n<body "
+     "class=\"page\">\n"
+     "<p>x</p>\n</body>\n</html>\n",
+     "<!DOCTYPE html><html lang=\"ar\" dir=\"rtl\"><title>t</title>\n<body "
+     "class=\"page\">\n\n\n<p>x</p>\n</body>\n"},
     {"MarkupInsideAValueStaysText",
      "<p title=\"<link rel=stylesheet href='base.css'><img src=http://127.0.0.2:18099/pixel.png>\">Hostile "
      "room "
