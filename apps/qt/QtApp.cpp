@@ -195,7 +195,8 @@ void QtApp::createInterface() {
     images_ = new ResourceImageProvider(QString::fromStdString(context_->resourcesDirectory().string()));
     engine_->addImageProvider(QStringLiteral("ostrel"), images_);
     pictures_ = std::make_unique<PictureNetworkAccess>(
-        QString::fromStdString((context_->dataDirectory() / "picture-cache").string()));
+        QString::fromStdString((context_->dataDirectory() / "picture-cache").string()),
+        OSTServiceSettings::shared().serviceRoot);
     engine_->setNetworkAccessManagerFactory(pictures_.get());
 #ifdef OSTREL_DEVELOPER_TOOLS
     QmlSingletons::install(bridge_.get(), developer_.get());

@@ -1,39 +1,34 @@
 #include "RecordingUrlOpener.h"
 
-#include <algorithm>
-#include <cctype>
+#include "AddressRules.h"
 
 namespace ost {
 
-RecordingUrlOpener::RecordingUrlOpener()
-    : openableSchemes_{"http", "https", "mailto", "telprompt", "tel", "sms", "maps", "app-settings", "uber"} {
-}
+RecordingUrlOpener::RecordingUrlOpener() = default;
 
-std::string RecordingUrlOpener::schemeOf(const std::string& url) {
-    auto colon = url.find(':');
-    if (colon == std::string::npos) {
-        return {};
+std::optional<std::string> RecordingUrlOpener::openable(const std::string& url) const {
+    auto permitted = AddressRules::permitted(AddressRules::Use::systemOpen, url);
+    if (!permitted || (openableSchemes_ && !openableSchemes_->contains(AddressRules::schemeOf(url)))) {
+        return std::nullopt;
     }
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme;
+    return permitted;
 }
 
 bool RecordingUrlOpener::canOpenURL(const std::string& url) const {
     std::lock_guard lock(mutex_);
-    return openableSchemes_.contains(schemeOf(url));
+    return openable(url).has_value();
 }
 
 bool RecordingUrlOpener::openURL(const std::string& url) {
     std::lock_guard lock(mutex_);
-    if (!openableSchemes_.contains(schemeOf(url))) {
+    auto permitted = openable(url);
+    if (!permitted) {
         return false;
     }
     if (opened_.size() == kOpenedURLsKept) {
         opened_.erase(opened_.begin());
     }
-    opened_.push_back(url);
+    opened_.push_back(*permitted);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace ost {
 
 // Records the addresses handed to the operating system, so front ends can show them and tests can
-// check them. Which schemes count as openable is configurable (all of the app's by default).
+// check them, in the form the address rules let them go (AddressRules). Which of the allowed schemes
+// the device has a handler for is configurable (all of them by default).
 class RecordingUrlOpener final : public UrlOpener {
   public:
     RecordingUrlOpener();
@@ -25,10 +27,10 @@ class RecordingUrlOpener final : public UrlOpener {
     void clear();
 
   private:
-    static std::string schemeOf(const std::string& url);
+    std::optional<std::string> openable(const std::string& url) const;
 
     mutable std::mutex mutex_;
-    std::set<std::string> openableSchemes_;
+    std::optional<std::set<std::string>> openableSchemes_;  // none: every scheme the rules allow
     std::vector<std::string> opened_;
 };
 

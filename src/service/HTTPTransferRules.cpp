@@ -1,5 +1,7 @@
 #include "HTTPTransferRules.h"
 
+#include "platform/AddressRules.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -76,29 +78,15 @@ bool isRedirect(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::string originOf(const std::string& url) {
-    auto schemeEnd = url.find("://");
-    if (schemeEnd == std::string::npos) {
-        return {};
-    }
-    auto hostEnd = url.find_first_of("/?#", schemeEnd + 3);
-    std::string origin = url.substr(0, hostEnd);
-    for (char& c : origin) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return origin;
-}
-
 namespace {
-
-std::string schemeOf(const std::string& url) {
-    return originOf(url).substr(0, originOf(url).find("://"));
-}
 
 // The same scheme, or from http to https.
 bool schemeMayFollow(const std::string& from, const std::string& to) {
-    std::string fromScheme = schemeOf(from);
-    std::string toScheme = schemeOf(to);
+    if (!AddressRules::permitted(AddressRules::Use::transfer, to)) {
+        return false;
+    }
+    std::string fromScheme = AddressRules::schemeOf(from);
+    std::string toScheme = AddressRules::schemeOf(to);
     return (toScheme == "https" && (fromScheme == "http" || fromScheme == "https")) ||
            (toScheme == "http" && fromScheme == "http");
 }
@@ -112,7 +100,7 @@ RedirectStep redirectStep(const std::string& from, const std::string& to, long s
         step.refusal = "too many redirects";
     } else if (!schemeMayFollow(from, to)) {
         step.refusal = "it leaves https";
-    } else if ((hasBody || hasCredentials) && originOf(to) != originOf(from)) {
+    } else if ((hasBody || hasCredentials) && AddressRules::originOf(to) != AddressRules::originOf(from)) {
         step.refusal = hasBody ? "the request has a body and it leads to another server"
                                : "the request carries credentials and it leads to another server";
     } else {

@@ -17,8 +17,6 @@ std::string reasonPhrase(int status);
 
 constexpr int maximumRedirects = 3;
 bool isRedirect(long status);
-// "scheme://host[:port]" of an address, lower-cased; empty when it has no scheme.
-std::string originOf(const std::string& url);
 
 // What becomes of a request answered with a redirect to `to`.
 struct RedirectStep {
@@ -27,8 +25,9 @@ struct RedirectStep {
     std::string refusal;  // why it is not followed, for the debug log
 };
 // A redirect is followed a few times at most, to the same scheme or from http to https, never from
-// https to http. A request that carries a body or credentials goes on only to its own origin (scheme,
-// host and port): a password or a session is never handed to another server.
+// https to http, and only to an address the transfer rules allow (AddressRules). A request that carries a
+// body or credentials goes on only to its own origin (scheme, host and port): a password or a session is
+// never handed to another server.
 RedirectStep redirectStep(const std::string& from, const std::string& to, long status, bool isGet,
                           bool hasBody, bool hasCredentials, int redirectsSoFar);
 

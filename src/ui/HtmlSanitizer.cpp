@@ -1,13 +1,20 @@
 #include "HtmlSanitizer.h"
 
+#include <libxml/tree.h>
+
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "HtmlDocument.h"
+#include "platform/AddressRules.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 
@@ -19,9 +26,9 @@ namespace {
 
 using Names = std::set<std::string, std::less<>>;
 
-// Tags drawn with their content, each with the attributes it may keep besides the global ones.
-const std::map<std::string, Names, std::less<>>& allowedTags() {
-    static const std::map<std::string, Names, std::less<>> tags{
+// Elements drawn with their content, each with the attributes it may keep besides the global ones.
+const std::map<std::string, Names, std::less<>>& allowedElements() {
+    static const std::map<std::string, Names, std::less<>> elements{
         {"html", {}},
         {"head", {}},
         {"body", {}},
@@ -72,7 +79,7 @@ const std::map<std::string, Names, std::less<>>& allowedTags() {
         {"th", {"colspan", "rowspan"}},
         {"caption", {}},
     };
-    return tags;
+    return elements;
 }
 
 const Names& globalAttributes() {
@@ -80,8 +87,8 @@ const Names& globalAttributes() {
     return names;
 }
 
-// Dropped together with everything up to their end tag: their content is code, styling or another
-// document, never text for the guest.
+// Dropped together with their content: it is code, styling or another document, never text for the
+// guest.
 const Names& droppedWithContent() {
     static const Names names{"script", "style",    "iframe",  "frame",     "frameset", "object",   "embed",
                              "applet", "noscript", "noembed", "noframes",  "template", "textarea", "select",
@@ -89,10 +96,53 @@ const Names& droppedWithContent() {
     return names;
 }
 
-const Names& allowedSchemes() {
-    static const Names schemes{
-        "http", "https", "mailto", "tel", "telprompt", "filename", "maps-and-directions"};
-    return schemes;
+// Written without an end tag.
+const Names& voidElements() {
+    static const Names names{"br", "hr", "img", "meta", "link"};
+    return names;
+}
+
+// The elements of a table: past the deepest table they go, their content stays.
+const Names& tableElements() {
+    static const Names names{"table", "thead", "tbody", "tfoot", "tr", "td", "th", "caption"};
+    return names;
+}
+
+std::string_view nameOf(const xmlNode* node) {
+    return node->name != nullptr ? std::string_view(reinterpret_cast<const char*>(node->name))
+                                 : std::string_view();
+}
+
+// Whether the parser, meeting a start tag `inner` inside an open `outer`, ends `outer` first (a <p>
+// ends an open <p>, a <li> an open <li>). Learnt once, by parsing each pair of allowed names.
+bool startEnds(std::string_view inner, std::string_view outer) {
+    static const std::set<std::pair<std::string, std::string>, std::less<>> ends = [] {
+        std::set<std::pair<std::string, std::string>, std::less<>> pairs;
+        for (const auto& [outerName, unused] : allowedElements()) {
+            for (const auto& [innerName, alsoUnused] : allowedElements()) {
+                HtmlDocument probe("<body><" + outerName + "><" + innerName + ">x");
+                const xmlNode* element =
+                    probe.document() != nullptr ? xmlDocGetRootElement(probe.document()) : nullptr;
+                // Down the first children to the outer element: the inner one should be its child.
+                while (element != nullptr && nameOf(element) != outerName) {
+                    element = element->children;
+                    while (element != nullptr && element->type != XML_ELEMENT_NODE) {
+                        element = element->next;
+                    }
+                }
+                bool inside = false;
+                for (const xmlNode* child = element != nullptr ? element->children : nullptr;
+                     child != nullptr; child = child->next) {
+                    inside = inside || (child->type == XML_ELEMENT_NODE && nameOf(child) == innerName);
+                }
+                if (element != nullptr && !inside) {
+                    pairs.emplace(innerName, outerName);
+                }
+            }
+        }
+        return pairs;
+    }();
+    return ends.contains(std::pair<std::string, std::string>(inner, outer));
 }
 
 std::string lowercase(std::string_view text) {
@@ -102,111 +152,16 @@ std::string lowercase(std::string_view text) {
     return lower;
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-bool isNameStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-bool isNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
-}
-
-void appendCodePoint(std::string& out, unsigned long code) {
-    if (code == 0 || code > 0x10FFFF) {
-        code = 0xFFFD;
-    }
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// An attribute value as a renderer reads it: character references decoded. A named reference it
-// does not know stays as written, so it cannot hide a scheme's colon from the checks below.
-std::string decodedValue(std::string_view value) {
-    static const std::map<std::string_view, std::string_view> named{
-        {"amp", "&"},  {"lt", "<"},    {"gt", ">"},   {"quot", "\""},
-        {"apos", "'"}, {"colon", ":"}, {"tab", "\t"}, {"newline", "\n"}};
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '&') {
-            out += value[i];
-            continue;
-        }
-        std::size_t end = value.find(';', i);
-        std::size_t next = end == std::string_view::npos ? value.size() : end;
-        std::string_view body = value.substr(i + 1, next - i - 1);
-        if (!body.empty() && body[0] == '#') {
-            bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-            std::size_t at = i + 2 + (hex ? 1 : 0);
-            unsigned long code = 0;
-            std::size_t digits = 0;
-            while (at < value.size() && (hex ? std::isxdigit(static_cast<unsigned char>(value[at]))
-                                             : std::isdigit(static_cast<unsigned char>(value[at]))) != 0) {
-                int digit = std::isdigit(static_cast<unsigned char>(value[at])) != 0
-                                ? value[at] - '0'
-                                : std::tolower(static_cast<unsigned char>(value[at])) - 'a' + 10;
-                code = std::min<unsigned long>(code * (hex ? 16 : 10) + static_cast<unsigned long>(digit),
-                                               0x110000);
-                ++digits;
-                ++at;
-            }
-            if (digits > 0) {
-                appendCodePoint(out, code);
-                i = (at < value.size() && value[at] == ';' ? at + 1 : at) - 1;
-                continue;
-            }
-        } else if (end != std::string_view::npos) {
-            auto found = named.find(lowercase(body));
-            if (found != named.end()) {
-                out += found->second;
-                i = end;
-                continue;
-            }
-        }
-        out += '&';
-    }
-    return out;
-}
-
 // What a renderer takes for the address: blanks and control characters anywhere in it are skipped.
-std::string addressOf(std::string_view rawValue) {
-    std::string decoded = decodedValue(rawValue);
+std::string addressOf(std::string_view value) {
     std::string address;
-    for (char c : decoded) {
+    for (char c : value) {
         auto byte = static_cast<unsigned char>(c);
         if (byte > 0x20 && byte != 0x7F) {
             address += c;
         }
     }
     return address;
-}
-
-// The scheme in lower case; empty for an address without one.
-std::string schemeOf(std::string_view address) {
-    auto colon = address.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !isNameStart(address[0])) {
-        return {};
-    }
-    auto stop = address.find_first_of("/?#");
-    if (stop != std::string_view::npos && stop < colon) {
-        return {};
-    }
-    return lowercase(address.substr(0, colon));
 }
 
 bool isInside(const fs::path& candidate, const fs::path& folder) {
@@ -224,234 +179,332 @@ bool isInside(const fs::path& candidate, const fs::path& folder) {
     return (rootEnd == root.end() || rootEnd->empty()) && candidateAt != resolved.end();
 }
 
+// A style sheet's text, when it is small and holds nothing that could close its <style> element.
+std::optional<std::string> styleSheetText(const fs::path& file) {
+    constexpr std::uintmax_t kLargestSheet = 64 * 1024;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kLargestSheet || error) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || text.find('<') != std::string::npos) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Text as markup: every character that could start or end markup is escaped, quotes included, so the
+// same function serves text and attribute values.
+void appendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
 struct Attribute {
     std::string name;   // lower case
-    std::string value;  // as written, references not decoded
+    std::string value;  // decoded
 };
 
-struct Tag {
-    std::string name;  // lower case
+std::vector<Attribute> attributesOf(const xmlNode* element) {
     std::vector<Attribute> attributes;
-    bool selfClosing = false;
-    std::size_t end = 0;  // just past its '>'
-};
-
-// The start tag at `at` (just past its '<'), or none when it does not end before the text does.
-std::optional<Tag> readStartTag(std::string_view html, std::size_t at) {
-    Tag tag;
-    std::size_t i = at;
-    while (i < html.size() && isNameChar(html[i])) {
-        ++i;
+    for (const xmlAttr* attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
+        xmlChar* value = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(attribute));
+        attributes.push_back({lowercase(reinterpret_cast<const char*>(attribute->name)),
+                              value != nullptr ? reinterpret_cast<const char*>(value) : ""});
+        xmlFree(value);
     }
-    tag.name = lowercase(html.substr(at, i - at));
-    while (i < html.size()) {
-        while (i < html.size() && (isSpace(html[i]) || html[i] == '/')) {
-            tag.selfClosing = html[i] == '/';
-            ++i;
-        }
-        if (i >= html.size()) {
-            return std::nullopt;
-        }
-        if (html[i] == '>') {
-            tag.end = i + 1;
-            return tag;
-        }
-        tag.selfClosing = false;
-        std::size_t nameStart = i;
-        while (i < html.size() && !isSpace(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=') {
-            ++i;
-        }
-        Attribute attribute{lowercase(html.substr(nameStart, i - nameStart)), {}};
-        while (i < html.size() && isSpace(html[i])) {
-            ++i;
-        }
-        if (i < html.size() && html[i] == '=') {
-            ++i;
-            while (i < html.size() && isSpace(html[i])) {
-                ++i;
-            }
-            if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
-                std::size_t close = html.find(html[i], i + 1);
-                if (close == std::string_view::npos) {
-                    return std::nullopt;
-                }
-                attribute.value = std::string(html.substr(i + 1, close - i - 1));
-                i = close + 1;
-            } else {
-                std::size_t valueStart = i;
-                while (i < html.size() && !isSpace(html[i]) && html[i] != '>') {
-                    ++i;
-                }
-                attribute.value = std::string(html.substr(valueStart, i - valueStart));
-            }
-        }
-        tag.attributes.push_back(std::move(attribute));
-    }
-    return std::nullopt;
+    return attributes;
 }
 
-std::string quotedAttribute(const Attribute& attribute) {
-    std::string value;
-    for (char c : attribute.value) {
-        value += c == '"' ? std::string("&quot;") : std::string(1, c);
-    }
-    return " " + attribute.name + "=\"" + value + "\"";
-}
-
-void refuse(std::string_view what, std::string_view value) {
-    debugLog(fmt::format("Error: a page's {} was refused: {}", what, value));
-}
-
-class Sanitizer {
+// Walks the parsed tree against the allow-list and writes what it keeps as markup of its own: every
+// name from the list, every value and text escaped.
+class TreeWriter {
   public:
-    Sanitizer(std::string_view html, const HtmlSanitizer::Folders& folders)
-        : html_(html), folders_(folders) {}
+    explicit TreeWriter(const HtmlSanitizer::Folders& folders) : folders_(folders) {}
 
-    std::string run() {
-        std::size_t i = 0;
-        while (i < html_.size()) {
-            std::size_t open = html_.find('<', i);
-            out_.append(html_.substr(i, open == std::string_view::npos ? std::string_view::npos : open - i));
-            if (open == std::string_view::npos) {
-                break;
+    // The document as a page: its head's sheets, titles and meta data first, then the body's content,
+    // in a body element when the text wrote one. Whatever the parser left in the head that belongs
+    // to the body goes to the body, so that the page reads the same when it is parsed again.
+    std::string write(const HtmlDocument& document) {
+        std::string head;
+        std::string body;
+        std::string tail;
+        std::optional<std::vector<Attribute>> htmlTag;  // its language and direction set the page's
+        std::optional<std::vector<Attribute>> bodyTag;
+        auto into = [this](std::string& target, const xmlNode* node) {
+            std::swap(out_, target);
+            write(node, 0, 0);
+            std::swap(out_, target);
+        };
+        std::vector<const xmlNode*> top;
+        for (const xmlNode* child = document.document()->children; child != nullptr; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE && nameOf(child) == "html") {
+                if (!HtmlDocument::isImplied(child)) {
+                    htmlTag = keptAttributes("html", {}, attributesOf(child));
+                }
+                for (const xmlNode* inner = child->children; inner != nullptr; inner = inner->next) {
+                    top.push_back(inner);
+                }
+            } else {
+                top.push_back(child);
             }
-            i = markup(open);
+        }
+        for (const xmlNode* node : top) {
+            std::string_view name = node->type == XML_ELEMENT_NODE ? nameOf(node) : std::string_view();
+            if (name == "head") {
+                // From the first child that is no meta data on, the head's children go to the body,
+                // in their order.
+                bool inHead = true;
+                for (const xmlNode* inner = node->children; inner != nullptr; inner = inner->next) {
+                    inHead = inHead && (isMetaData(inner) || isBlank(inner));
+                    into(inHead ? head : body, inner);
+                }
+            } else if (name == "body") {
+                // Its tag is written only where it would be read again as the body's start.
+                if (!HtmlDocument::isImplied(node) &&
+                    body.find_first_not_of(" \t\r\n\f") == std::string::npos) {
+                    bodyTag = keptAttributes(name, {}, attributesOf(node));
+                }
+                for (const xmlNode* inner = node->children; inner != nullptr; inner = inner->next) {
+                    into(body, inner);
+                }
+            } else {
+                into(bodyTag && isBlank(node) ? tail : body, node);
+            }
+        }
+        out_ = std::move(head);
+        if (bodyTag) {
+            out_ += "<body";
+            appendAttributes(*bodyTag);
+            out_ += '>' + body + "</body>";
+        } else {
+            out_ += body;
+        }
+        // Blanks before the first tag are not read again.
+        out_.erase(0, std::min(out_.find_first_not_of(" \t\r\n\f"), out_.size()));
+        out_ += tail;
+        if (htmlTag) {
+            // Without its end tag, which a page may leave out: a renderer lays out the last line by the
+            // blanks after the body only when no end tag follows them.
+            std::string inner = std::move(out_);
+            out_ = "<html";
+            appendAttributes(*htmlTag);
+            out_ += '>' + inner;
+        }
+        if (document.hasDoctype()) {
+            out_.insert(0, "<!DOCTYPE html>");
+        }
+        if (refusals_ > kRefusalsLogged) {
+            debugLog(
+                fmt::format("Error: and {} more refusals in the same page", refusals_ - kRefusalsLogged));
+        }
+        if (trimmed_ || document.stoppedEarly()) {
+            debugLog(fmt::format("Error: a page nested too deep was trimmed ({} elements, {} tables at most)",
+                                 HtmlSanitizer::deepestElements, HtmlSanitizer::deepestTables));
         }
         return std::move(out_);
     }
 
   private:
-    // Handles the markup that starts with the '<' at `open`; returns where the text goes on.
-    std::size_t markup(std::size_t open) {
-        std::string_view rest = html_.substr(open);
-        if (rest.starts_with("<!--")) {
-            std::size_t close = html_.find("-->", open + 4);
-            return close == std::string_view::npos ? html_.size() : close + 3;
+    // A page is told about in a few lines, however many refusals it holds.
+    static constexpr int kRefusalsLogged = 8;
+
+    void refuse(std::string_view what, std::string_view value) {
+        if (++refusals_ <= kRefusalsLogged) {
+            debugLog(fmt::format("Error: a page's {} was refused: {}", what, value));
         }
-        if (rest.starts_with("<!") || rest.starts_with("<?")) {
-            std::size_t close = html_.find('>', open);
-            std::size_t end = close == std::string_view::npos ? html_.size() : close + 1;
-            if (lowercase(html_.substr(open, end - open)) == "<!doctype html>") {
-                out_.append(html_.substr(open, end - open));
-            }
-            return end;
-        }
-        if (rest.starts_with("</") && rest.size() > 2 && isNameStart(rest[2])) {
-            std::size_t close = html_.find('>', open);
-            if (close == std::string_view::npos) {
-                out_ += "&lt;";
-                return open + 1;
-            }
-            std::size_t nameEnd = open + 2;
-            while (nameEnd < close && isNameChar(html_[nameEnd])) {
-                ++nameEnd;
-            }
-            std::string name = lowercase(html_.substr(open + 2, nameEnd - open - 2));
-            if (allowedTags().contains(name)) {
-                out_ += "</" + std::string(html_.substr(open + 2, nameEnd - open - 2)) + ">";
-            }
-            return close + 1;
-        }
-        if (rest.size() < 2 || !isNameStart(rest[1])) {
-            out_ += "&lt;";
-            return open + 1;
-        }
-        auto tag = readStartTag(html_, open + 1);
-        if (!tag) {
-            out_ += "&lt;";
-            return open + 1;
-        }
-        if (droppedWithContent().contains(tag->name)) {
-            refuse("element", tag->name);
-            return tag->selfClosing ? tag->end : skipPastEndTag(tag->name, tag->end);
-        }
-        startTag(*tag, html_.substr(open, tag->end - open));
-        return tag->end;
     }
 
-    std::size_t skipPastEndTag(const std::string& name, std::size_t from) {
-        std::string lower = lowercase(html_.substr(from));
-        std::size_t close = lower.find("</" + name);
-        if (close == std::string::npos) {
-            return html_.size();
-        }
-        std::size_t end = lower.find('>', close);
-        return end == std::string::npos ? html_.size() : from + end + 1;
+    static bool isText(const xmlNode* node) {
+        return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
     }
 
-    void startTag(const Tag& tag, std::string_view asWritten) {
-        auto allowed = allowedTags().find(tag.name);
-        if (allowed == allowedTags().end()) {
+    static std::string_view textOf(const xmlNode* node) {
+        return node->content != nullptr ? std::string_view(reinterpret_cast<const char*>(node->content))
+                                        : std::string_view();
+    }
+
+    static bool isBlank(const xmlNode* node) {
+        return node->type == XML_COMMENT_NODE ||
+               (isText(node) && textOf(node).find_first_not_of(" \t\r\n\f") == std::string_view::npos);
+    }
+
+    static bool isMetaData(const xmlNode* node) {
+        std::string_view name = node->type == XML_ELEMENT_NODE ? nameOf(node) : std::string_view();
+        return name == "title" || name == "meta" || name == "link";
+    }
+
+    void write(const xmlNode* node, int depth, int tables) {
+        if (isText(node)) {
+            appendEscaped(out_, textOf(node));
+        } else if (node->type == XML_ELEMENT_NODE) {
+            element(node, depth, tables);
+        }
+    }
+
+    void children(const xmlNode* parent, int depth, int tables) {
+        for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
+            write(child, depth, tables);
+        }
+    }
+
+    void appendAttributes(const std::vector<Attribute>& attributes) {
+        for (const Attribute& attribute : attributes) {
+            out_ += ' ';
+            out_ += attribute.name;
+            out_ += "=\"";
+            appendEscaped(out_, attribute.value);
+            out_ += '"';
+        }
+    }
+    void element(const xmlNode* node, int depth, int tables) {
+        std::string_view name = nameOf(node);
+        if (droppedWithContent().contains(name)) {
+            refuse("element", name);
             return;
         }
-        std::vector<Attribute> kept;
-        for (const Attribute& attribute : tag.attributes) {
-            if (keeps(tag.name, allowed->second, attribute)) {
-                kept.push_back(attribute);
-            }
+        auto allowed = allowedElements().find(name);
+        // Tables are counted whether written or not, so that the rows of a table left out go too.
+        int innerTables = tables + (name == "table" ? 1 : 0);
+        bool tooDeep = depth >= HtmlSanitizer::deepestElements ||
+                       (tableElements().contains(name) && innerTables > HtmlSanitizer::deepestTables);
+        if (tooDeep && allowed != allowedElements().end()) {
+            trimmed_ = true;
         }
-        if (tag.name == "link" && !isStyleSheetLink(kept)) {
-            refuse("link", std::string(asWritten));
+        // The document's own parts are written by write(document) alone, where they are read again
+        // as written; one the parser left elsewhere is only its content.
+        bool documentPart = name == "html" || name == "head" || name == "body";
+        // Written inside an element that its start tag would end, it would be read again elsewhere.
+        bool endsOpen = !open_.empty() && startEnds(name, open_.back());
+        if (allowed == allowedElements().end() || tooDeep || documentPart || endsOpen ||
+            HtmlDocument::isImplied(node)) {
+            // Its content stays, in the element around it.
+            children(node, depth, innerTables);
             return;
         }
-        if (tag.name == "img" &&
+        std::vector<Attribute> kept = keptAttributes(name, allowed->second, attributesOf(node));
+        if (name == "link") {
+            styleSheet(kept);
+            return;
+        }
+        if (name == "img" &&
             std::none_of(kept.begin(), kept.end(), [](const Attribute& a) { return a.name == "src"; })) {
             return;
         }
-        if (kept.size() == tag.attributes.size()) {
-            out_.append(asWritten);
+        out_ += '<';
+        out_ += name;
+        appendAttributes(kept);
+        out_ += '>';
+        if (voidElements().contains(name)) {
             return;
         }
-        out_ += "<" + tag.name;
-        for (const Attribute& attribute : kept) {
-            out_ += quotedAttribute(attribute);
-        }
-        out_ += tag.selfClosing ? " />" : ">";
+        open_.push_back(name);
+        children(node, depth + 1, innerTables);
+        open_.pop_back();
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
     }
 
-    bool keeps(const std::string& tagName, const Names& ownAttributes, const Attribute& attribute) const {
-        if (!globalAttributes().contains(attribute.name) && !ownAttributes.contains(attribute.name)) {
-            if (attribute.name.starts_with("on") || attribute.name == "style") {
-                refuse("attribute", attribute.name);
+    std::vector<Attribute> keptAttributes(std::string_view element, const Names& own,
+                                          std::vector<Attribute> attributes) {
+        std::vector<Attribute> kept;
+        for (Attribute& attribute : attributes) {
+            if (!globalAttributes().contains(attribute.name) && !own.contains(attribute.name)) {
+                if (attribute.name.starts_with("on") || attribute.name == "style") {
+                    refuse("attribute", attribute.name);
+                }
+                continue;
             }
-            return false;
+            if (attribute.name == "href" && element == "a") {
+                auto link = HtmlSanitizer::permittedLink(addressOf(attribute.value), folders_.page);
+                if (!link) {
+                    refuse("link address", attribute.value);
+                    continue;
+                }
+                attribute.value = *link;
+            } else if (attribute.name == "href" || attribute.name == "src") {
+                // Style sheets and pictures come from the app's own resources only, named as files
+                // (a query or a fragment means nothing to a file).
+                std::string address = addressOf(attribute.value);
+                auto file = address.find_first_of("?#") == std::string::npos
+                                ? HtmlSanitizer::localFileInFolder(address, folders_.page)
+                                : std::nullopt;
+                if (!file || !isInside(*file, folders_.resources)) {
+                    refuse("resource", attribute.value);
+                    continue;
+                }
+            }
+            kept.push_back(std::move(attribute));
         }
-        if (attribute.name == "href" && tagName == "a") {
-            if (!HtmlSanitizer::isAllowedLink(addressOf(attribute.value), folders_.page)) {
-                refuse("link address", attribute.value);
-                return false;
-            }
-        } else if (attribute.name == "href" || attribute.name == "src") {
-            // Style sheets and pictures come from the app's own resources only.
-            auto file = HtmlSanitizer::localFileInFolder(addressOf(attribute.value), folders_.page);
-            if (!file || !isInside(*file, folders_.resources)) {
-                refuse("resource", attribute.value);
-                return false;
-            }
-        }
-        return true;
+        return kept;
     }
 
-    static bool isStyleSheetLink(const std::vector<Attribute>& attributes) {
-        bool styleSheet = false;
-        bool href = false;
-        for (const Attribute& attribute : attributes) {
-            styleSheet =
-                styleSheet || (attribute.name == "rel" && lowercase(attribute.value) == "stylesheet");
-            href = href || attribute.name == "href";
+    // A kept link to a style sheet of the app's own becomes a <style> element holding the sheet: no
+    // renderer fetches the link itself, and no front end has to touch the markup again.
+    void styleSheet(const std::vector<Attribute>& attributes) {
+        auto rel = std::find_if(attributes.begin(), attributes.end(),
+                                [](const Attribute& a) { return a.name == "rel"; });
+        auto href = std::find_if(attributes.begin(), attributes.end(),
+                                 [](const Attribute& a) { return a.name == "href"; });
+        if (rel == attributes.end() || lowercase(rel->value) != "stylesheet" || href == attributes.end()) {
+            refuse("link", href != attributes.end() ? href->value : std::string_view("without an address"));
+            return;
         }
-        return styleSheet && href;
+        auto file = HtmlSanitizer::localFileInFolder(addressOf(href->value), folders_.page);
+        std::optional<std::string> css = file ? styleSheetText(*file) : std::nullopt;
+        if (!css) {
+            refuse("style sheet", href->value);
+            return;
+        }
+        out_ += "<style>" + *css + "</style>";
     }
 
-    std::string_view html_;
     const HtmlSanitizer::Folders& folders_;
     std::string out_;
+    std::vector<std::string_view> open_;  // the elements written and not yet ended, innermost last
+    bool trimmed_ = false;
+    int refusals_ = 0;
 };
+
+// Longer text is not parsed at all: it is shown as its characters.
+std::string asPlainText(std::string_view html) {
+    debugLog(fmt::format("Error: a page of {} bytes is longer than {} and is shown as plain text",
+                         html.size(), HtmlSanitizer::longestMarkup));
+    std::string out;
+    out.reserve(html.size() + html.size() / 8);
+    appendEscaped(out, html);
+    return out;
+}
 
 }  // namespace
 
 std::string HtmlSanitizer::sanitized(std::string_view html, const Folders& folders) {
-    return Sanitizer(html, folders).run();
+    if (html.size() > longestMarkup) {
+        return asPlainText(html);
+    }
+    HtmlDocument document(html);
+    if (document.document() == nullptr) {
+        return {};
+    }
+    return TreeWriter(folders).write(document);
 }
 
 HtmlSanitizer& HtmlSanitizer::shared() {
@@ -473,20 +526,28 @@ const std::string& HtmlSanitizer::sanitizedForDrawing(const std::string& html, c
     return remembered_.back().sanitized;
 }
 
-bool HtmlSanitizer::isAllowedLink(std::string_view address, const fs::path& pageFolder) {
+bool HtmlSanitizer::writesElement(std::string_view name) {
+    return name == "style" || (name != "link" && allowedElements().contains(name));
+}
+
+std::optional<std::string> HtmlSanitizer::permittedLink(std::string_view address,
+                                                        const fs::path& pageFolder) {
     if (address.empty() || address.front() == '#') {
-        return true;
+        return std::string(address);
     }
-    std::string scheme = schemeOf(address);
-    if (!scheme.empty()) {
-        return allowedSchemes().contains(scheme);
+    if (AddressRules::schemeOf(address).empty()) {
+        return localFileInFolder(address, pageFolder) ? std::optional<std::string>(address) : std::nullopt;
     }
-    return localFileInFolder(address, pageFolder).has_value();
+    return AddressRules::permitted(AddressRules::Use::pageLink, address);
+}
+
+bool HtmlSanitizer::isAllowedLink(std::string_view address, const fs::path& pageFolder) {
+    return permittedLink(address, pageFolder).has_value();
 }
 
 std::optional<fs::path> HtmlSanitizer::localFileInFolder(std::string_view address, const fs::path& folder) {
     std::string_view path = address.substr(0, address.find_first_of("?#"));
-    if (path.empty() || folder.empty() || path.front() == '/' || !schemeOf(address).empty()) {
+    if (path.empty() || folder.empty() || path.front() == '/' || !AddressRules::schemeOf(address).empty()) {
         return std::nullopt;
     }
     // Plain names only: no escapes, references or drive letters that a renderer might read otherwise.

@@ -1,34 +1,17 @@
 #include "InPlacePages.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "HtmlSanitizer.h"
+#include "platform/AddressRules.h"
 #include "platform/DebugLog.h"
 #include "platform/UrlOpener.h"
 
 namespace ost {
 
 namespace {
-
-std::string schemeOf(const std::string& address) {
-    auto colon = address.find(':');
-    if (colon == std::string::npos) {
-        return {};
-    }
-    std::string scheme = address.substr(0, colon);
-    for (char& c : scheme) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return scheme;
-}
-
-bool goesToTheSystem(const std::string& address) {
-    std::string scheme = schemeOf(address);
-    return scheme == "http" || scheme == "https" || scheme == "mailto";
-}
 
 std::string readPage(const std::filesystem::path& file) {
     std::error_code error;
@@ -50,9 +33,13 @@ bool InPlacePages::follow(const std::string& elementId, const RichText& screenPa
     auto file = HtmlSanitizer::localFileInFolder(address, showing.baseFolder);
     std::string html = file ? readPage(*file) : std::string();
     if (html.empty()) {
-        if (goesToTheSystem(address)) {
-            if (!UrlOpener::shared().openURL(address)) {
-                OST_LOG("Error: the system did not open {}", address);
+        // Only what a page may link and the system may open leaves the app: a page keeps no sms: link.
+        auto target = AddressRules::permitted(AddressRules::Use::pageLink, address)
+                          ? AddressRules::permitted(AddressRules::Use::systemOpen, address)
+                          : std::nullopt;
+        if (target) {
+            if (!UrlOpener::shared().openURL(*target)) {
+                OST_LOG("Error: the system did not open {}", *target);
             }
         } else if (!HtmlSanitizer::isAllowedLink(address, showing.baseFolder)) {
             OST_LOG("Error: a link out of the page's folder was not opened: {}", address);

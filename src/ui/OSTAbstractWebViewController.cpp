@@ -1,15 +1,17 @@
 #include "OSTAbstractWebViewController.h"
 
 #include <fmt/format.h>
+#include <libxml/tree.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "HtmlDocument.h"
 #include "model/OSTLocalization.h"
+#include "platform/AddressRules.h"
 #include "platform/AppContext.h"
 #include "platform/DebugLog.h"
 #include "platform/UrlOpener.h"
@@ -18,55 +20,17 @@ namespace ost {
 
 namespace {
 
-std::string lowercase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-// The address's scheme in lower case ("https"), empty for a relative address.
-std::string schemeOf(std::string_view address) {
-    auto colon = address.find(':');
-    if (colon == std::string_view::npos || colon == 0 ||
-        std::isalpha(static_cast<unsigned char>(address[0])) == 0) {
-        return {};
-    }
-    std::string_view scheme = address.substr(0, colon);
-    bool valid = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '+' || c == '-' || c == '.';
-    });
-    return valid ? lowercase(scheme) : std::string();
-}
-
-std::string decodedEntities(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kEntities{{
-        {"&amp;", "&"},
-        {"&lt;", "<"},
-        {"&gt;", ">"},
-        {"&quot;", "\""},
-        {"&#39;", "'"},
-        {"&apos;", "'"},
-        {"&nbsp;", " "},
-    }};
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        if (text[i] == '&') {
-            for (const auto& [entity, character] : kEntities) {
-                if (text.substr(i, entity.size()) == entity) {
-                    decoded += character;
-                    i += entity.size();
-                    replaced = true;
-                    break;
-                }
-            }
+// The first title element in the tree, looked for depth first (the parse bounds the depth).
+const xmlNode* titleIn(const xmlNode* node) {
+    for (; node != nullptr; node = node->next) {
+        if (node->type == XML_ELEMENT_NODE && xmlStrEqual(node->name, BAD_CAST "title") != 0) {
+            return node;
         }
-        if (!replaced) {
-            decoded += text[i++];
+        if (const xmlNode* found = titleIn(node->children)) {
+            return found;
         }
     }
-    return decoded;
+    return nullptr;
 }
 
 std::string collapsedWhitespace(std::string_view text) {
@@ -153,21 +117,16 @@ bool OSTAbstractWebViewController::loadWebViewWithHTMLFilename(const std::string
 }
 
 std::optional<std::string> OSTAbstractWebViewController::documentTitle() const {
-    std::string lower = lowercase(html_);
-    auto open = lower.find("<title");
-    if (open == std::string::npos) {
+    // Read as the sanitizer reads the page, its references decoded by the same parser.
+    HtmlDocument document(html_);
+    const xmlNode* title = document.document() != nullptr ? titleIn(document.document()->children) : nullptr;
+    if (title == nullptr) {
         return std::nullopt;
     }
-    auto start = lower.find('>', open);
-    if (start == std::string::npos) {
-        return std::nullopt;
-    }
-    ++start;
-    auto end = lower.find("</title", start);
-    if (end == std::string::npos) {
-        return std::nullopt;
-    }
-    return decodedEntities(collapsedWhitespace(std::string_view(html_).substr(start, end - start)));
+    xmlChar* text = xmlNodeGetContent(title);
+    std::string titleText = collapsedWhitespace(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+    xmlFree(text);
+    return titleText;
 }
 
 void OSTAbstractWebViewController::viewDidLoad() {
@@ -191,10 +150,14 @@ bool OSTAbstractWebViewController::linkFollowed(const EventTarget& target, const
 }
 
 bool OSTAbstractWebViewController::shouldStartLoadWithAddress(const std::string& address) {
-    std::string scheme = schemeOf(address);
-    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
+    // A link the page may keep, in the form the system may be handed it.
+    auto link = AddressRules::permitted(AddressRules::Use::pageLink, address);
+    auto open = link && !AddressRules::schemeOf(*link).empty()
+                    ? AddressRules::permitted(AddressRules::Use::systemOpen, *link)
+                    : std::nullopt;
+    if (open) {
         UrlOpener& opener = UrlOpener::shared();
-        if (!opener.openURL(address)) {
+        if (!opener.openURL(*open)) {
             OST_LOG("Error: the system did not open {}", address);
         }
     } else {

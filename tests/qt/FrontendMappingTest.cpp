@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdlib>
 #include <string>
@@ -27,19 +28,20 @@ void writeFile(const QString& path, const QByteArray& contents) {
     file.write(contents);
 }
 
-TEST(RichTextPages, InlinesLinkedStyleSheetsFromTheBaseFolderOnly) {
+// The window shows the page as the sanitizer wrote it: markup inside an attribute value (which once
+// drew a sheet in and broke out of the attribute) is not looked at, let alone replaced.
+TEST(RichTextPages, ShowsTheSanitizedPageAsWritten) {
     QTemporaryDir folder;
-    writeFile(folder.filePath("check-in.css"), "p { color: #393C3D; }");
-    QString html =
-        "<link rel='stylesheet' type='text/css' href='check-in.css'><link rel=\"icon\" href=\"a.png\">"
-        "<LINK href=\"missing.css\" rel=\"stylesheet\"><p>Room</p>";
+    writeFile(folder.filePath("base.css"), "p { color: \"#393C3D\"; }");
+    const std::string html =
+        "<p title=\"&lt;link rel=stylesheet href='base.css'&gt;&lt;img src=http://127.0.0.2:9/x.png&gt;\">"
+        "Room</p>";
+    RichTextPages pages;
 
-    QString page = RichTextPages::inlineStyleSheets(html, folder.path());
+    RichTextPages::Page page = pages.pageFor(html, folder.path().toStdString());
 
-    EXPECT_TRUE(page.startsWith("<style>p { color: #393C3D; }</style>")) << page.toStdString();
-    EXPECT_TRUE(page.contains("<link rel=\"icon\" href=\"a.png\">")) << "other links stay";
-    EXPECT_TRUE(page.contains("href=\"missing.css\"")) << "a sheet that cannot be read stays linked";
-    EXPECT_TRUE(page.endsWith("<p>Room</p>"));
+    EXPECT_EQ(page.html.toStdString(), html);
+    EXPECT_EQ(page.baseUrl, QUrl::fromLocalFile(folder.path()).toString() + "/");
 }
 
 TEST(UiStateConverter, FontsColoursAndImages) {

@@ -53,7 +53,8 @@ TEST(PictureCacheTest, APictureSeenOnceLoadsAgainWithTheServiceGone) {
     const QString base = QStringLiteral("http://127.0.0.1:%1/media/rooms/").arg(port);
 
     QTemporaryDir cacheFolder;
-    PictureNetworkAccess access(cacheFolder.path());
+    PictureNetworkAccess access(cacheFolder.path(),
+                                QStringLiteral("http://127.0.0.1:%1").arg(port).toStdString());
     std::unique_ptr<QNetworkAccessManager> manager(access.create(nullptr));
 
     Fetched first = fetch(*manager, base + "suite.png");

@@ -41,23 +41,6 @@ TEST(HTTPTransferRulesTest, LibcurlResultsBecomeThePlatformsErrors) {
               "libcurl's words");
 }
 
-TEST(HTTPTransferRulesTest, OriginIsSchemeHostAndPortLowerCased) {
-    struct Case {
-        const char* url;
-        const char* origin;
-    };
-    const Case cases[] = {
-        {"https://Hotel.Example.com/v1/session", "https://hotel.example.com"},
-        {"http://127.0.0.1:8080/v1?x=1", "http://127.0.0.1:8080"},
-        {"https://hotel.example.com:8443#top", "https://hotel.example.com:8443"},
-        {"HTTP://[::1]:9/", "http://[::1]:9"},
-        {"/relative/path", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(originOf(c.url), c.origin) << c.url;
-    }
-}
-
 TEST(HTTPTransferRulesTest, RedirectsKeepBodiesAndCredentialsAtHomeAndNeverLeaveHttps) {
     struct Case {
         const char* from;
@@ -70,7 +53,13 @@ TEST(HTTPTransferRulesTest, RedirectsKeepBodiesAndCredentialsAtHomeAndNeverLeave
     const char* home = "https://hotel.example.com/v1/session";
     const Case cases[] = {
         {home, "https://hotel.example.com/v2/session", 307, false, true, true, 0, true, false},
-        {home, "https://hotel.example.com:443/v1/session", 307, false, true, false, 0, false, false},
+        // The default port named is the same origin; another port is another server.
+        {home, "https://hotel.example.com:443/v1/session", 307, false, true, false, 0, true, false},
+        {home, "https://hotel.example.com:8443/v1/session", 307, false, true, false, 0, false, false},
+        {home, "https://hotel.example.com@elsewhere.example.com/v1/session", 307, false, true, false, 0,
+         false, false},
+        {home, "ftp://hotel.example.com/v1/session", 302, true, false, false, 0, false, false},
+        {home, "file:///etc/passwd", 302, true, false, false, 0, false, false},
         {home, "https://elsewhere.example.com/v1/session", 307, false, true, true, 0, false, false},
         {home, "https://elsewhere.example.com/v1/session", 308, false, true, false, 0, false, false},
         {home, "https://elsewhere.example.com/v1/ping", 302, true, false, true, 0, false, false},

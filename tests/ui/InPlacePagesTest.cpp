@@ -18,7 +18,8 @@ namespace {
 // does; `allows` false keeps every link for itself.
 class PageOwner : public ViewController {
   public:
-    PageOwner(std::string html, std::string folder) : html(std::move(html)), folder(std::move(folder)) {}
+    PageOwner(std::string pageHtml, std::string pageFolder)
+        : html(std::move(pageHtml)), folder(std::move(pageFolder)) {}
 
     std::string html;
     std::string folder;
@@ -78,11 +79,13 @@ TEST_F(InPlacePagesTest, WhatIsNotAReadablePageBesideOpensNothingInPlace) {
     const std::vector<Case> cases{
         {"https://www.ostrel.example/taxi", true},
         {"mailto:front.desk@ostrel.example", true},
+        {"tel:+18005550100", true},
         {"pages/absent.html", false},
         {"pages/empty.html", false},
         {"../outside.html", false},
         {"file:///etc/passwd", false},
         {"sms:+18005550100", false},
+        {"javascript:alert(1)", false},
     };
     for (const Case& check : cases) {
         SCOPED_TRACE(check.address);

@@ -7,9 +7,9 @@
 
 namespace ost {
 
-// The HTML the rich-text delegates show. Qt's text renderer does not fetch linked style sheets, so
-// each linked sheet under the page's base folder is inlined as a <style> block. Which page an element
-// shows, also after a followed link, is the core's (InPlacePages).
+// The HTML the rich-text delegates show, as the sanitizer wrote it (the app's own style sheets already
+// inside as <style> elements: the window never edits the markup), with its base folder. Which page an
+// element shows, also after a followed link, is the core's (InPlacePages).
 class RichTextPages {
   public:
     struct Page {
@@ -18,8 +18,6 @@ class RichTextPages {
     };
 
     Page pageFor(const std::string& html, const std::string& baseFolder);
-
-    static QString inlineStyleSheets(const QString& html, const QString& baseFolder);
 
   private:
     Page prepared(const std::string& html, const std::string& baseFolder);

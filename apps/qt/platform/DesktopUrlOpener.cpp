@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "platform/AddressRules.h"
 #include "platform/DebugLog.h"
 
 namespace ost {
@@ -25,6 +26,9 @@ QUrl desktopAddress(const std::string& url) {
 }  // namespace
 
 bool DesktopUrlOpener::canOpenURL(const std::string& url) const {
+    if (!AddressRules::permitted(AddressRules::Use::systemOpen, url)) {
+        return false;
+    }
     QUrl address = desktopAddress(url);
     if (!address.isValid()) {
         return false;
@@ -41,7 +45,9 @@ bool DesktopUrlOpener::openURL(const std::string& url) {
     if (!canOpenURL(url)) {
         return false;
     }
-    if (launch_ && !QDesktopServices::openUrl(desktopAddress(url))) {
+    // In the form the rules let it go (a mail link with its subject and body only).
+    std::string permitted = AddressRules::permitted(AddressRules::Use::systemOpen, url).value_or(url);
+    if (launch_ && !QDesktopServices::openUrl(desktopAddress(permitted))) {
         OST_LOG("the desktop did not open {}", url);
         return false;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <set>
 
@@ -140,9 +142,11 @@ TEST_F(CheckInSuggestionTest, ReadMoreOpensTheSuggestedRoomsDescriptionOnlyWhile
     EXPECT_EQ(description->title(), "Room Description");
     UiElement body = description->renderedBody();
     const RichText* page = findElement(body, "roomDescriptionWebView")->as<RichText>();
-    EXPECT_TRUE(page->html.starts_with(
-        "<link rel='stylesheet' type='text/css' href='room-description.css'><body><p>"));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(page->baseFolder) / "room-description.css"));
+    // The screen's own sheet, written into the page by the sanitizer.
+    std::ifstream sheet(std::filesystem::path(page->baseFolder) / "room-description.css");
+    std::string css{std::istreambuf_iterator<char>(sheet), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(css.empty());
+    EXPECT_TRUE(page->html.starts_with("<style>" + css + "</style><body><p>")) << page->html;
 
     // Covered by the description, the check-in screen no longer answers read-more.
     NotificationCenter::shared().post(OSTReadMoreNotification);
