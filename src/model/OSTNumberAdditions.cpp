@@ -49,6 +49,19 @@ std::string ost_displayCount(int64_t value) {
     return U_SUCCESS(status) ? utf8(text) : fmt::format("{}", value);
 }
 
+std::string ost_displayDecimal(double value, int fractionDigits) {
+    if (ost_usesEnglishPatterns()) {
+        return fmt::format("{:.{}f}", value, fractionDigits);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatted = icu::number::NumberFormatter::withLocale(ost_deviceLocale())
+                         .grouping(UNUM_GROUPING_OFF)
+                         .precision(icu::number::Precision::fixedFraction(fractionDigits))
+                         .formatDouble(value, status);
+    icu::UnicodeString text = formatted.toString(status);
+    return U_SUCCESS(status) ? utf8(text) : fmt::format("{:.{}f}", value, fractionDigits);
+}
+
 std::string ost_displayMoneyWithCents(int64_t cents) {
     return ost_displayMoneyWithDecimalText(decimalText(cents));
 }

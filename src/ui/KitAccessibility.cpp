@@ -8,6 +8,7 @@
 #include "SpokenCaption.h"
 #include "model/NamedTranslation.h"
 #include "model/OSTLocalization.h"
+#include "model/OSTNumberAdditions.h"
 
 namespace ost {
 
@@ -24,10 +25,16 @@ std::string firstOf(std::initializer_list<const std::string*> candidates) {
     return {};
 }
 
-// "40.7128° N, 74.0060° W"
+// "40.7128° N, 74.0060° W", with the locale's digits and its names of the compass points.
 std::string coordinateText(const Coordinate& at) {
-    return fmt::format("{:.4f}° {}, {:.4f}° {}", std::fabs(at.latitude), at.latitude >= 0 ? "N" : "S",
-                       std::fabs(at.longitude), at.longitude >= 0 ? "E" : "W");
+    std::string latitude =
+        ost_trNamed(at.latitude >= 0 ? ost_catalogued("{degrees}° N") : ost_catalogued("{degrees}° S"),
+                    {{"degrees", ost_displayDecimal(std::fabs(at.latitude), 4)}});
+    std::string longitude =
+        ost_trNamed(at.longitude >= 0 ? ost_catalogued("{degrees}° E") : ost_catalogued("{degrees}° W"),
+                    {{"degrees", ost_displayDecimal(std::fabs(at.longitude), 4)}});
+    return ost_trNamed(ost_catalogued("{latitude}, {longitude}"),
+                       {{"latitude", latitude}, {"longitude", longitude}});
 }
 
 void nameTable(Table& table) {
@@ -81,8 +88,8 @@ void name(UiElement& element, const std::string& caption) {
                 return ost_trNamed(ost_catalogued("Barcode {code}"), {{"code", barcode.text}});
             },
             [&](Map& map) {
-                return ost_trNamed(ost_catalogued("Map {position}"),
-                                   {{"position", coordinateText(map.centre)}});
+                map.centreText = coordinateText(map.centre);
+                return ost_trNamed(ost_catalogued("Map {position}"), {{"position", map.centreText}});
             },
             [&](RichText&) { return std::string(); },
             [&](Image&) { return std::string(); },

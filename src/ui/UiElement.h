@@ -253,6 +253,8 @@ struct Map {
     double longitudeDelta = 0;
     std::vector<MapPin> pins{};
     bool showsUserLocation = false;
+    std::string centreText{};  // the centre's coordinates as the guest reads them ("40.7128° N, 74.0060° W");
+                               // the kit fills it
 };
 
 // A barcode already encoded: `rows` holds `height` rows of `width` modules, true for a dark module.

@@ -85,167 +85,167 @@ void Writer::element(const UiElement& element, int indent) {
     std::string head = std::string(kindName(element.kind())) + idOf(element.id);
     std::string look = points("edge", element.sideMargin) + decoration(element.decoration);
     std::visit(
-        Overloaded{[&](const Stack& payload) {
-                       std::string gap = points("spacing", payload.spacing) +
-                                         points("top padding", payload.topPadding) +
-                                         points("bottom padding", payload.bottomPadding);
-                       line(indent, (payload.axis == Axis::vertical ? "vstack" : "hstack") +
-                                        idOf(element.id) + gap + look);
-                       children(payload.children, indent + 1);
-                   },
-                   [&](const Label& payload) {
-                       std::string text = head + " " + inQuotes(payload.text);
-                       if (payload.alignment != TextAlignment::leading) {
-                           text += payload.alignment == TextAlignment::centre ? " centred" : " trailing";
-                       }
-                       if (payload.font) {
-                           text += fmt::format(" font {} {}", payload.font->name, payload.font->size);
-                       }
-                       if (payload.color) {
-                           text += " colour " + hex(*payload.color);
-                       }
-                       line(indent, text + look);
-                   },
-                   [&](const Image& payload) {
-                       std::string text =
-                           head + (payload.address.empty() ? " " + payload.name
-                                                           : " address " + inQuotes(payload.address));
-                       line(indent, text + (payload.highlighted ? " highlighted" : "") +
-                                        std::string(roleText(payload.role)) + look);
-                   },
-                   [&](const Button& payload) {
-                       std::string text = head;
-                       if (!payload.title.empty()) {
-                           text.append(" ").append(inQuotes(payload.title));
-                       }
-                       if (!payload.imageName.empty()) {
-                           text += " image " + payload.imageName;
-                       }
-                       if (payload.style != ButtonStyle::plain) {
-                           text += fmt::format(" {}", buttonStyleName(payload.style));
-                       }
-                       line(indent, text + (payload.enabled ? "" : " disabled") + look);
-                   },
-                   [&](const TextField& payload) {
-                       std::string text =
-                           head + " " +
-                           inQuotes(payload.secure ? std::string(payload.text.size(), '*') : payload.text);
-                       if (!payload.placeholder.empty()) {
-                           text += " placeholder " + inQuotes(payload.placeholder);
-                       }
-                       if (payload.secure) {
-                           text += " secure";
-                       }
-                       if (payload.keyboard != Keyboard::standard) {
-                           text += fmt::format(" keyboard {}", keyboardName(payload.keyboard));
-                       }
-                       if (payload.returnKey == ReturnKey::done) {
-                           text += " return-done";
-                       }
-                       if (payload.insetText) {
-                           text += " inset";
-                       }
-                       if (payload.focused) {
-                           text += " focused";
-                       }
-                       line(indent, text + (payload.enabled ? "" : " disabled") + look);
-                   },
-                   [&](const TextView& payload) {
-                       std::string text = head + " " + inQuotes(payload.text);
-                       if (!payload.editable) {
-                           text += " read-only";
-                       }
-                       if (payload.returnKey == ReturnKey::done) {
-                           text += " return-done";
-                       }
-                       if (payload.focused) {
-                           text += " focused";
-                       }
-                       line(indent, text + look);
-                   },
-                   [&](const Switch& payload) {
-                       line(indent, head + (payload.on ? " on" : " off") +
-                                        (payload.enabled ? "" : " disabled") + look);
-                   },
-                   [&](const Table& payload) { table(element, payload, indent); },
-                   [&](const Grid& payload) {
-                       line(indent, fmt::format("{} {} columns{}{}", head, payload.columns,
-                                                points("spacing", payload.spacing), look));
-                       for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
-                           const Tile& tile = payload.tiles[i];
-                           line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
-                                                        tile.imageName, tile.enabled ? "" : " disabled"));
-                       }
-                   },
-                   [&](const Picker& payload) {
-                       line(indent, fmt::format("{} selected {}{}", head, payload.selectedRow, look));
-                       for (std::size_t i = 0; i < payload.rows.size(); ++i) {
-                           bool selected = static_cast<int>(i) == payload.selectedRow;
-                           line(indent + 1,
-                                fmt::format("{} {} {}", selected ? '>' : '-', i, inQuotes(payload.rows[i])));
-                       }
-                   },
-                   [&](const Stepper& payload) {
-                       line(indent, fmt::format("{} {} ({}..{} step {}){}", head, payload.value,
-                                                payload.minimum, payload.maximum, payload.step, look));
-                   },
-                   [&](const SegmentedControl& payload) {
-                       std::string text = head;
-                       for (std::size_t i = 0; i < payload.segments.size(); ++i) {
-                           bool selected = static_cast<int>(i) == payload.selectedSegment;
-                           text += fmt::format(" {}{}{}", selected ? "<" : "", inQuotes(payload.segments[i]),
-                                               selected ? ">" : "");
-                       }
-                       line(indent, text + look);
-                   },
-                   [&](const SearchBar& payload) {
-                       std::string text = head + " " + inQuotes(payload.text);
-                       if (!payload.placeholder.empty()) {
-                           text += " placeholder " + inQuotes(payload.placeholder);
-                       }
-                       line(indent, text + (payload.active ? " active" : "") + look);
-                   },
-                   [&](const RichText& payload) {
-                       constexpr std::size_t kShown = 60;
-                       std::string excerpt =
-                           payload.html.substr(0, kShown) + (payload.html.size() > kShown ? "..." : "");
-                       line(indent, fmt::format("{} {} chars {} base {}{}{}", head, payload.html.size(),
-                                                inQuotes(excerpt), inQuotes(payload.baseFolder),
-                                                payload.scrollEnabled ? "" : " no-scroll", look));
-                   },
-                   [&](const Map& payload) {
-                       line(indent, fmt::format("{} centre {},{} span {}x{}{}{}", head,
-                                                payload.centre.latitude, payload.centre.longitude,
-                                                payload.latitudeDelta, payload.longitudeDelta,
-                                                payload.showsUserLocation ? " user-location" : "", look));
-                       for (const auto& pin : payload.pins) {
-                           line(indent + 1,
-                                fmt::format("pin {} {},{} {}", inQuotes(pin.title), pin.coordinate.latitude,
-                                            pin.coordinate.longitude, inQuotes(pin.subtitle)));
-                       }
-                   },
-                   [&](const Barcode& payload) {
-                       line(indent, fmt::format("{} {} {}x{}{}", head, inQuotes(payload.text), payload.width,
-                                                payload.height, look));
-                   },
-                   [&](const Panel& payload) {
-                       std::string text = head;
-                       if (payload.color) {
-                           text.append(" ").append(hex(*payload.color));
-                       }
-                       if (payload.opacity != 1) {
-                           text += fmt::format(" opacity {}", payload.opacity);
-                       }
-                       if (!payload.children.empty()) {
-                           text += points("padding", payload.padding) + points("spacing", payload.spacing);
-                       }
-                       line(indent, text + look);
-                       children(payload.children, indent + 1);
-                   },
-                   [&](const Placeholder& payload) {
-                       line(indent, head + look);
-                       children(payload.content, indent + 1);
-                   }},
+        Overloaded{
+            [&](const Stack& payload) {
+                std::string gap = points("spacing", payload.spacing) +
+                                  points("top padding", payload.topPadding) +
+                                  points("bottom padding", payload.bottomPadding);
+                line(indent,
+                     (payload.axis == Axis::vertical ? "vstack" : "hstack") + idOf(element.id) + gap + look);
+                children(payload.children, indent + 1);
+            },
+            [&](const Label& payload) {
+                std::string text = head + " " + inQuotes(payload.text);
+                if (payload.alignment != TextAlignment::leading) {
+                    text += payload.alignment == TextAlignment::centre ? " centred" : " trailing";
+                }
+                if (payload.font) {
+                    text += fmt::format(" font {} {}", payload.font->name, payload.font->size);
+                }
+                if (payload.color) {
+                    text += " colour " + hex(*payload.color);
+                }
+                line(indent, text + look);
+            },
+            [&](const Image& payload) {
+                std::string text = head + (payload.address.empty() ? " " + payload.name
+                                                                   : " address " + inQuotes(payload.address));
+                line(indent, text + (payload.highlighted ? " highlighted" : "") +
+                                 std::string(roleText(payload.role)) + look);
+            },
+            [&](const Button& payload) {
+                std::string text = head;
+                if (!payload.title.empty()) {
+                    text.append(" ").append(inQuotes(payload.title));
+                }
+                if (!payload.imageName.empty()) {
+                    text += " image " + payload.imageName;
+                }
+                if (payload.style != ButtonStyle::plain) {
+                    text += fmt::format(" {}", buttonStyleName(payload.style));
+                }
+                line(indent, text + (payload.enabled ? "" : " disabled") + look);
+            },
+            [&](const TextField& payload) {
+                std::string text =
+                    head + " " +
+                    inQuotes(payload.secure ? std::string(payload.text.size(), '*') : payload.text);
+                if (!payload.placeholder.empty()) {
+                    text += " placeholder " + inQuotes(payload.placeholder);
+                }
+                if (payload.secure) {
+                    text += " secure";
+                }
+                if (payload.keyboard != Keyboard::standard) {
+                    text += fmt::format(" keyboard {}", keyboardName(payload.keyboard));
+                }
+                if (payload.returnKey == ReturnKey::done) {
+                    text += " return-done";
+                }
+                if (payload.insetText) {
+                    text += " inset";
+                }
+                if (payload.focused) {
+                    text += " focused";
+                }
+                line(indent, text + (payload.enabled ? "" : " disabled") + look);
+            },
+            [&](const TextView& payload) {
+                std::string text = head + " " + inQuotes(payload.text);
+                if (!payload.editable) {
+                    text += " read-only";
+                }
+                if (payload.returnKey == ReturnKey::done) {
+                    text += " return-done";
+                }
+                if (payload.focused) {
+                    text += " focused";
+                }
+                line(indent, text + look);
+            },
+            [&](const Switch& payload) {
+                line(indent,
+                     head + (payload.on ? " on" : " off") + (payload.enabled ? "" : " disabled") + look);
+            },
+            [&](const Table& payload) { table(element, payload, indent); },
+            [&](const Grid& payload) {
+                line(indent, fmt::format("{} {} columns{}{}", head, payload.columns,
+                                         points("spacing", payload.spacing), look));
+                for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
+                    const Tile& tile = payload.tiles[i];
+                    line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
+                                                 tile.imageName, tile.enabled ? "" : " disabled"));
+                }
+            },
+            [&](const Picker& payload) {
+                line(indent, fmt::format("{} selected {}{}", head, payload.selectedRow, look));
+                for (std::size_t i = 0; i < payload.rows.size(); ++i) {
+                    bool selected = static_cast<int>(i) == payload.selectedRow;
+                    line(indent + 1,
+                         fmt::format("{} {} {}", selected ? '>' : '-', i, inQuotes(payload.rows[i])));
+                }
+            },
+            [&](const Stepper& payload) {
+                line(indent, fmt::format("{} {} ({}..{} step {}){}", head, payload.value, payload.minimum,
+                                         payload.maximum, payload.step, look));
+            },
+            [&](const SegmentedControl& payload) {
+                std::string text = head;
+                for (std::size_t i = 0; i < payload.segments.size(); ++i) {
+                    bool selected = static_cast<int>(i) == payload.selectedSegment;
+                    text += fmt::format(" {}{}{}", selected ? "<" : "", inQuotes(payload.segments[i]),
+                                        selected ? ">" : "");
+                }
+                line(indent, text + look);
+            },
+            [&](const SearchBar& payload) {
+                std::string text = head + " " + inQuotes(payload.text);
+                if (!payload.placeholder.empty()) {
+                    text += " placeholder " + inQuotes(payload.placeholder);
+                }
+                line(indent, text + (payload.active ? " active" : "") + look);
+            },
+            [&](const RichText& payload) {
+                constexpr std::size_t kShown = 60;
+                std::string excerpt =
+                    payload.html.substr(0, kShown) + (payload.html.size() > kShown ? "..." : "");
+                line(indent, fmt::format("{} {} chars {} base {}{}{}", head, payload.html.size(),
+                                         inQuotes(excerpt), inQuotes(payload.baseFolder),
+                                         payload.scrollEnabled ? "" : " no-scroll", look));
+            },
+            [&](const Map& payload) {
+                line(indent, fmt::format("{} centre {},{} {} span {}x{}{}{}", head, payload.centre.latitude,
+                                         payload.centre.longitude, inQuotes(payload.centreText),
+                                         payload.latitudeDelta, payload.longitudeDelta,
+                                         payload.showsUserLocation ? " user-location" : "", look));
+                for (const auto& pin : payload.pins) {
+                    line(indent + 1,
+                         fmt::format("pin {} {},{} {}", inQuotes(pin.title), pin.coordinate.latitude,
+                                     pin.coordinate.longitude, inQuotes(pin.subtitle)));
+                }
+            },
+            [&](const Barcode& payload) {
+                line(indent, fmt::format("{} {} {}x{}{}", head, inQuotes(payload.text), payload.width,
+                                         payload.height, look));
+            },
+            [&](const Panel& payload) {
+                std::string text = head;
+                if (payload.color) {
+                    text.append(" ").append(hex(*payload.color));
+                }
+                if (payload.opacity != 1) {
+                    text += fmt::format(" opacity {}", payload.opacity);
+                }
+                if (!payload.children.empty()) {
+                    text += points("padding", payload.padding) + points("spacing", payload.spacing);
+                }
+                line(indent, text + look);
+                children(payload.children, indent + 1);
+            },
+            [&](const Placeholder& payload) {
+                line(indent, head + look);
+                children(payload.content, indent + 1);
+            }},
         element.payload);
 }
 

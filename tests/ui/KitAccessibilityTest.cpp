@@ -104,5 +104,25 @@ TEST(KitAccessibility, TheWindowNamesTheKitsBarButtonsAndItsOwnTexts) {
     EXPECT_EQ(state.texts.title, "Ostrel My Stay");
 }
 
+// The map's centre is written for the guest's language, and that one text is both shown and spoken.
+TEST(KitAccessibility, AMapsCentreIsWrittenInTheGuestsLanguage) {
+    struct Case {
+        const char* localeId;
+        const char* centre;
+    };
+    for (const auto& [localeId, centre] : {Case{"en_US", "40.7128° N, 74.0060° W"},
+                                           Case{"de_DE", "40,7128° N, 74,0060° W"},
+                                           Case{"fr_FR", "40,7128° N, 74,0060° O"},
+                                           Case{"ja_JP", "北緯40.7128°、西経74.0060°"}}) {
+        test::TestContext context;
+        context.context().deviceSettings().setLocaleId(localeId);
+        UiElement body("stack", Stack{.children = {UiElement("map", Map{.centre = {40.7128, -74.006}})}});
+        ost_nameForAccessibility(body);
+        const UiElement& map = std::get<Stack>(body.payload).children.front();
+        EXPECT_EQ(std::get<Map>(map.payload).centreText, centre) << localeId;
+        EXPECT_NE(map.accessibilityName.find(centre), std::string::npos) << localeId;
+    }
+}
+
 }  // namespace
 }  // namespace ost

@@ -341,6 +341,7 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
                                       {"subtitle", text(pin.subtitle)},
                                   });
                               }
+                              map["centreText"] = text(payload.centreText);
                               map["latitude"] = payload.centre.latitude;
                               map["longitude"] = payload.centre.longitude;
                               map["latitudeDelta"] = payload.latitudeDelta;

@@ -13,10 +13,6 @@ ElementDelegate {
 
     function xFor(longitude) { return width / 2 + (longitude - element.longitude) / longitudeSpan * width }
     function yFor(latitude) { return height / 2 - (latitude - element.latitude) / latitudeSpan * height }
-    function coordinateText(latitude, longitude) {
-        return Math.abs(latitude).toFixed(4) + (latitude >= 0 ? "° N, " : "° S, ")
-             + Math.abs(longitude).toFixed(4) + (longitude >= 0 ? "° E" : "° W")
-    }
 
     implicitWidth: 300
     implicitHeight: 260
@@ -99,7 +95,7 @@ ElementDelegate {
             textFormat: Text.PlainText
             id: coordinates
             anchors.centerIn: parent
-            text: map.coordinateText(map.element.latitude, map.element.longitude)
+            text: map.element.centreText
             font.family: Theme.family
             font.pixelSize: 11
             color: Theme.text
