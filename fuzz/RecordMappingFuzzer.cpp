@@ -27,8 +27,8 @@
 #include "model/RecordMapping.h"
 #include "platform/AppContext.h"
 #include "platform/SettableClock.h"
-#include "service/OSTSession.h"
 #include "service/OSTAnswerStore.h"
+#include "service/OSTSession.h"
 #include "service/OSTWebService.h"
 
 namespace {

@@ -12,7 +12,7 @@
 namespace ost {
 class AppContext;
 struct UiState;
-}
+}  // namespace ost
 
 namespace ost::console {
 

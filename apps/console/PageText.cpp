@@ -18,8 +18,9 @@ std::string lowercase(std::string_view text) {
 
 // Elements whose end (or start) closes a block of text.
 bool breaksBlock(std::string_view name) {
-    static constexpr std::array kBlocks{"p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol",
-                                        "tr", "br", "table", "section", "header", "footer", "dt", "dd"};
+    static constexpr std::array kBlocks{"p",       "div",    "h1",     "h2", "h3", "h4", "h5",
+                                        "h6",      "li",     "ul",     "ol", "tr", "br", "table",
+                                        "section", "header", "footer", "dt", "dd"};
     return std::find(kBlocks.begin(), kBlocks.end(), name) != kBlocks.end();
 }
 
@@ -30,9 +31,18 @@ bool hidesContent(std::string_view name) {
 
 std::string decodeEntity(std::string_view entity) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kNamed{{
-        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "},
-        {"rsquo", "\u2019"}, {"lsquo", "\u2018"}, {"rdquo", "\u201D"}, {"ldquo", "\u201C"},
-        {"mdash", "\u2014"}, {"ndash", "\u2013"},
+        {"amp", "&"},
+        {"lt", "<"},
+        {"gt", ">"},
+        {"quot", "\""},
+        {"apos", "'"},
+        {"nbsp", " "},
+        {"rsquo", "\u2019"},
+        {"lsquo", "\u2018"},
+        {"rdquo", "\u201D"},
+        {"ldquo", "\u201C"},
+        {"mdash", "\u2014"},
+        {"ndash", "\u2013"},
     }};
     for (const auto& [name, text] : kNamed) {
         if (entity == name) {
@@ -42,8 +52,9 @@ std::string decodeEntity(std::string_view entity) {
     if (entity.size() > 1 && entity[0] == '#') {
         unsigned long code = 0;
         try {
-            code = entity[1] == 'x' || entity[1] == 'X' ? std::stoul(std::string(entity.substr(2)), nullptr, 16)
-                                                        : std::stoul(std::string(entity.substr(1)));
+            code = entity[1] == 'x' || entity[1] == 'X'
+                       ? std::stoul(std::string(entity.substr(2)), nullptr, 16)
+                       : std::stoul(std::string(entity.substr(1)));
         } catch (...) {
             return {};
         }

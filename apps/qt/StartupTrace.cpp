@@ -30,7 +30,8 @@ void StartupTrace::mark(const char* milestone) {
         timespec cpu{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
         std::fprintf(stderr, "startup: %7.1f ms (cpu %6.1f)  %s\n", elapsed.count(),
-                     static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6, milestone);
+                     static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6,
+                     milestone);
     }
 }
 

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setFont(QFont("Liberation Sans"));
     // The pages' style sheets name the app's faces as the screens do ("HelveticaNeue[-Face]"), which
     // the font configuration does not know and would answer with its default face.
-    for (const char* face : {"HelveticaNeue", "HelveticaNeue-Light", "HelveticaNeue-Medium", "Helvetica Neue"}) {
+    for (const char* face :
+         {"HelveticaNeue", "HelveticaNeue-Light", "HelveticaNeue-Medium", "Helvetica Neue"}) {
         QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
     }
     ost::StartupTrace::mark("application object");

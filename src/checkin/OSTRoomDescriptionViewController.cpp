@@ -29,8 +29,8 @@ UiElement OSTRoomDescriptionViewController::body() {
     return UiElement(Stack{
         .children = {roomPreviewView_.element(),
                      vstack({
-                         UiElement(kTypeLabelId,
-                                   Label{.text = room_.type.value_or(""), .font = Font{"HelveticaNeue-Medium", 18}}),
+                         UiElement(kTypeLabelId, Label{.text = room_.type.value_or(""),
+                                                       .font = Font{"HelveticaNeue-Medium", 18}}),
                          UiElement(kDescriptionId,
                                    RichText{.html = descriptionHtml_,
                                             .baseFolder = OSTRoomDescriptionTableViewCell::styleSheetFolder(),

@@ -97,8 +97,7 @@ OSTHotelWallTime wallTimeOf(Date instant, const std::string& zoneId) {
     wall.year = calendar->get(UCAL_YEAR, status);
     wall.month = calendar->get(UCAL_MONTH, status) + 1;
     wall.day = calendar->get(UCAL_DATE, status);
-    wall.time =
-        OSTTimeOfDay{calendar->get(UCAL_HOUR_OF_DAY, status), calendar->get(UCAL_MINUTE, status)};
+    wall.time = OSTTimeOfDay{calendar->get(UCAL_HOUR_OF_DAY, status), calendar->get(UCAL_MINUTE, status)};
     return wall;
 }
 

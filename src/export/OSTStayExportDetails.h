@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "model/OSTTimeOfDay.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"
+#include "model/OSTTimeOfDay.h"
 #include "platform/Date.h"
 
 namespace ost {

@@ -27,10 +27,12 @@ UiElement OSTConfirmationTitleMessageDoneViewController::body() {
                                                                .font = Font{"HelveticaNeue-Light", 24},
                                                                .alignment = TextAlignment::centre,
                                                                .numberOfLines = 0}),
-                     UiElement("messageLabel",
-                               Label{.text = message_, .alignment = TextAlignment::centre, .numberOfLines = 0}),
-                     UiElement(std::string(kDoneButtonId),
-                               Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground})},
+                     UiElement(
+                         "messageLabel",
+                         Label{.text = message_, .alignment = TextAlignment::centre, .numberOfLines = 0}),
+                     UiElement(
+                         std::string(kDoneButtonId),
+                         Button{.title = ost_tr("Done"), .style = ButtonStyle::blueFontAndWhiteBackground})},
         .spacing = spacing::kHeading});
 }
 

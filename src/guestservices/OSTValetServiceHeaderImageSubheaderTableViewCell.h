@@ -13,7 +13,8 @@ class OSTValetServiceHeaderImageSubheaderTableViewCell {
   public:
     static constexpr std::string_view kName = "OSTValetServiceHeaderImageSubheaderTableViewCell";
     static constexpr std::string_view kHeaderText = ost_catalogued("Your car is on its way");
-    static constexpr std::string_view kImageName = "ValetKey";  // drawn in the tint: it sits on the light background
+    static constexpr std::string_view kImageName =
+        "ValetKey";  // drawn in the tint: it sits on the light background
 
     void setSubheaderText(std::string text) { subheaderText_ = std::move(text); }
     const std::string& subheaderText() const { return subheaderText_; }

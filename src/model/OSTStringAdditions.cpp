@@ -123,7 +123,8 @@ std::string ost_keptOnOneLine(std::string_view text) {
 std::string ost_withPlainSpaces(std::string_view text) {
     std::string spaced;
     spaced.reserve(text.size());
-    for (std::size_t at = text.find(kNoBreakSpace); at != std::string_view::npos; at = text.find(kNoBreakSpace)) {
+    for (std::size_t at = text.find(kNoBreakSpace); at != std::string_view::npos;
+         at = text.find(kNoBreakSpace)) {
         spaced.append(text.substr(0, at));
         spaced += ' ';
         text.remove_prefix(at + kNoBreakSpace.size());

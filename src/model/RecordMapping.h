@@ -117,7 +117,8 @@ bool assignFromJson(Record& record, Member member, const Field<Record>& field, c
     };
     auto outOfRange = [&] {
         if (error != nullptr) {
-            *error = fmt::format("The value for key \"{}\" is outside the range of its number.", field.jsonKey);
+            *error =
+                fmt::format("The value for key \"{}\" is outside the range of its number.", field.jsonKey);
         }
         return false;
     };
@@ -158,8 +159,9 @@ bool assignFromJson(Record& record, Member member, const Field<Record>& field, c
             return fail("a date text");
         }
         const auto& text = value.template get_ref<const std::string&>();
-        record.*member = field.conversion == JsonConversion::calendarDate ? ost_fromStringToDateTransformer(text)
-                                                                          : ost_fromStringToDateTimeTransformer(text);
+        record.*member = field.conversion == JsonConversion::calendarDate
+                             ? ost_fromStringToDateTransformer(text)
+                             : ost_fromStringToDateTimeTransformer(text);
     } else if constexpr (std::is_same_v<Value, std::vector<std::string>>) {
         if (!value.is_array()) {
             return fail("a list");

@@ -71,7 +71,8 @@ std::optional<CurlLibrary> CurlLibrary::load(const char* fileName, std::string* 
     // Reference-counted by libcurl, so a second load of the same library initialises nothing twice.
     CURLcode initialised = globalInit(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK) {
-        *error = fmt::format("{} could not be initialised (code {})", fileName, static_cast<int>(initialised));
+        *error =
+            fmt::format("{} could not be initialised (code {})", fileName, static_cast<int>(initialised));
         return std::nullopt;
     }
     return curl;

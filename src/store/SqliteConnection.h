@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,7 +59,8 @@ class SqliteConnection {
     explicit SqliteConnection(sqlite3* handle) : handle_(handle) {}
     // Opens with the flags, then runs the pragmas in order; none when any step fails.
     static std::optional<SqliteConnection> openWith(const std::filesystem::path& path, int flags,
-                                                    std::initializer_list<const char*> pragmas, std::string& error);
+                                                    std::initializer_list<const char*> pragmas,
+                                                    std::string& error);
 
     SqliteStatus status(int code) const;
 

@@ -38,7 +38,8 @@ UiElement OSTTimePickerViewController::body() {
     }
     picker.selectedRow = selectedRow_;
     return vstack({
-        UiElement(Label{.text = configuration_.prompt, .alignment = TextAlignment::centre, .numberOfLines = 0}),
+        UiElement(
+            Label{.text = configuration_.prompt, .alignment = TextAlignment::centre, .numberOfLines = 0}),
         UiElement(std::string(kTimePickerId), std::move(picker)),
         UiElement(std::string(kSelectTimeButtonId),
                   Button{.title = ost_tr("Select Time"), .style = ButtonStyle::whiteFontAndBlueBackground}),

@@ -45,7 +45,8 @@ SpokenCaption ost_spokenCaption(const std::vector<UiElement>& siblings, std::siz
             if (const Label* found = firstLabelIn(sibling)) {
                 return {found->text, std::nullopt};
             }
-        } else if (!ost_showsNoWords(sibling) && sibling.as<Image>() == nullptr && sibling.as<Panel>() == nullptr) {
+        } else if (!ost_showsNoWords(sibling) && sibling.as<Image>() == nullptr &&
+                   sibling.as<Panel>() == nullptr) {
             // A control with words of its own stands between: the words before it are its caption.
             break;
         }

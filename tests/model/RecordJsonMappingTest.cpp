@@ -145,7 +145,8 @@ TEST_F(RecordJsonMappingTest, ListSkipsOnlyTheElementsThatDoNotMap) {
 
 // The service sometimes writes identifiers as numbers and counts as texts; both read as meant.
 TEST_F(RecordJsonMappingTest, NumbersAndTextsAreReadAcrossTypes) {
-    auto room = recordFromJson<OSTRoom>(json::parse(R"({"room_number": 1203, "room_attribute_ids": ["7", 9]})"));
+    auto room =
+        recordFromJson<OSTRoom>(json::parse(R"({"room_number": 1203, "room_attribute_ids": ["7", 9]})"));
     ASSERT_TRUE(room.has_value());
     EXPECT_EQ(room->roomNumber, "1203");
     EXPECT_EQ(room->roomAttributeIds, (std::vector<std::string>{"7", "9"}));
@@ -177,14 +178,15 @@ TEST_F(RecordJsonMappingTest, NumbersOutsideAnIntegerFieldsRangeAreFieldErrors) 
          {std::string("1") + hundredDigits, std::string("1e300"), std::string("-1e19"), std::string("9.3e18"),
           std::string("18446744073709551615"), "\"" + hundredDigits + "\"", std::string("\"-1e30\"")}) {
         std::string error;
-        EXPECT_FALSE(recordFromJson<OSTItem>(json::parse(R"({"max_order": )" + value + "}"), &error).has_value())
+        EXPECT_FALSE(
+            recordFromJson<OSTItem>(json::parse(R"({"max_order": )" + value + "}"), &error).has_value())
             << value;
         EXPECT_NE(error.find("max_order"), std::string::npos) << error;
     }
     // A 32-bit field takes only 32-bit values.
     std::string error;
-    EXPECT_FALSE(recordFromJson<OSTProperty>(json::parse(R"({"check_out_time_increment_minutes": 4294967296})"),
-                                             &error)
+    EXPECT_FALSE(recordFromJson<OSTProperty>(
+                     json::parse(R"({"check_out_time_increment_minutes": 4294967296})"), &error)
                      .has_value());
     EXPECT_NE(error.find("check_out_time_increment_minutes"), std::string::npos) << error;
 

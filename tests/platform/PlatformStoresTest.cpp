@@ -50,7 +50,6 @@ TEST(PreferencesTest, ACorruptFileStartsEmptyInsteadOfFailing) {
     EXPECT_TRUE(Preferences(file).objectForKey("welcome").has_value());
 }
 
-
 // Every start sets values that are usually already there; writing them again would put a file
 // rewrite and a disk flush on the way to the first screen.
 TEST(PreferencesTest, OnlyAChangeWritesAndSynchronizeRetriesAFailedWrite) {

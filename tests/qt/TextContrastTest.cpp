@@ -31,7 +31,8 @@ TEST(TextContrast, MeasuresDrawnTextAgainstItsBackground) {
     char name[] = "ostrel_qt_tests";
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
-    const Case cases[] = {{QColor("#407BAE"), Qt::white}, {Qt::white, QColor("#1C2A3A")},
+    const Case cases[] = {{QColor("#407BAE"), Qt::white},
+                          {Qt::white, QColor("#1C2A3A")},
                           {QColor("#8A8D8E"), QColor("#F5F6F5")}};
     for (const Case& check : cases) {
         QImage picture(200, 40, QImage::Format_RGB32);
@@ -51,7 +52,8 @@ TEST(TextContrast, MeasuresDrawnTextAgainstItsBackground) {
         EXPECT_NEAR(*measured, TextContrast::ratio(check.text, check.background), 0.05)
             << check.text.name().toStdString() << " on " << check.background.name().toStdString();
     }
-    EXPECT_FALSE(TextContrast::measure(QImage(10, 10, QImage::Format_RGB32), QRectF(20, 20, 5, 5)).has_value());
+    EXPECT_FALSE(
+        TextContrast::measure(QImage(10, 10, QImage::Format_RGB32), QRectF(20, 20, 5, 5)).has_value());
 }
 
 }  // namespace

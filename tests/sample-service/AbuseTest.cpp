@@ -158,8 +158,9 @@ int repeatedWrongSignIns(int port) {
     auto client = keptAlive(port);
     std::string retryAfter;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        auto answer = client->Post("/v1/session", signInBody("liora.castellan", fmt::format("guess-{}", attempt)),
-                                   "application/json");
+        auto answer =
+            client->Post("/v1/session", signInBody("liora.castellan", fmt::format("guess-{}", attempt)),
+                         "application/json");
         EXPECT_EQ(statusOf(answer), attempt < 5 ? 401 : 429) << "attempt " << attempt;
         retryAfter = answer ? answer->get_header_value("Retry-After") : "";
     }

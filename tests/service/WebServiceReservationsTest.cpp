@@ -165,8 +165,9 @@ TEST_F(WebServiceReservationsTest, AReservationThatDoesNotMapIsSkippedAndTheRest
     OSTReservation old;
     old.reservationId = "old";
     OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({old});
-    server().on("GET", "/v1/reservations",
-                Response{200, R"([{"tessel_code":"OSTHBR","reservation_id":"R1"},{"tessel_code":{"code":17}}])"});
+    server().on(
+        "GET", "/v1/reservations",
+        Response{200, R"([{"tessel_code":"OSTHBR","reservation_id":"R1"},{"tessel_code":{"code":17}}])"});
     server().on("POST", "/v1/properties/search", Response{200, "[]"});
     bool succeeded = false;
     service().fetchReservationsAndPropertiesWithRequestType(
@@ -186,7 +187,8 @@ TEST_F(WebServiceReservationsTest, AnAnswerThatIsNotAListFailsAndKeepsTheStoredR
     OSTReservation old;
     old.reservationId = "old";
     ASSERT_TRUE(OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations({old}));
-    server().on("GET", "/v1/reservations", Response{200, R"({"tessel_code":"OSTHBR","reservation_id":"R1"})"});
+    server().on("GET", "/v1/reservations",
+                Response{200, R"({"tessel_code":"OSTHBR","reservation_id":"R1"})"});
     server().on("POST", "/v1/properties/search", Response{200, "[]"});
     std::optional<OSTServiceError> failure;
     service().fetchReservationsAndPropertiesWithRequestType(

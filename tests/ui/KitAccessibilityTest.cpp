@@ -110,10 +110,9 @@ TEST(KitAccessibility, AMapsCentreIsWrittenInTheGuestsLanguage) {
         const char* localeId;
         const char* centre;
     };
-    for (const auto& [localeId, centre] : {Case{"en_US", "40.7128° N, 74.0060° W"},
-                                           Case{"de_DE", "40,7128° N, 74,0060° W"},
-                                           Case{"fr_FR", "40,7128° N, 74,0060° O"},
-                                           Case{"ja_JP", "北緯40.7128°、西経74.0060°"}}) {
+    for (const auto& [localeId, centre] :
+         {Case{"en_US", "40.7128° N, 74.0060° W"}, Case{"de_DE", "40,7128° N, 74,0060° W"},
+          Case{"fr_FR", "40,7128° N, 74,0060° O"}, Case{"ja_JP", "北緯40.7128°、西経74.0060°"}}) {
         test::TestContext context;
         context.context().deviceSettings().setLocaleId(localeId);
         UiElement body("stack", Stack{.children = {UiElement("map", Map{.centre = {40.7128, -74.006}})}});

@@ -9,7 +9,9 @@
 namespace ost {
 namespace {
 
-UiElement text(std::string words) { return UiElement(Label{.text = std::move(words)}); }
+UiElement text(std::string words) {
+    return UiElement(Label{.text = std::move(words)});
+}
 
 TEST(SpokenCaption, IsTheNearestWordsBeforeTheControl) {
     struct Case {
@@ -22,20 +24,36 @@ TEST(SpokenCaption, IsTheNearestWordsBeforeTheControl) {
     const std::vector<Case> cases{
         {"a settings row: the title over the description names the switch",
          {vstack({text("Check-out Reminders"), text("A day before you leave")}), UiElement("s", Switch{})},
-         1, "Check-out Reminders", std::nullopt},
+         1,
+         "Check-out Reminders",
+         std::nullopt},
         {"the label before a field and a stepper names both",
          {text("Quantity"), UiElement("q", TextField{.text = "1"}), UiElement("st", Stepper{})},
-         2, "Quantity", 0},
+         2,
+         "Quantity",
+         0},
         {"the nearest label wins over an earlier one",
-         {text("Item"), text("Special Instructions"), UiElement("tv", TextView{})}, 2, "Special Instructions", 1},
+         {text("Item"), text("Special Instructions"), UiElement("tv", TextView{})},
+         2,
+         "Special Instructions",
+         1},
         {"an empty label says nothing; the one before it does",
-         {text("View My Stay"), text(""), UiElement("b", Button{.imageName = "Arrow"})}, 2, "View My Stay", 0},
+         {text("View My Stay"), text(""), UiElement("b", Button{.imageName = "Arrow"})},
+         2,
+         "View My Stay",
+         0},
         {"nothing before the control", {UiElement("s", Switch{}), text("After")}, 0, "", std::nullopt},
         {"a stack with no words is passed over",
-         {text("Title"), vstack({UiElement(Image{.name = "x"})}), UiElement("s", Switch{})}, 2, "Title", 0},
+         {text("Title"), vstack({UiElement(Image{.name = "x"})}), UiElement("s", Switch{})},
+         2,
+         "Title",
+         0},
         {"an index past the end reads from the last sibling", {text("Last")}, 5, "Last", 0},
         {"a button with a title between is the caption's owner, not the switch's",
-         {text("Name"), UiElement("b", Button{.title = "Edit"}), UiElement("s", Switch{})}, 2, "", std::nullopt},
+         {text("Name"), UiElement("b", Button{.title = "Edit"}), UiElement("s", Switch{})},
+         2,
+         "",
+         std::nullopt},
     };
     for (const Case& check : cases) {
         SCOPED_TRACE(check.name);

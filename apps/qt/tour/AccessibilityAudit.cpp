@@ -14,15 +14,15 @@ constexpr int kDeepestNode = 64;
 
 bool actsOnTouch(QAccessible::Role role) {
     switch (role) {
-    case QAccessible::Button:
-    case QAccessible::EditableText:
-    case QAccessible::CheckBox:
-    case QAccessible::SpinBox:
-    case QAccessible::PageTab:
-    case QAccessible::ListItem:
-        return true;
-    default:
-        return false;
+        case QAccessible::Button:
+        case QAccessible::EditableText:
+        case QAccessible::CheckBox:
+        case QAccessible::SpinBox:
+        case QAccessible::PageTab:
+        case QAccessible::ListItem:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -121,13 +121,20 @@ QStringList AccessibilityAudit::faults(const std::vector<Control>& controls) {
 
 QString AccessibilityAudit::roleName(QAccessible::Role role) {
     switch (role) {
-    case QAccessible::Button: return QStringLiteral("button");
-    case QAccessible::EditableText: return QStringLiteral("text field");
-    case QAccessible::CheckBox: return QStringLiteral("switch");
-    case QAccessible::SpinBox: return QStringLiteral("stepper");
-    case QAccessible::PageTab: return QStringLiteral("segment");
-    case QAccessible::ListItem: return QStringLiteral("row");
-    default: return QStringLiteral("control %1").arg(int(role));
+        case QAccessible::Button:
+            return QStringLiteral("button");
+        case QAccessible::EditableText:
+            return QStringLiteral("text field");
+        case QAccessible::CheckBox:
+            return QStringLiteral("switch");
+        case QAccessible::SpinBox:
+            return QStringLiteral("stepper");
+        case QAccessible::PageTab:
+            return QStringLiteral("segment");
+        case QAccessible::ListItem:
+            return QStringLiteral("row");
+        default:
+            return QStringLiteral("control %1").arg(int(role));
     }
 }
 

@@ -44,9 +44,11 @@ void collect(const QJsonValue& value, QSet<QString>& into) {
 const QRegularExpression& dateWordsAndCodes() {
     static const QRegularExpression pattern = [] {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        QStringList words{QStringLiteral("AM"), QStringLiteral("PM"), QStringLiteral("am"), QStringLiteral("pm")};
+        QStringList words{QStringLiteral("AM"), QStringLiteral("PM"), QStringLiteral("am"),
+                          QStringLiteral("pm")};
         for (int month = 1; month <= 12; ++month) {
-            words << english.monthName(month, QLocale::LongFormat) << english.monthName(month, QLocale::ShortFormat)
+            words << english.monthName(month, QLocale::LongFormat)
+                  << english.monthName(month, QLocale::ShortFormat)
                   << english.standaloneMonthName(month, QLocale::ShortFormat);
         }
         for (int day = 1; day <= 7; ++day) {
@@ -114,7 +116,8 @@ bool CatalogueAudit::isData(const QString& text) const {
         }
     }
     // The longest first, so a name is taken whole before a shorter one inside it.
-    std::sort(known.begin(), known.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(known.begin(), known.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& said : known) {
         rest.replace(said, QStringLiteral(" "));
     }

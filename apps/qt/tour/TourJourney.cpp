@@ -198,9 +198,8 @@ std::vector<TourStep> valetAndTransportation() {
     steps.push_back(step(
         "valet-done", {UiEvent::tap("doneButton")},
         [](const UiState& s) { return showsScreen(s, "OSTMyStayViewController"); }, "My Stay"));
-    TourStep transportation =
-        step("transportation", {UiEvent::selectRow("collectionView", IndexPath{0, 2})}, showsRideTime,
-             "the transportation page with a ride time");
+    TourStep transportation = step("transportation", {UiEvent::selectRow("collectionView", IndexPath{0, 2})},
+                                   showsRideTime, "the transportation page with a ride time");
     transportation.device = [] {
         // A street from the Harbourline Grand, so the page can show how soon a car is there.
         auto& location = LocationServices::shared();
@@ -236,9 +235,7 @@ std::vector<TourStep> itemRequests() {
         [](const UiState& s) { return showsScreen(s, "OSTCategoryItemsTableViewController"); },
         "the items of a category"));
     steps.push_back(step(
-        "request-search",
-        {kBack, UiEvent::tap("searchBar"),
-         UiEvent::typeText("searchBar", "towel")},
+        "request-search", {kBack, UiEvent::tap("searchBar"), UiEvent::typeText("searchBar", "towel")},
         [showsCatalogue](const UiState& s) { return showsCatalogue(s) && searchBarShows(s, "towel"); },
         "the search results"));
     steps.push_back(step(
@@ -271,12 +268,13 @@ std::vector<TourStep> luggageAssistance() {
     std::vector<TourStep> steps;
     steps.push_back(step("luggage-assistance", {UiEvent::selectRow("collectionView", IndexPath{0, 7})},
                          presents("OSTLuggageAssistanceTableViewController"), "luggage assistance"));
-    steps.push_back(step("luggage-confirmation",
-                         {UiEvent::typeText("specialInstructionsTextView", "Please take the garment bag first"),
-                          UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("alert.confirm")},
-                         presents("OSTConfirmationTitleMessageDoneViewController"),
-                         "the luggage confirmation"));
-    steps.push_back(step("contact-hotel", {UiEvent::tap("doneButton"), UiEvent::selectRow("collectionView", IndexPath{0, 5})},
+    steps.push_back(
+        step("luggage-confirmation",
+             {UiEvent::typeText("specialInstructionsTextView", "Please take the garment bag first"),
+              UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("alert.confirm")},
+             presents("OSTConfirmationTitleMessageDoneViewController"), "the luggage confirmation"));
+    steps.push_back(step("contact-hotel",
+                         {UiEvent::tap("doneButton"), UiEvent::selectRow("collectionView", IndexPath{0, 5})},
                          showsAlert, "the contact sheet"));
     return steps;
 }
@@ -285,8 +283,10 @@ std::vector<TourStep> luggageAssistance() {
 // stay that can check in.
 std::vector<TourStep> accountAndReservations() {
     std::vector<TourStep> steps;
-    steps.push_back(step("side-menu", {UiEvent::chooseAlertAction("alert.cancel"), kOpenMenu}, menuOpen, "the side menu"));
-    steps.push_back(step("my-account", {kAccountRow}, shows("OSTMyAccountViewController"), "the account summary"));
+    steps.push_back(step("side-menu", {UiEvent::chooseAlertAction("alert.cancel"), kOpenMenu}, menuOpen,
+                         "the side menu"));
+    steps.push_back(
+        step("my-account", {kAccountRow}, shows("OSTMyAccountViewController"), "the account summary"));
     steps.push_back(step("next-check-in", {kOpenMenu, kReservationsRow}, presents("OSTCheckInViewController"),
                          "the next stay's check-in"));
     steps.push_back(step("reservations", {kClose, kOpenMenu, kReservationsRow},
@@ -304,30 +304,33 @@ std::vector<TourStep> checkOut() {
                          presents("OSTRoomChargesTableViewController"), "the room charges"));
     steps.push_back(step("check-out", {kClose, UiEvent::tapBarButton("checkOutButton")},
                          presents("OSTCheckOutTableViewController"), "the check-out options"));
-    steps.push_back(step(
-        "check-out-time",
-        {UiEvent::tap("cellSelectedButton", IndexPath{0, 0}),
-         UiEvent::tap("cellSelectedButton", IndexPath{0, 1}), UiEvent::tap("button", IndexPath{0, 2})},
-        presents("OSTCheckOutTimeViewController"), "the check-out times"));
+    steps.push_back(
+        step("check-out-time",
+             {UiEvent::tap("cellSelectedButton", IndexPath{0, 0}),
+              UiEvent::tap("cellSelectedButton", IndexPath{0, 1}), UiEvent::tap("button", IndexPath{0, 2})},
+             presents("OSTCheckOutTimeViewController"), "the check-out times"));
     steps.push_back(step("check-out-more-times", {UiEvent::tap("showMoreTimesButton")},
-                         presents("OSTCheckOutShowMoreTimesViewController"), "the picker of every check-out time"));
+                         presents("OSTCheckOutShowMoreTimesViewController"),
+                         "the picker of every check-out time"));
     steps.push_back(step("check-out-prompt",
                          {UiEvent::pickRow("timePicker", 4), UiEvent::tap("selectTimeButton")}, showsAlert,
                          "the check-out prompt"));
     steps.push_back(step("check-out-luggage", {UiEvent::chooseAlertAction("alert.confirm")},
-                         presents("OSTLuggageAssistanceTableViewController"), "the luggage step of the check-out"));
-    steps.push_back(step(
-        "check-out-taxi",
-        {UiEvent::typeText("specialInstructionsTextView", "Two bags and a stroller"),
-         UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("alert.confirm")},
-        presents("OSTTaxiPickupTimeViewController"), "the taxi pick-up times"));
+                         presents("OSTLuggageAssistanceTableViewController"),
+                         "the luggage step of the check-out"));
+    steps.push_back(
+        step("check-out-taxi",
+             {UiEvent::typeText("specialInstructionsTextView", "Two bags and a stroller"),
+              UiEvent::tap("button", IndexPath{0, 2}), UiEvent::chooseAlertAction("alert.confirm")},
+             presents("OSTTaxiPickupTimeViewController"), "the taxi pick-up times"));
     steps.push_back(step("check-out-taxi-prompt",
                          {UiEvent::pickRow("timePicker", 2), UiEvent::tap("selectTimeButton")}, showsAlert,
                          "the taxi prompt"));
     steps.push_back(step("check-out-confirmation", {UiEvent::chooseAlertAction("alert.request")},
                          presents("OSTCheckOutConfirmationViewController"),
                          "the check-out confirmation with its taxi"));
-    steps.push_back(step("checked-out", {UiEvent::tap("doneButton")}, shows("OSTReservationsTableViewController"),
+    steps.push_back(step("checked-out", {UiEvent::tap("doneButton")},
+                         shows("OSTReservationsTableViewController"),
                          "the reservation list after the check-out"));
     return steps;
 }
@@ -335,16 +338,16 @@ std::vector<TourStep> checkOut() {
 // Settings and each information page, then back to the switches.
 std::vector<TourStep> settingsPages() {
     std::vector<TourStep> steps;
-    steps.push_back(step("app-settings", {kOpenMenu, kSettingsRow}, shows("OSTAppSettingsTableViewController"),
-                         "the app settings"));
+    steps.push_back(step("app-settings", {kOpenMenu, kSettingsRow},
+                         shows("OSTAppSettingsTableViewController"), "the app settings"));
     steps.push_back(step("about-the-app", {UiEvent::selectRow("", IndexPath{2, 0})},
                          shows("OSTAboutWebViewController"), "the About page"));
     steps.push_back(step("terms-and-conditions", {kBack, UiEvent::selectRow("", IndexPath{2, 1})},
                          shows("OSTTermsAndConditionsWebViewController"), "the terms and conditions"));
     steps.push_back(step("privacy-policy", {kBack, UiEvent::selectRow("", IndexPath{2, 2})},
                          shows("OSTPrivacyPolicyWebViewController"), "the privacy policy"));
-    steps.push_back(step("app-settings-again", {kBack}, shows("OSTAppSettingsTableViewController"),
-                         "the app settings"));
+    steps.push_back(
+        step("app-settings-again", {kBack}, shows("OSTAppSettingsTableViewController"), "the app settings"));
     return steps;
 }
 

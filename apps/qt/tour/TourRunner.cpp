@@ -17,8 +17,8 @@
 #include "AccessibilityAudit.h"
 #include "CatalogueAudit.h"
 #include "MainQueuePump.h"
-#include "VisualAudit.h"
 #include "UiBridge.h"
+#include "VisualAudit.h"
 #include "ui/UiElement.h"
 #include "ui/UiStateText.h"
 
@@ -222,10 +222,17 @@ TourRunner::RemotePictures TourRunner::remotePictures() const {
             continue;
         }
         switch (item->property("status").toInt()) {
-        case ready: ++found.ready; break;
-        case loading: ++found.loading; break;
-        case error: found.failed.append(source.toString()); break;
-        default: break;
+            case ready:
+                ++found.ready;
+                break;
+            case loading:
+                ++found.loading;
+                break;
+            case error:
+                found.failed.append(source.toString());
+                break;
+            default:
+                break;
         }
     }
     return found;
@@ -258,7 +265,8 @@ bool TourRunner::capture() {
 void TourRunner::auditAccessibility() {
     const QStringList faults = AccessibilityAudit::faults(AccessibilityAudit::controls(window_));
     for (const QString& fault : faults) {
-        accessibilityFaults_.append(QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
+        accessibilityFaults_.append(
+            QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
     }
 }
 
@@ -266,7 +274,8 @@ const QQuickItem* TourRunner::frontLayer() const {
     const QQuickItem* front = nullptr;
     for (const QQuickItem* layer : window_.contentItem()->childItems()) {
         const QString name = layer->objectName();
-        if (layer->isVisible() && (name == QLatin1String("rootLayer") || name == QLatin1String("presentedLayer"))) {
+        if (layer->isVisible() &&
+            (name == QLatin1String("rootLayer") || name == QLatin1String("presentedLayer"))) {
             front = layer;
         }
     }
@@ -278,8 +287,7 @@ void TourRunner::auditPicture() {
     if (front == nullptr) {
         return;
     }
-    QStringList faults =
-        VisualAudit::textFaults(*front, window_.grabWindow(), window_.devicePixelRatio());
+    QStringList faults = VisualAudit::textFaults(*front, window_.grabWindow(), window_.devicePixelRatio());
     std::vector<AccessibilityAudit::Control> controls;
     for (AccessibilityAudit::Control& control : AccessibilityAudit::controls(window_)) {
         if (control.item != nullptr && front->isAncestorOf(control.item)) {
@@ -289,7 +297,8 @@ void TourRunner::auditPicture() {
     faults.append(VisualAudit::overlaps(controls));
     faults.append(VisualAudit::misplacedBlurs(*front));
     for (const QString& fault : faults) {
-        visualFaults_.append(QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
+        visualFaults_.append(
+            QStringLiteral("%1: %2").arg(QString::fromStdString(steps_[current_].name), fault));
     }
     if (catalogue_ != nullptr) {
         for (const QString& fault : catalogue_->escapedTexts(*front)) {

@@ -28,8 +28,8 @@ class UiBridge;
 // event found no control or was refused, a screen did not come, a field showed other text than the
 // state, a picture failed, a screen named an image the resources do not hold, a control on a
 // pictured screen cannot be used with a screen reader or a fingertip (AccessibilityAudit), or the
-// picture shows a faint or cut-off text, a faint icon or overlapping controls (VisualAudit). Pictures loaded from an
-// address are waited for before a step is pictured; one that fails to load fails the tour, and so
+// picture shows a faint or cut-off text, a faint icon or overlapping controls (VisualAudit). Pictures loaded
+// from an address are waited for before a step is pictured; one that fails to load fails the tour, and so
 // does a tour in which no picture came from the service.
 class CatalogueAudit;
 

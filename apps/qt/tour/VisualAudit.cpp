@@ -58,12 +58,12 @@ bool isControl(const QQuickItem& item) {
         return false;
     }
     switch (node->role()) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::PageTab:
-        return true;
-    default:
-        return false;
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::PageTab:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -83,17 +83,17 @@ bool showsWords(const QQuickItem& item) {
 }
 
 std::optional<double> contrastOf(Walk& walk, const QRectF& area) {
-    return TextContrast::measure(walk.picture,
-                                 QRectF(area.topLeft() * walk.scale, area.size() * walk.scale));
+    return TextContrast::measure(walk.picture, QRectF(area.topLeft() * walk.scale, area.size() * walk.scale));
 }
 
 void checkContrast(Walk& walk, const QString& what, const QRectF& shown, double wanted) {
     const std::optional<double> contrast = contrastOf(walk, shown);
     if (contrast && *contrast < wanted) {
-        walk.faults.append(QStringLiteral("%1 reads at %2 : 1 against what is behind it (at least %3 : 1 wanted)")
-                               .arg(what)
-                               .arg(*contrast, 0, 'f', 2)
-                               .arg(wanted, 0, 'f', 1));
+        walk.faults.append(
+            QStringLiteral("%1 reads at %2 : 1 against what is behind it (at least %3 : 1 wanted)")
+                .arg(what)
+                .arg(*contrast, 0, 'f', 2)
+                .arg(wanted, 0, 'f', 1));
     }
 }
 
@@ -114,7 +114,8 @@ void checkFit(Walk& walk, const QQuickItem& item, const QString& what, const Sur
         return;
     }
     const QRectF box = sceneRect(item);
-    if (walk.window.contains(box) && around.scrolled.contains(box.adjusted(kSlack, kSlack, -kSlack, -kSlack)) &&
+    if (walk.window.contains(box) &&
+        around.scrolled.contains(box.adjusted(kSlack, kSlack, -kSlack, -kSlack)) &&
         !around.laidOut.contains(box.adjusted(kSlack, kSlack, -kSlack, -kSlack))) {
         walk.faults.append(QStringLiteral("%1 is cut off by what holds it").arg(what));
     }
@@ -126,16 +127,17 @@ void checkText(Walk& walk, const QQuickItem& item, const Surroundings& around) {
         return;
     }
     const bool secure = item.property("echoMode").toInt() != 0 && item.inherits("QQuickTextInput");
-    const QString what = QStringLiteral("the text %1").arg(describe(item, secure ? QStringLiteral("(secret)") : text));
+    const QString what =
+        QStringLiteral("the text %1").arg(describe(item, secure ? QStringLiteral("(secret)") : text));
     const QRectF box = sceneRect(item);
-    const QRectF shown = box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
+    const QRectF shown =
+        box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
     const QFont font = item.property("font").value<QFont>();
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
     // Half hidden by scrolling: the lines that show are measured when they come into view.
     if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= box.width() - kSlack) {
         const bool large = VisualAudit::isLargeText(pixels, font.weight() >= QFont::Bold);
-        checkContrast(walk, what, shown,
-                      large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast);
+        checkContrast(walk, what, shown, large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast);
     }
     checkFit(walk, item, what, around);
 }
@@ -152,7 +154,8 @@ void checkIcon(Walk& walk, const QQuickItem& item, const Surroundings& around) {
     if (!named && !around.inWordlessControl) {
         return;
     }
-    const QRectF shown = box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
+    const QRectF shown =
+        box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
     if (shown != box) {
         return;
     }
@@ -199,8 +202,10 @@ bool VisualAudit::isLargeText(double pixelSize, bool bold) {
 }
 
 QStringList VisualAudit::textFaults(const QQuickItem& layer, const QImage& picture, double scale) {
-    Walk walk{picture.convertToFormat(QImage::Format_RGB32), scale,
-              QRectF(QPointF(0, 0), QSizeF(picture.size()) / scale), {}};
+    Walk walk{picture.convertToFormat(QImage::Format_RGB32),
+              scale,
+              QRectF(QPointF(0, 0), QSizeF(picture.size()) / scale),
+              {}};
     Surroundings around;
     around.laidOut = walk.window;
     around.scrolled = walk.window;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/support/AppTest.h"
 #include "app/AppDelegate.h"
 #include "app/OSTAppFlowManager.h"
+#include "app/support/AppTest.h"
 #include "core/OSTAppStateManager.h"
 #include "model/OSTProperty.h"
 #include "model/OSTReservation.h"

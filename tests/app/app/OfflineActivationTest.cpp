@@ -120,7 +120,8 @@ TEST_P(FailedActivationTest, KeepsTheSessionAndShowsTheStoredStaysUntilTheNetwor
     reachability().setStatus(ReachabilityStatus::notReachable);
     reachability().setStatus(ReachabilityStatus::reachableViaWiFi);
     runUntil([this] { return !persistedRequestTypes.empty(); });
-    EXPECT_EQ(persistedRequestTypes, std::vector<int>{static_cast<int>(OSTDataFreshness::refetchRequestType)});
+    EXPECT_EQ(persistedRequestTypes,
+              std::vector<int>{static_cast<int>(OSTDataFreshness::refetchRequestType)});
     EXPECT_EQ(storedReservationIds(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_FALSE(snapshot().notice.has_value());
     EXPECT_EQ(rootScreenName(), "OSTReservationsTableViewController") << "the refetch changes no screen";
@@ -129,10 +130,11 @@ TEST_P(FailedActivationTest, KeepsTheSessionAndShowsTheStoredStaysUntilTheNetwor
 INSTANTIATE_TEST_SUITE_P(
     Causes, FailedActivationTest,
     ::testing::Values(
-        FailureCase{"ServerError",
-                    [](OfflineActivationTest&, TestHttpServer& server) {
-                        server.on("GET", "/v1/reservations", TestHttpServer::Response{500, R"({"error":"no"})"});
-                    }},
+        FailureCase{
+            "ServerError",
+            [](OfflineActivationTest&, TestHttpServer& server) {
+                server.on("GET", "/v1/reservations", TestHttpServer::Response{500, R"({"error":"no"})"});
+            }},
         FailureCase{"Unavailable",
                     [](OfflineActivationTest&, TestHttpServer& server) {
                         server.on("GET", "/v1/reservations", TestHttpServer::Response{503, ""});
@@ -145,11 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TimedOut",
                     [](OfflineActivationTest&, TestHttpServer& server) {
                         OSTServiceSettings::shared().requestTimeoutSeconds = 0.5;
-                        server.on("GET", "/v1/reservations",
-                                  TestHttpServer::Response{200, "[]", "application/json", std::chrono::seconds(3)});
+                        server.on(
+                            "GET", "/v1/reservations",
+                            TestHttpServer::Response{200, "[]", "application/json", std::chrono::seconds(3)});
                     }},
-        FailureCase{"NoService", [](OfflineActivationTest& test,
-                                    TestHttpServer&) { static_cast<FailedActivationTest&>(test).useUnreachableService(); }},
+        FailureCase{"NoService",
+                    [](OfflineActivationTest& test, TestHttpServer&) {
+                        static_cast<FailedActivationTest&>(test).useUnreachableService();
+                    }},
         FailureCase{"NetworkOff",
                     [](OfflineActivationTest& test, TestHttpServer&) {
                         static_cast<FailedActivationTest&>(test).reachability().setStatus(

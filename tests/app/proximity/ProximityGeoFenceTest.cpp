@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "app/support/AppTest.h"
 #include "app/support/ScriptedAnswers.h"
-#include "app/AppDelegate.h"
 #include "model/OSTPointOfInterest.h"
 #include "model/OSTReservation.h"
 #include "platform/NotificationCenter.h"

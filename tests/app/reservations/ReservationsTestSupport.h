@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/support/AppTest.h"
 #include "app/AppDelegate.h"
+#include "app/support/AppTest.h"
 #include "reservations/OSTFindReservationTableViewController.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "support/GoldenText.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/support/AppTest.h"
 #include "app/AppDelegate.h"
+#include "app/support/AppTest.h"
 #include "core/OSTAppStateManager.h"
 #include "model/RecordMapping.h"
 #include "platform/UrlOpener.h"

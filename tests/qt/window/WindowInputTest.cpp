@@ -154,9 +154,10 @@ class CaptionedArrowScreen : public ViewController {
   public:
     int taps = 0;
     UiElement body() override {
-        return vstack({hstack({UiElement("viewMyStayLabel", Label{.text = "View My Stay"}),
-                               UiElement("viewMyStayButton", Button{.imageName = std::string(kSmallArrowRightImage)})}),
-                       label("Below")});
+        return vstack(
+            {hstack({UiElement("viewMyStayLabel", Label{.text = "View My Stay"}),
+                     UiElement("viewMyStayButton", Button{.imageName = std::string(kSmallArrowRightImage)})}),
+             label("Below")});
     }
     void tap(const EventTarget& target) override { taps += target.id == "viewMyStayButton" ? 1 : 0; }
 };

@@ -22,7 +22,8 @@ class RowsScreen : public ViewController {
   public:
     RowsScreen() {
         setTitle("Rows");
-        navigationItem().rightBarButtonItems.push_back(ost_barButtonItemWithTitle("doneButton", "Done", [] {}));
+        navigationItem().rightBarButtonItems.push_back(
+            ost_barButtonItemWithTitle("doneButton", "Done", [] {}));
     }
 
     UiElement body() override {

@@ -63,7 +63,8 @@ TEST(WindowSearch, AWordTypedIntoTheCatalogueSearchStaysWholeWhileTheResultsChan
     navigation.pushViewController(std::make_unique<OSTRequestItemViewController>(), false);
     harness.refresh();
     ASSERT_TRUE(harness.waitFor([&] {
-        return harness.state().screen && findElement(harness.state().screen->body, "segmentControl") != nullptr &&
+        return harness.state().screen &&
+               findElement(harness.state().screen->body, "segmentControl") != nullptr &&
                !harness.state().progressHUD;
     })) << "the catalogue is shown";
 

@@ -20,9 +20,9 @@ namespace {
 QStringList faultsIn(const QByteArray& items) {
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nWindow { width: 300; height: 300; visible: true; color: \"white\"\n" + items +
-                          "\n}",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nWindow { width: 300; height: 300; visible: true; color: \"white\"\n" + items + "\n}",
+        QUrl());
     std::unique_ptr<QObject> made(component.create());
     auto* window = qobject_cast<QQuickWindow*>(made.get());
     if (window == nullptr) {
@@ -42,12 +42,17 @@ TEST(VisualAuditTest, TextIsHeldToTheThresholdOfItsSize) {
     } cases[] = {
         {"dark body text", R"(Text { text: "Readable"; color: "#393C3D"; font.pixelSize: 16 })", false},
         {"light grey body text", R"(Text { text: "Faint"; color: "#D6D7D6"; font.pixelSize: 16 })", true},
-        {"mid grey body text (3.3 : 1)", R"(Text { text: "Grey"; color: "#8A8D8E"; font.pixelSize: 16 })", true},
+        {"mid grey body text (3.3 : 1)", R"(Text { text: "Grey"; color: "#8A8D8E"; font.pixelSize: 16 })",
+         true},
         {"mid grey large text", R"(Text { text: "Large"; color: "#8A8D8E"; font.pixelSize: 26 })", false},
-        {"mid grey bold text past 18.66", R"(Text { text: "Bold"; color: "#8A8D8E"; font.pixelSize: 20; font.bold: true })", false},
-        {"white on a dark band", R"(Rectangle { width: 200; height: 40; color: "#292929"; Text { anchors.centerIn: parent; text: "Night"; color: "white"; font.pixelSize: 16 } })", false},
+        {"mid grey bold text past 18.66",
+         R"(Text { text: "Bold"; color: "#8A8D8E"; font.pixelSize: 20; font.bold: true })", false},
+        {"white on a dark band",
+         R"(Rectangle { width: 200; height: 40; color: "#292929"; Text { anchors.centerIn: parent; text: "Night"; color: "white"; font.pixelSize: 16 } })",
+         false},
         {"white on white", R"(Text { text: "Ghost"; color: "#FAFAFA"; font.pixelSize: 16 })", true},
-        {"see-through on purpose", R"(Text { text: "Off"; color: "#D6D7D6"; opacity: 0.5; font.pixelSize: 16 })", false},
+        {"see-through on purpose",
+         R"(Text { text: "Off"; color: "#D6D7D6"; opacity: 0.5; font.pixelSize: 16 })", false},
     };
     for (const auto& c : cases) {
         const QStringList faults = faultsIn(c.text);
@@ -93,13 +98,14 @@ TEST(VisualAuditTest, ControlsThatOverlapArePairedAndNestedOnesAreNot) {
         return made;
     };
     const std::vector<AccessibilityAudit::Control> controls{
-        control("Minus", {0, 0, 44, 44}),       control("Plus", {44, 0, 44, 44}),  // side by side
-        control("Row", {0, 100, 300, 60}),      control("Inside", {10, 108, 44, 44}),
-        control("Field", {100, 0, 120, 44}),    control("Stepper", {200, 0, 94, 44}),
+        control("Minus", {0, 0, 44, 44}),    control("Plus", {44, 0, 44, 44}),  // side by side
+        control("Row", {0, 100, 300, 60}),   control("Inside", {10, 108, 44, 44}),
+        control("Field", {100, 0, 120, 44}), control("Stepper", {200, 0, 94, 44}),
     };
     const QStringList found = VisualAudit::overlaps(controls);
     ASSERT_EQ(found.size(), 1) << found.join("; ").toStdString();
-    EXPECT_TRUE(found.front().contains("Field") && found.front().contains("Stepper")) << found.front().toStdString();
+    EXPECT_TRUE(found.front().contains("Field") && found.front().contains("Stepper"))
+        << found.front().toStdString();
 }
 
 }  // namespace
