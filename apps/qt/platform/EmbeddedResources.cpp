@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -26,17 +25,15 @@ constexpr qint64 kStaleCopyAgeSeconds = 7 * 24 * 60 * 60;
 struct EmbeddedFile {
     QString source;
     QString relative;
-    QByteArray digest;  // SHA-256 of the contents
 };
 
-// SHA-256 of the file's contents; empty when it cannot be read.
-QByteArray digestOf(const QString& path) {
+// The file's contents; none when it cannot be read.
+std::optional<QByteArray> contentsOf(const QString& path) {
     QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
     }
-    return hash.result();
+    return file.readAll();
 }
 
 std::vector<EmbeddedFile> embeddedFiles(const QString& root) {
@@ -45,8 +42,7 @@ std::vector<EmbeddedFile> embeddedFiles(const QString& root) {
     QDirIterator entries(root, QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString source = entries.next();
-        // Embedded, so read from memory: a few milliseconds for the whole folder.
-        files.push_back({source, base.relativeFilePath(source), digestOf(source)});
+        files.push_back({source, base.relativeFilePath(source)});
     }
     std::sort(files.begin(), files.end(),
               [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.relative < b.relative; });
@@ -82,8 +78,14 @@ bool isWhole(const std::vector<EmbeddedFile>& files, const QString& folder) {
     const QDir copy(folder);
     return std::all_of(files.begin(), files.end(), [&copy](const EmbeddedFile& file) {
         const QFileInfo unpacked(copy.filePath(file.relative));
-        return unpacked.isFile() && !unpacked.isSymLink() && !file.digest.isEmpty() &&
-               digestOf(unpacked.filePath()) == file.digest;
+        if (!unpacked.isFile() || unpacked.isSymLink()) {
+            return false;
+        }
+        // Byte for byte against the embedded copy, which is already in memory: no digest to work out
+        // for either side at every start.
+        auto embedded = contentsOf(file.source);
+        auto copied = contentsOf(unpacked.filePath());
+        return embedded && copied && *embedded == *copied;
     });
 }
 
