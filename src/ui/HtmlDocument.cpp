@@ -3,6 +3,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <mutex>
@@ -22,6 +23,53 @@ struct Parse {
 
 bool isNameChar(xmlChar c) {
     return std::isalnum(c) != 0;
+}
+
+// A start tag is looked for this far back from where the parser stands; a longer one is taken for
+// one the parser made up, which keeps its content and loses only the tag.
+constexpr std::size_t kLongestStartTag = 1024;
+
+// Whether `at` holds the tag name `name` (in any case) followed by the end of the name.
+bool namedAt(const xmlChar* at, const xmlChar* end, std::string_view name) {
+    if (static_cast<std::size_t>(end - at) < name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (std::tolower(at[i]) != name[i]) {
+            return false;
+        }
+    }
+    return at + name.size() == end || !isNameChar(at[name.size()]);
+}
+
+// Where the start tag whose attributes begin at `at` ends: its '>' or the '/' of "/>", past quoted
+// values; `end` if not before it.
+const xmlChar* startTagEnd(const xmlChar* at, const xmlChar* end) {
+    xmlChar quote = 0;
+    bool afterEquals = false;
+    for (; at < end; ++at) {
+        xmlChar c = *at;
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (afterEquals && (c == '"' || c == '\'')) {
+            quote = c;
+        } else if (c == '>' || (c == '/' && at + 1 < end && at[1] == '>')) {
+            return at;
+        }
+        afterEquals = quote == 0 && (c == '=' || (afterEquals && std::isspace(c) != 0));
+    }
+    return end;
+}
+
+// Whether a start tag `name` written in the text ends at `at`.
+bool startTagEndsAt(const xmlChar* base, const xmlChar* at, const xmlChar* end, std::string_view name) {
+    const xmlChar* limit = at - std::min(static_cast<std::size_t>(at - base), kLongestStartTag);
+    for (const xmlChar* open = at; open > limit; --open) {
+        if (open[-1] == '<' && namedAt(open, at, name) && startTagEnd(open + name.size(), end) == at) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether the text wrote the element `name` the parser is starting. The parser starts the elements it
@@ -59,7 +107,10 @@ bool textWrote(const xmlParserCtxt& parser, std::string_view name) {
     if (reference > base && reference[-1] == '&') {
         return false;
     }
-    return at < parser.input->end && (*at == '>' || *at == '/');
+    // At the end of a start tag: a tag of this name ends here. Text that merely holds a '>' or '/'
+    // where the parser makes up an element has none.
+    return at < parser.input->end && (*at == '>' || *at == '/') &&
+           startTagEndsAt(base, at, parser.input->end, name);
 }
 
 void startElement(void* context, const xmlChar* name, const xmlChar** attributes) {

@@ -192,6 +192,24 @@ TEST(HtmlSanitizerBounds, NestingPastTheBoundsIsTrimmedAndItsTextKept) {
     }
 }
 
+// The parser reads text in blocks and makes up the paragraph around it at a block's end; a '/' or
+// '>' standing there once made the made-up paragraph look written, and the text came out wrapped
+// in <html><body><p> that the next reading kept. Every offset around the first block's end.
+TEST(HtmlSanitizerImpliedElements, TextWithASlashAtTheParsersBlockEndStaysPlain) {
+    test::TestContext context;
+    HtmlSanitizer::Folders folders{context.context().resourcePath("css"),
+                                   context.context().resourcesDirectory()};
+    for (std::size_t before = 980; before < 1040; ++before) {
+        for (const char* mark : {"//", ">>"}) {
+            std::string text = std::string(before, 'x') + mark + "room";
+            std::string expected = mark[0] == '>' ? std::string(before, 'x') + "&gt;&gt;room" : text;
+            EXPECT_EQ(HtmlSanitizer::sanitized(text, folders), expected)
+                << before << " characters before " << mark;
+        }
+    }
+    EXPECT_EQ(HtmlSanitizer::sanitized("<p title=\"a/b\">Room</p>", folders), "<p title=\"a/b\">Room</p>");
+}
+
 TEST(HtmlSanitizerBounds, TablesWithinTheBoundsAreKeptWhole) {
     test::TestContext context;
     HtmlSanitizer::Folders folders{context.context().resourcePath("css"),
