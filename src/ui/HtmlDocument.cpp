@@ -65,7 +65,8 @@ const xmlChar* startTagEnd(const xmlChar* at, const xmlChar* end) {
 bool startTagEndsAt(const xmlChar* base, const xmlChar* at, const xmlChar* end, std::string_view name) {
     const xmlChar* limit = at - std::min(static_cast<std::size_t>(at - base), kLongestStartTag);
     for (const xmlChar* open = at; open > limit; --open) {
-        if (open[-1] == '<' && namedAt(open, at, name) && startTagEnd(open + name.size(), end) == at) {
+        if (open[-1] == '<' && namedAt(open, at, name) &&
+            startTagEnd(open + name.size(), std::min(at + 2, end)) == at) {
             return true;
         }
     }
