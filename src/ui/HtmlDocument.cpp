@@ -8,6 +8,7 @@
 #include <climits>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace ost {
 
@@ -16,62 +17,83 @@ namespace {
 // The mark of an element the parser made up, in the node's slot for its user's data.
 char impliedMark;
 
-struct Parse {
-    startElementSAXFunc startElement = nullptr;  // the tree builder's own
-    bool stoppedEarly = false;
-};
-
 bool isNameChar(xmlChar c) {
     return std::isalnum(c) != 0;
 }
 
-// A start tag is looked for this far back from where the parser stands; a longer one is taken for
-// one the parser made up, which keeps its content and loses only the tag.
-constexpr std::size_t kLongestStartTag = 1024;
+// Where a start tag of an element the parser may also make up (html, head, body, p) ends in the text:
+// the offset of its '>' or of the '/' of "/>".
+struct TagEnd {
+    std::size_t at;
+    std::string_view name;
+};
 
-// Whether `at` holds the tag name `name` (in any case) followed by the end of the name.
-bool namedAt(const xmlChar* at, const xmlChar* end, std::string_view name) {
-    if (static_cast<std::size_t>(end - at) < name.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (std::tolower(at[i]) != name[i]) {
-            return false;
-        }
-    }
-    return at + name.size() == end || !isNameChar(at[name.size()]);
+bool isTagNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '-' || c == '_' || c == '.';
 }
 
-// Where the start tag whose attributes begin at `at` ends: its '>' or the '/' of "/>", past quoted
-// values; `end` if not before it.
-const xmlChar* startTagEnd(const xmlChar* at, const xmlChar* end) {
-    xmlChar quote = 0;
-    bool afterEquals = false;
-    for (; at < end; ++at) {
-        xmlChar c = *at;
-        if (quote != 0) {
-            quote = c == quote ? 0 : quote;
-        } else if (afterEquals && (c == '"' || c == '\'')) {
-            quote = c;
-        } else if (c == '>' || (c == '/' && at + 1 < end && at[1] == '>')) {
-            return at;
+std::string_view impliableName(std::string_view name) {
+    for (std::string_view known : {"html", "head", "body", "p"}) {
+        if (name.size() == known.size() &&
+            std::equal(name.begin(), name.end(), known.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+            return known;
         }
-        afterEquals = quote == 0 && (c == '=' || (afterEquals && std::isspace(c) != 0));
     }
-    return end;
+    return {};
 }
 
-// Whether a start tag `name` written in the text ends at `at`.
-bool startTagEndsAt(const xmlChar* base, const xmlChar* at, const xmlChar* end, std::string_view name) {
-    const xmlChar* limit = at - std::min(static_cast<std::size_t>(at - base), kLongestStartTag);
-    for (const xmlChar* open = at; open > limit; --open) {
-        if (open[-1] == '<' && namedAt(open, at, name) &&
-            startTagEnd(open + name.size(), std::min(at + 2, end)) == at) {
-            return true;
+// Read once, start to end, as the parser reads tags: past comments and past quoted values, so that
+// a '>' inside a value does not end its tag. Where the parser recovers differently from broken
+// markup, a tag it read is taken for one it made up, which costs the tag and keeps its content.
+std::vector<TagEnd> impliableTagEnds(std::string_view text) {
+    std::vector<TagEnd> ends;
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        ++at;
+        if (text.substr(at, 3) == "!--") {
+            at = text.find("-->", at + 3);
+            if (at == std::string_view::npos) {
+                break;
+            }
+            continue;
+        }
+        std::size_t nameStart = at;
+        while (at < text.size() && isTagNameChar(text[at])) {
+            ++at;
+        }
+        if (at == nameStart || std::isalpha(static_cast<unsigned char>(text[nameStart])) == 0) {
+            continue;  // an end tag, a declaration or a lone '<'
+        }
+        std::string_view name = impliableName(text.substr(nameStart, at - nameStart));
+        char quote = 0;
+        bool afterEquals = false;
+        for (; at < text.size(); ++at) {
+            char c = text[at];
+            if (quote != 0) {
+                quote = c == quote ? 0 : quote;
+                continue;
+            }
+            if (afterEquals && (c == '"' || c == '\'')) {
+                quote = c;
+            } else if (c == '>' || (c == '/' && text.substr(at + 1, 1) == ">")) {
+                if (!name.empty()) {
+                    ends.push_back(TagEnd{at, name});
+                }
+                break;
+            }
+            afterEquals =
+                quote == 0 && (c == '=' || (afterEquals && std::isspace(static_cast<unsigned char>(c)) != 0));
         }
     }
-    return false;
+    return ends;
 }
+
+struct Parse {
+    startElementSAXFunc startElement = nullptr;  // the tree builder's own
+    std::vector<TagEnd> tagEnds;                 // in the order of the text
+    bool stoppedEarly = false;
+};
 
 // Whether the text wrote the element `name` the parser is starting. The parser starts the elements it
 // implies for a tag just after reading that tag's name, before its attributes ("<p" when it implies
@@ -108,10 +130,16 @@ bool textWrote(const xmlParserCtxt& parser, std::string_view name) {
     if (reference > base && reference[-1] == '&') {
         return false;
     }
-    // At the end of a start tag: a tag of this name ends here. Text that merely holds a '>' or '/'
-    // where the parser makes up an element has none.
-    return at < parser.input->end && (*at == '>' || *at == '/') &&
-           startTagEndsAt(base, at, parser.input->end, name);
+    // At the end of a start tag: one of this name ends here in the text. Text that merely holds a
+    // '>' or '/' where the parser makes up an element has none.
+    if (at >= parser.input->end || (*at != '>' && *at != '/')) {
+        return false;
+    }
+    const auto& ends = static_cast<const Parse*>(parser._private)->tagEnds;
+    std::size_t offset = parser.input->consumed + static_cast<std::size_t>(at - base);
+    auto found = std::lower_bound(ends.begin(), ends.end(), offset,
+                                  [](const TagEnd& end, std::size_t value) { return end.at < value; });
+    return found != ends.end() && found->at == offset && found->name == name;
 }
 
 void startElement(void* context, const xmlChar* name, const xmlChar** attributes) {
@@ -198,6 +226,7 @@ HtmlDocument::HtmlDocument(std::string_view html) {
     constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR |
                             HTML_PARSE_NOWARNING | HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC;
     const std::string text = wellFormed(html);
+    parse.tagEnds = impliableTagEnds(text);
     document_.reset(
         htmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", options));
     stoppedEarly_ = parse.stoppedEarly;

@@ -207,7 +207,11 @@ TEST(HtmlSanitizerImpliedElements, TextWithASlashAtTheParsersBlockEndStaysPlain)
                 << before << " characters before " << mark;
         }
     }
-    EXPECT_EQ(HtmlSanitizer::sanitized("<p title=\"a/b\">Room</p>", folders), "<p title=\"a/b\">Room</p>");
+    // A written paragraph is known by where its tag ends, however long its values.
+    for (const std::string& html :
+         {std::string("<p title=\"a/b\">Room</p>"), "<p title=\"" + std::string(3000, 'x') + "\">Room</p>"}) {
+        EXPECT_EQ(HtmlSanitizer::sanitized(html, folders), html);
+    }
 }
 
 TEST(HtmlSanitizerBounds, TablesWithinTheBoundsAreKeptWhole) {
