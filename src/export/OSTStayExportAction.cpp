@@ -81,8 +81,9 @@ bool OSTStayExportAction::saveAndOfferCalendarFile(ViewController& screen,
     }
     std::string url = OSTStayExportFiles::fileUrlFor(*path);
     UrlOpener& opener = UrlOpener::shared();
-    if (opener.canOpenURL(url)) {
-        opener.openURL(url);  // a refusal is told by the opener, with the file's name
+    // A desktop may say it takes files and then find no program for the type: the guest still learns
+    // where the file is.
+    if (opener.canOpenURL(url) && opener.openURL(url)) {
         return true;
     }
     ost_presentOKAlert(screen, ost_tr("Calendar File Saved"),

@@ -74,15 +74,27 @@ TEST_F(StayExportTest, AddToCalendarHandsTheSavedFileToTheDesktopAndRemembersIt)
 }
 
 TEST_F(StayExportTest, WhereNothingOpensTheFileTheGuestIsToldWhereItIs) {
-    opener().canOpen = false;
-    tapAndSettle("addToCalendarButton");
-    EXPECT_TRUE(opener().asked.empty());
-    auto alert = alertOnTop();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title, "Calendar File Saved");
-    EXPECT_EQ(alert->message, "No calendar on this device opens it. The file is saved as " +
-                                  (downloads() / kCalendarFileName).string() + ".");
-    EXPECT_TRUE(std::filesystem::exists(downloads() / kCalendarFileName));
+    struct Case {
+        const char* name;
+        bool canOpen;
+        bool opens;
+        size_t asked;
+    } cases[] = {{"no calendar for the type", false, false, 0}, {"the calendar refuses it", true, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opener().asked.clear();
+        opener().canOpen = c.canOpen;
+        opener().opens = c.opens;
+        tapAndSettle("addToCalendarButton");
+        EXPECT_EQ(opener().asked.size(), c.asked);
+        auto alert = alertOnTop();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "Calendar File Saved");
+        EXPECT_EQ(alert->message, "No calendar on this device opens it. The file is saved as " +
+                                      (downloads() / kCalendarFileName).string() + ".");
+        EXPECT_TRUE(std::filesystem::exists(downloads() / kCalendarFileName));
+        chooseAndSettle("OK");
+    }
 }
 
 TEST_F(StayExportTest, ShareFromTheDetailsPutsTheTextOnTheClipboardAndSavesTheJsonLd) {

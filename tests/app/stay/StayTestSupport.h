@@ -44,10 +44,11 @@ class StayUrlOpener final : public UrlOpener {
     bool canOpenURL(const std::string& /*url*/) const override { return canOpen; }
     bool openURL(const std::string& url) override {
         asked.push_back(url);
-        return canOpen;
+        return canOpen && opens;
     }
 
     bool canOpen = true;
+    bool opens = true;  // false: it says it can, then finds nothing that opens the address
     std::vector<std::string> asked;
 };
 
