@@ -75,6 +75,9 @@ void OSTStayCalendarKeeper::offerCancellations() {
         if (details.hotelName.empty()) {
             details.hotelName = entry.hotelName;
         }
+        if (details.confirmationNumber.empty()) {
+            details.confirmationNumber = entry.confirmationNumber;
+        }
         // Offered once: a guest who says not now is not asked again at every refresh.
         OSTStayCalendarRecords::forget(uid);
         runOnNextMainTurn([details] {

@@ -103,6 +103,7 @@ void OSTStayExportAction::addToCalendar(ViewController& screen, const OSTReserva
         OSTStayCalendarEntry entry = OSTStayCalendarRecords::entryFor(details->uid);
         entry.added = true;
         entry.hotelName = details->hotelName;
+        entry.confirmationNumber = details->confirmationNumber;
         OSTStayCalendarRecords::save(details->uid, entry);
     }
 }
