@@ -167,9 +167,10 @@ void OSTStayExportAction::noteBookings(const OSTReservation& reservation, const 
         }
         auto self = presenter->weakRef();
         std::vector<AlertAction> actions;
-        actions.push_back(AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel));
+        actions.push_back(
+            AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel, "alert.notNow"));
         actions.push_back(AlertAction::actionWithTitle(
-            ost_tr("Update"), AlertActionStyle::defaultStyle, [self, reservation, property] {
+            ost_tr("Update"), AlertActionStyle::defaultStyle, "alert.update", [self, reservation, property] {
                 if (ViewController* front = self.get()) {
                     if (auto details = detailsFor(reservation, property)) {
                         saveAndOfferCalendarFile(*front, *details);
