@@ -183,6 +183,11 @@ TEST_F(WindowStayExport, CalendarAndShareReachTheDesktopsOpenerClipboardAndDownl
         << "the window shows the message";
     clickId(QStringLiteral("alertAction:OK"));
     EXPECT_EQ(harness_.state().alertOnTop(), nullptr);
+
+    // The details' own "Add to Calendar" hands the same file over again.
+    clickId(QStringLiteral("addToCalendarButton"));
+    EXPECT_EQ(handOffs_.opened, std::vector<std::string>(2, "file://" + calendarFile.string()));
+    EXPECT_EQ(harness_.state().alertOnTop(), nullptr);
 }
 
 }  // namespace
