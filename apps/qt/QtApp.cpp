@@ -24,6 +24,7 @@
 #include "DeveloperTools.h"
 #endif
 #include "DeviceRadios.h"
+#include "DownloadsFolder.h"
 #include "FontWarmUp.h"
 #include "MainQueuePump.h"
 #include "NetworkReachability.h"
@@ -136,6 +137,13 @@ bool QtApp::buildContext() {
     } else if (options_.mode != AppOptions::Mode::interactive) {
         temporaryData_ = std::make_unique<QTemporaryDir>();
         contextOptions.dataDirectory = temporaryData_->path().toStdString();
+    }
+    // A tour or self-test saves what the guest would take out of the app in its own data folder,
+    // never among the files of the person at the machine.
+    if (options_.mode == AppOptions::Mode::interactive) {
+        contextOptions.downloadsDirectory = DownloadsFolder::locate();
+    } else if (!contextOptions.dataDirectory.empty()) {
+        contextOptions.downloadsDirectory = contextOptions.dataDirectory / "Downloads";
     }
     if (!options_.now.empty()) {
         auto start =

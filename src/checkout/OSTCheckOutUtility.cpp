@@ -6,6 +6,7 @@
 
 #include "OSTCheckOutConfirmationViewController.h"
 #include "core/OSTAppStateManager.h"
+#include "export/OSTStayCalendarKeeper.h"
 #include "export/OSTStayExportAction.h"
 #include "guestservices/OSTLuggageAssistanceTableViewController.h"
 #include "guestservices/OSTTaxiPickupTimeViewController.h"
@@ -114,6 +115,7 @@ void OSTCheckOutUtility::stayEnded(const std::string& reservationNameId) {
             reservationNameId)) {
         OST_LOG("Error: the checked-out stay could not be removed from the stored reservations");
     }
+    OSTStayCalendarKeeper::shared().offerCancellations();  // no fetch would tell it the stay is over
     endedReservationNameId_ = reservationNameId;
 }
 

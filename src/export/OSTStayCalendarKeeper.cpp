@@ -75,6 +75,9 @@ void OSTStayCalendarKeeper::offerCancellations() {
         if (details.hotelName.empty()) {
             details.hotelName = entry.hotelName;
         }
+        if (details.confirmationNumber.empty()) {
+            details.confirmationNumber = entry.confirmationNumber;
+        }
         // Offered once: a guest who says not now is not asked again at every refresh.
         OSTStayCalendarRecords::forget(uid);
         runOnNextMainTurn([details] {
@@ -84,9 +87,10 @@ void OSTStayCalendarKeeper::offerCancellations() {
             }
             auto self = front->weakRef();
             std::vector<AlertAction> actions;
-            actions.push_back(AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel));
+            actions.push_back(
+                AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel, "alert.notNow"));
             actions.push_back(AlertAction::actionWithTitle(
-                ost_tr("Remove"), AlertActionStyle::defaultStyle, [self, details] {
+                ost_tr("Remove"), AlertActionStyle::defaultStyle, "alert.remove", [self, details] {
                     if (ViewController* screen = self.get()) {
                         OSTStayExportAction::saveAndOfferCalendarFile(*screen, details);
                     }

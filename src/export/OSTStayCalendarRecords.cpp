@@ -16,6 +16,11 @@ std::optional<Date> dateOf(const nlohmann::json& value, const char* key) {
     return Date::fromSeconds(found->get<double>());
 }
 
+std::string textOf(const nlohmann::json& value, const char* key) {
+    auto found = value.find(key);
+    return found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 nlohmann::json stored() {
     auto value = AppContext::current().preferences().objectForKey(OSTStayCalendarRecords::kPreferencesKey);
     return value && value->is_object() ? *value : nlohmann::json::object();
@@ -28,9 +33,8 @@ OSTStayCalendarEntry entryOf(const nlohmann::json& value) {
     }
     entry.added = value.value("added", false);
     entry.sequence = value.value("sequence", 0);
-    if (auto name = value.find("hotelName"); name != value.end() && name->is_string()) {
-        entry.hotelName = name->get<std::string>();
-    }
+    entry.hotelName = textOf(value, "hotelName");
+    entry.confirmationNumber = textOf(value, "confirmationNumber");
     entry.bookings.checkOutTime = dateOf(value, "checkOutTime");
     entry.bookings.taxiPickupTime = dateOf(value, "taxiPickupTime");
     return entry;
@@ -55,8 +59,10 @@ std::map<std::string, OSTStayCalendarEntry> OSTStayCalendarRecords::allEntries()
 
 void OSTStayCalendarRecords::save(const std::string& uid, const OSTStayCalendarEntry& entry) {
     nlohmann::json entries = stored();
-    nlohmann::json value = {
-        {"added", entry.added}, {"sequence", entry.sequence}, {"hotelName", entry.hotelName}};
+    nlohmann::json value = {{"added", entry.added},
+                            {"sequence", entry.sequence},
+                            {"hotelName", entry.hotelName},
+                            {"confirmationNumber", entry.confirmationNumber}};
     if (entry.bookings.checkOutTime) {
         value["checkOutTime"] = entry.bookings.checkOutTime->secondsSince1970;
     }

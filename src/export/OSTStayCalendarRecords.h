@@ -15,7 +15,10 @@ struct OSTStayCalendarEntry {
     bool added = false;
     int sequence = 0;
     OSTStayBookings bookings;
-    std::string hotelName;  // for the cancelling update of a stay the service no longer lists
+    // For the cancelling update of a stay the service no longer lists: what it says, and the number
+    // that names its file, so that it replaces the file the guest added.
+    std::string hotelName;
+    std::string confirmationNumber;
 };
 
 class OSTStayCalendarRecords {

@@ -81,8 +81,9 @@ bool OSTStayExportAction::saveAndOfferCalendarFile(ViewController& screen,
     }
     std::string url = OSTStayExportFiles::fileUrlFor(*path);
     UrlOpener& opener = UrlOpener::shared();
-    if (opener.canOpenURL(url)) {
-        opener.openURL(url);  // a refusal is told by the opener, with the file's name
+    // A desktop may say it takes files and then find no program for the type: the guest still learns
+    // where the file is.
+    if (opener.canOpenURL(url) && opener.openURL(url)) {
         return true;
     }
     ost_presentOKAlert(screen, ost_tr("Calendar File Saved"),
@@ -102,6 +103,7 @@ void OSTStayExportAction::addToCalendar(ViewController& screen, const OSTReserva
         OSTStayCalendarEntry entry = OSTStayCalendarRecords::entryFor(details->uid);
         entry.added = true;
         entry.hotelName = details->hotelName;
+        entry.confirmationNumber = details->confirmationNumber;
         OSTStayCalendarRecords::save(details->uid, entry);
     }
 }
@@ -165,9 +167,10 @@ void OSTStayExportAction::noteBookings(const OSTReservation& reservation, const 
         }
         auto self = presenter->weakRef();
         std::vector<AlertAction> actions;
-        actions.push_back(AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel));
+        actions.push_back(
+            AlertAction::actionWithTitle(ost_tr("Not Now"), AlertActionStyle::cancel, "alert.notNow"));
         actions.push_back(AlertAction::actionWithTitle(
-            ost_tr("Update"), AlertActionStyle::defaultStyle, [self, reservation, property] {
+            ost_tr("Update"), AlertActionStyle::defaultStyle, "alert.update", [self, reservation, property] {
                 if (ViewController* front = self.get()) {
                     if (auto details = detailsFor(reservation, property)) {
                         saveAndOfferCalendarFile(*front, *details);

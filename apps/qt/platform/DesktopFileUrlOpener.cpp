@@ -32,18 +32,20 @@ bool DesktopFileUrlOpener::isSavedExport(const std::string& url) {
            (file.suffix() == QStringLiteral("ics") || file.suffix() == QStringLiteral("jsonld"));
 }
 
+// A run without a person at the desktop (the tour, the self-test) hands no file to a program, and so
+// says it cannot: the app then tells where the file is saved.
 bool DesktopFileUrlOpener::canOpenURL(const std::string& url) const {
-    return isFileAddress(url) ? isSavedExport(url) : addresses_->canOpenURL(url);
+    return isFileAddress(url) ? launch_ && isSavedExport(url) : addresses_->canOpenURL(url);
 }
 
 bool DesktopFileUrlOpener::openURL(const std::string& url) {
     if (!isFileAddress(url)) {
         return addresses_->openURL(url);
     }
-    if (!isSavedExport(url)) {
+    if (!launch_ || !isSavedExport(url)) {
         return false;
     }
-    if (launch_ && !QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) {
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) {
         OST_LOG("the desktop did not open {}", url);
         return false;
     }

@@ -137,12 +137,18 @@ std::vector<TourStep> signInAndCheckIn() {
     return steps;
 }
 
-// The room key as it reads while the room is not ready yet, and the stay's details.
+// The stay added to the calendar from My Stay, the room key as it reads while the room is not ready
+// yet, and the stay's details, from which it is shared. The tour hands no file to a calendar program,
+// so the app says where it saved the calendar entry.
 std::vector<TourStep> stayDetails() {
     std::vector<TourStep> steps;
-    TourStep withoutRoom = step("room-key-without-room", {UiEvent::tapBarButton("roomKeyButton")},
-                                presents("OSTCheckInConfirmationWithoutRoomViewController"),
-                                "the check-in confirmation without a room");
+    steps.push_back(step("calendar-saved", {UiEvent::tap("addToCalendarButton")}, showsAlert,
+                         "the message naming the saved calendar file"));
+    TourStep withoutRoom =
+        step("room-key-without-room",
+             {UiEvent::chooseAlertAction("alert.ok"), UiEvent::tapBarButton("roomKeyButton")},
+             presents("OSTCheckInConfirmationWithoutRoomViewController"),
+             "the check-in confirmation without a room");
     // As if the service had answered the check-in before a room was ready.
     withoutRoom.device = [] { setCurrentStayStatus("DUE_IN"); };
     steps.push_back(std::move(withoutRoom));
@@ -150,6 +156,8 @@ std::vector<TourStep> stayDetails() {
                             presents("OSTReservationDetailsViewController"), "the reservation details");
     details.device = [] { setCurrentStayStatus("IN_HOUSE"); };
     steps.push_back(std::move(details));
+    steps.push_back(
+        step("stay-shared", {UiEvent::tap("shareStayButton")}, showsAlert, "the message of the shared stay"));
     return steps;
 }
 
@@ -182,7 +190,9 @@ std::vector<TourStep> valetAndTransportation() {
         return screen != nullptr ? screen->stack.size() : 0U;
     };
     steps.push_back(step(
-        "valet", {kClose, UiEvent::selectRow("collectionView", IndexPath{0, 3})},
+        "valet",
+        {UiEvent::chooseAlertAction("alert.ok"), kClose,
+         UiEvent::selectRow("collectionView", IndexPath{0, 3})},
         [](const UiState& s) { return presentsScreen(s, "OSTValetServiceTableViewController"); },
         "the valet screen"));
     steps.push_back(step("valet-ticket-saved",

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/stay/StayTestSupport.h"
 #include "export/OSTStayCalendarKeeper.h"
 #include "export/OSTStayCalendarRecords.h"
@@ -18,21 +15,6 @@ namespace ost::test {
 namespace {
 
 constexpr const char* kCalendarFileName = "Ostrel-stay-44188520.ics";
-
-std::string contentsOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    // Unfolded, so a search does not depend on where the lines were folded.
-    std::string unfolded;
-    for (const std::string& all = text.str(); char c : all) {
-        unfolded += c;
-        if (unfolded.size() >= 3 && unfolded.compare(unfolded.size() - 3, 3, "\r\n ") == 0) {
-            unfolded.resize(unfolded.size() - 3);
-        }
-    }
-    return unfolded;
-}
 
 // Adding to the calendar and sharing, as the guest does it from My Stay and the reservation details,
 // and the calendar kept current afterwards.
@@ -66,7 +48,7 @@ TEST_F(StayExportTest, AddToCalendarHandsTheSavedFileToTheDesktopAndRemembersIt)
     tapAndSettle("addToCalendarButton");
     std::filesystem::path file = downloads() / kCalendarFileName;
     ASSERT_EQ(opener().asked, std::vector<std::string>{"file://" + file.string()});
-    std::string ics = contentsOf(file);
+    std::string ics = unfoldedContentsOf(file);
     EXPECT_NE(ics.find("SUMMARY:Ostrel Quayside\r\n"), std::string::npos) << ics;
     EXPECT_NE(ics.find("UID:" + uid() + "\r\n"), std::string::npos);
     EXPECT_FALSE(alertOnTop().has_value());
@@ -74,15 +56,27 @@ TEST_F(StayExportTest, AddToCalendarHandsTheSavedFileToTheDesktopAndRemembersIt)
 }
 
 TEST_F(StayExportTest, WhereNothingOpensTheFileTheGuestIsToldWhereItIs) {
-    opener().canOpen = false;
-    tapAndSettle("addToCalendarButton");
-    EXPECT_TRUE(opener().asked.empty());
-    auto alert = alertOnTop();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title, "Calendar File Saved");
-    EXPECT_EQ(alert->message, "No calendar on this device opens it. The file is saved as " +
-                                  (downloads() / kCalendarFileName).string() + ".");
-    EXPECT_TRUE(std::filesystem::exists(downloads() / kCalendarFileName));
+    struct Case {
+        const char* name;
+        bool canOpen;
+        bool opens;
+        size_t asked;
+    } cases[] = {{"no calendar for the type", false, false, 0}, {"the calendar refuses it", true, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opener().asked.clear();
+        opener().canOpen = c.canOpen;
+        opener().opens = c.opens;
+        tapAndSettle("addToCalendarButton");
+        EXPECT_EQ(opener().asked.size(), c.asked);
+        auto alert = alertOnTop();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, "Calendar File Saved");
+        EXPECT_EQ(alert->message, "No calendar on this device opens it. The file is saved as " +
+                                      (downloads() / kCalendarFileName).string() + ".");
+        EXPECT_TRUE(std::filesystem::exists(downloads() / kCalendarFileName));
+        chooseAndSettle("OK");
+    }
 }
 
 TEST_F(StayExportTest, ShareFromTheDetailsPutsTheTextOnTheClipboardAndSavesTheJsonLd) {
@@ -94,7 +88,7 @@ TEST_F(StayExportTest, ShareFromTheDetailsPutsTheTextOnTheClipboardAndSavesTheJs
     auto alert = alertOnTop();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Stay Shared");
-    std::string jsonLd = contentsOf(downloads() / "Ostrel-stay-44188520.jsonld");
+    std::string jsonLd = unfoldedContentsOf(downloads() / "Ostrel-stay-44188520.jsonld");
     EXPECT_EQ(nlohmann::json::parse(jsonLd)["reservationNumber"], "44188520");
     // Sharing is not adding: nothing is kept current for a stay only shared.
     EXPECT_FALSE(OSTStayCalendarRecords::entryFor(uid()).added);
@@ -110,7 +104,7 @@ TEST_F(StayExportTest, ABookingAfterAddingOffersTheUpdateWithTheSameUidAndAHighe
     EXPECT_EQ(alert->title, "Update Calendar");
     chooseAndSettle("Update");
     ASSERT_EQ(opener().asked.size(), 2u);
-    std::string ics = contentsOf(downloads() / kCalendarFileName);
+    std::string ics = unfoldedContentsOf(downloads() / kCalendarFileName);
     EXPECT_NE(ics.find("UID:" + uid() + "\r\n"), std::string::npos);
     EXPECT_NE(ics.find("SEQUENCE:1\r\n"), std::string::npos) << ics;
     EXPECT_NE(ics.find("DTEND:20150308T124500\r\n"), std::string::npos) << ics;
@@ -128,13 +122,12 @@ TEST_F(StayExportTest, ABookingBeforeAddingIsKeptForTheFirstExportWithoutAnOffer
     drainQueues();
     EXPECT_FALSE(alertOnTop().has_value());
     tapAndSettle("addToCalendarButton");
-    std::string ics = contentsOf(downloads() / kCalendarFileName);
+    std::string ics = unfoldedContentsOf(downloads() / kCalendarFileName);
     EXPECT_NE(ics.find("SEQUENCE:0\r\n"), std::string::npos);
     EXPECT_NE(ics.find("Taxi pick-up: Sun\\, Mar 08\\, 2015\\, 11:15"), std::string::npos) << ics;
 }
 
 TEST_F(StayExportTest, AnAddedStayThatEndedIsCancelledOnceAndForgotten) {
-    tapAndSettle("addToCalendarButton");
     OSTStayCalendarKeeper::shared().startListeningForNotifications();
     struct Case {
         const char* name;
@@ -145,10 +138,10 @@ TEST_F(StayExportTest, AnAddedStayThatEndedIsCancelledOnceAndForgotten) {
                  {"no longer listed", false, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OSTStayCalendarEntry entry;
-        entry.added = true;
-        entry.hotelName = "Ostrel Quayside";
-        OSTStayCalendarRecords::save(uid(), entry);
+        // Added afresh, so the cancellation can only be found in the file if it replaced this one.
+        tapAndSettle("addToCalendarButton");
+        ASSERT_EQ(unfoldedContentsOf(downloads() / kCalendarFileName).find("METHOD:CANCEL"),
+                  std::string::npos);
         OSTReservation ended = stay_;
         ended.status = c.status;
         OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations(
@@ -160,7 +153,7 @@ TEST_F(StayExportTest, AnAddedStayThatEndedIsCancelledOnceAndForgotten) {
         EXPECT_EQ(alert->title, "Remove from Calendar");
         EXPECT_EQ(alert->message, "Your stay at Ostrel Quayside is over. Remove it from your calendar?");
         chooseAndSettle("Remove");
-        std::string ics = contentsOf(downloads() / kCalendarFileName);
+        std::string ics = unfoldedContentsOf(downloads() / kCalendarFileName);
         EXPECT_NE(ics.find("METHOD:CANCEL\r\n"), std::string::npos) << ics;
         EXPECT_NE(ics.find("STATUS:CANCELLED\r\n"), std::string::npos);
         EXPECT_NE(ics.find("SEQUENCE:1\r\n"), std::string::npos);
@@ -179,7 +172,7 @@ TEST_F(StayExportTest, NeitherFileCarriesTheSessionOrItsHeader) {
     auto shared = OSTStayExportAction::exportForSharing(stay_, hotel_);
     ASSERT_TRUE(shared && shared->calendarFile && shared->jsonLdFile);
     for (const auto& file : {*shared->calendarFile, *shared->jsonLdFile}) {
-        std::string text = contentsOf(file);
+        std::string text = unfoldedContentsOf(file);
         EXPECT_EQ(text.find("5e55e55e"), std::string::npos) << file;
         EXPECT_EQ(text.find("Authorization"), std::string::npos) << file;
     }

@@ -35,6 +35,20 @@ inline nlohmann::json readStayFixture(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
+// A saved export's text; a calendar file's folded lines are joined again, so that a search does not
+// depend on where they were folded.
+inline std::string unfoldedContentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string unfolded;
+    for (char c; in.get(c);) {
+        unfolded += c;
+        if (unfolded.size() >= 3 && unfolded.compare(unfolded.size() - 3, 3, "\r\n ") == 0) {
+            unfolded.resize(unfolded.size() - 3);
+        }
+    }
+    return unfolded;
+}
+
 enum class Stay { dueIn = 0, inHouse = 1 };
 
 // The operating system as the stay screens see it: either it can open every address or none, and
@@ -44,10 +58,11 @@ class StayUrlOpener final : public UrlOpener {
     bool canOpenURL(const std::string& /*url*/) const override { return canOpen; }
     bool openURL(const std::string& url) override {
         asked.push_back(url);
-        return canOpen;
+        return canOpen && opens;
     }
 
     bool canOpen = true;
+    bool opens = true;  // false: it says it can, then finds nothing that opens the address
     std::vector<std::string> asked;
 };
 
