@@ -427,6 +427,28 @@ void SampleStore::requireStayForTaxi(const GuestSession& session, const std::str
     }
 }
 
+void SampleStore::bookTaxi(const GuestSession& session, const std::string& code,
+                           DemoData::TimePoint pickupAt) {
+    std::lock_guard lock(mutex_);
+    auto now = clock_.now();
+    DemoData::Stay* chosen = nullptr;
+    auto rank = [now](const DemoData::Stay& stay) {
+        if (stay.checkoutAt && !stay.checkedOutBy(now)) {
+            return 3;
+        }
+        return stay.status == "DUE_OUT" ? 2 : stay.status == "IN_HOUSE" ? 1 : 0;
+    };
+    for (auto& stay : data_.stays) {
+        if (stay.tesselCode == code && session.covers(stay.guestId, stay.nameId) && rank(stay) > 0 &&
+            (chosen == nullptr || rank(stay) > rank(*chosen))) {
+            chosen = &stay;
+        }
+    }
+    if (chosen != nullptr) {
+        chosen->taxiPickupAt = pickupAt;
+    }
+}
+
 const DemoData::Stay* SampleStore::stayForService(const GuestSession& session, const std::string& code,
                                                   const std::optional<std::string>& room) const {
     // A stay checked out a moment ago still counts: the luggage and the taxi come as the guest leaves.
