@@ -16,12 +16,13 @@ namespace ost {
 // confirmation, with no time to choose.
 class OSTCheckOutTableViewController : public OSTTableViewController<> {
   public:
+    // The rows, valued as their places on the screen of a check-out not yet booked.
     enum Row : int {
         kLuggageAssistanceRow = 0,
         kTransportationOptionsRow,
         kSelectTimeRow,
-        kContinueRow,  // in place of the time choice when the check-out is booked
         kCancelRow,
+        kContinueRow,  // in place of the time choice when the check-out is booked
     };
 
     OSTCheckOutTableViewController();
