@@ -324,8 +324,12 @@ nlohmann::json SampleStore::checkOut(const GuestSession& session, const std::str
     if (delayMinutes < -longestCheckoutDelayMinutes || delayMinutes > longestCheckoutDelayMinutes) {
         throw ServiceError(422, "\"delay_minutes\" is out of range.");
     }
-    // A chosen time that passed while the guest was deciding means now.
-    auto checkoutAt = now + std::chrono::minutes(std::max(delayMinutes, 0));
+    // A chosen time that passed while the guest was deciding means now. A later one was chosen on
+    // the minute and sent as whole minutes from the app's clock: the nearest minute is the one meant.
+    DemoData::TimePoint checkoutAt = now;
+    if (delayMinutes > 0) {
+        checkoutAt = std::chrono::round<std::chrono::minutes>(now + std::chrono::minutes(delayMinutes));
+    }
     stay.checkoutAt = checkoutAt;
     stay.checkoutDelayMinutes = delayMinutes;
     return {{"status", delayMinutes > 0 ? "CHECKOUT_SCHEDULED" : "CHECKED_OUT"},

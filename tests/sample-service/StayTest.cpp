@@ -179,6 +179,8 @@ TEST(StayTest, TheReservationCarriesTheBookedCheckOutAndTaxiUntilTheGuestHasLeft
     EXPECT_FALSE(before.contains("booked_checkout_time"));
     EXPECT_FALSE(before.contains("booked_taxi_pickup_time"));
 
+    // Twenty seconds into the minute: the whole minutes sent mean the minute chosen, 11:00.
+    service.clock().advance(std::chrono::seconds(20));
     ASSERT_EQ(service.send("PUT", dueOut, nlohmann::json{{"delay_minutes", 60}}, member).status, 200);
     auto booked = reservation(service, member, "5512004");
     EXPECT_EQ(booked["booked_checkout_time"], "2026-03-10T11:00:00Z");
