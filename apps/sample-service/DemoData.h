@@ -79,6 +79,7 @@ struct DemoData {
         std::vector<ItemRequest> itemRequests;
         std::optional<TimePoint> checkoutAt;  // set by a check-out; the stay ends at that moment
         int checkoutDelayMinutes = 0;
+        std::optional<TimePoint> taxiPickupAt;  // set by a taxi request for the stay's departure
 
         bool checkedOutBy(TimePoint now) const { return checkoutAt && *checkoutAt <= now; }
         bool inHouseAt(TimePoint now) const { return checkedIn && !checkedOutBy(now); }

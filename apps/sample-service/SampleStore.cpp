@@ -324,8 +324,12 @@ nlohmann::json SampleStore::checkOut(const GuestSession& session, const std::str
     if (delayMinutes < -longestCheckoutDelayMinutes || delayMinutes > longestCheckoutDelayMinutes) {
         throw ServiceError(422, "\"delay_minutes\" is out of range.");
     }
-    // A chosen time that passed while the guest was deciding means now.
-    auto checkoutAt = now + std::chrono::minutes(std::max(delayMinutes, 0));
+    // A chosen time that passed while the guest was deciding means now. A later one was chosen on
+    // the minute and sent as whole minutes from the app's clock: the nearest minute is the one meant.
+    DemoData::TimePoint checkoutAt = now;
+    if (delayMinutes > 0) {
+        checkoutAt = std::chrono::round<std::chrono::minutes>(now + std::chrono::minutes(delayMinutes));
+    }
     stay.checkoutAt = checkoutAt;
     stay.checkoutDelayMinutes = delayMinutes;
     return {{"status", delayMinutes > 0 ? "CHECKOUT_SCHEDULED" : "CHECKED_OUT"},
@@ -424,6 +428,28 @@ void SampleStore::requireStayForTaxi(const GuestSession& session, const std::str
     });
     if (!atTheHotel) {
         throw ServiceError(403, "The signed-in guest has no stay in house or due out at this hotel.");
+    }
+}
+
+void SampleStore::bookTaxi(const GuestSession& session, const std::string& code,
+                           DemoData::TimePoint pickupAt) {
+    std::lock_guard lock(mutex_);
+    auto now = clock_.now();
+    DemoData::Stay* chosen = nullptr;
+    auto rank = [now](const DemoData::Stay& stay) {
+        if (stay.checkoutAt && !stay.checkedOutBy(now)) {
+            return 3;
+        }
+        return stay.status == "DUE_OUT" ? 2 : stay.status == "IN_HOUSE" ? 1 : 0;
+    };
+    for (auto& stay : data_.stays) {
+        if (stay.tesselCode == code && session.covers(stay.guestId, stay.nameId) && rank(stay) > 0 &&
+            (chosen == nullptr || rank(stay) > rank(*chosen))) {
+            chosen = &stay;
+        }
+    }
+    if (chosen != nullptr) {
+        chosen->taxiPickupAt = pickupAt;
     }
 }
 

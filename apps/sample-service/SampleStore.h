@@ -73,6 +73,9 @@ class SampleStore {
     // A taxi is for a guest who is at the hotel today: the hotel must exist (404) and the session's
     // guest must have a stay there that is in house or due out (403 otherwise).
     void requireStayForTaxi(const GuestSession& session, const std::string& code) const;
+    // The taxi goes with the guest's stay there that is leaving: the one whose check-out is booked,
+    // else the one due out, else the one in house. Its reservation then names the pick-up time.
+    void bookTaxi(const GuestSession& session, const std::string& code, DemoData::TimePoint pickupAt);
 
     // Whom a hotel service (valet, luggage, taxi) is sent to: the name and room of the session's own stay
     // at the hotel, never what the request body says. The body may repeat them; a name or room that is

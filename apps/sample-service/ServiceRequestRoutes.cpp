@@ -161,6 +161,7 @@ void ServiceRequestRoutes::install(httplib::Server& server, ServiceContext& cont
                 throw ServiceError(422, "The pick-up time has passed.");
             }
             auto pickupAt = LocalCalendar::momentText(pickup->moment);
+            context.store.bookTaxi(session, code, pickup->moment);
             context.activity.record("taxi request", {{"guest", session.guestId},
                                                      {"tessel_code", code},
                                                      {"guest_name", contact.guestName},

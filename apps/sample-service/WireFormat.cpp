@@ -35,6 +35,14 @@ nlohmann::json WireFormat::reservation(const DemoData::Stay& stay, TimePoint now
     if (stay.checkoutEligible) {
         json["checkout_eligible"] = LocalCalendar::momentText(*stay.checkoutEligible);
     }
+    // A check-out booked for later, and the taxi booked for the departure, until the guest has left:
+    // a second check-out of the stay is refused, so the app must know of the first.
+    if (stay.checkoutAt && !checkedOut) {
+        json["booked_checkout_time"] = LocalCalendar::momentText(*stay.checkoutAt);
+        if (stay.taxiPickupAt) {
+            json["booked_taxi_pickup_time"] = LocalCalendar::momentText(*stay.taxiPickupAt);
+        }
+    }
     return json;
 }
 

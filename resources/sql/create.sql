@@ -22,7 +22,9 @@ CREATE TABLE IF NOT EXISTS reservation (
     checkinEligible REAL,
     checkoutEligible REAL,
     doNotMove INTEGER,
-    isCheckedIn INTEGER
+    isCheckedIn INTEGER,
+    bookedCheckOutTime REAL,
+    bookedTaxiPickupTime REAL
 );
 
 CREATE TABLE IF NOT EXISTS property (

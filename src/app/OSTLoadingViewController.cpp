@@ -34,8 +34,11 @@ void OSTLoadingViewController::fetchReservations() {
             }
             call.log(fmt::format("Showing the stored reservations; the fetch failed: {}", error));
             loading.showStoredReservations();
-        }));
-    // The guest who stops waiting for the network gets what the store holds, as after a failure.
+        }),
+        call.answerWanted());
+    // The guest who stops waiting for the network gets what the store holds, as after a failure; the
+    // answer that comes later is dropped whole (stored data and screen alike), and the fetch that
+    // runs when the network returns brings the store up to date.
     call.onCancel([call](OSTLoadingViewController& loading) {
         call.log("Showing the stored reservations; the guest stopped waiting for the network");
         loading.showStoredReservations();

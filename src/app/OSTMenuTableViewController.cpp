@@ -162,7 +162,8 @@ void OSTMenuTableViewController::reservationsSelected() {
             OSTAppFlowManager::shared().reservationsAndPropertiesPersisted(Notification{
                 OST_RESERVATIONS_AND_PROPERTIES_PERSISTED_NOTIFICATION, nullptr,
                 nlohmann::json{{"requestType", static_cast<int>(OSTRequestType::menuReservations)}}});
-        }));
+        }),
+        call.answerWanted());
 }
 
 void OSTMenuTableViewController::myAccountSelected() {

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "OSTCheckOutTimeViewController.h"
 #include "OSTCheckOutTitleTableViewCell.h"
 #include "OSTCheckOutUtility.h"
 #include "core/OSTAppStateManager.h"
+#include "model/OSTDateAdditions.h"
 #include "model/OSTLocalization.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTImageAdditions.h"
@@ -18,8 +20,40 @@ OSTCheckOutTableViewController::OSTCheckOutTableViewController()
     : OSTTableViewController(TableStyle::grouped, {std::string(OSTCheckOutTitleTableViewCell::kName)},
                              {std::string(OSTSelectableTwoLabelTableViewCell::kName),
                               std::string(OSTSingleButtonTableViewCell::kName)}) {
-    OSTCheckOutUtility::shared().setCheckoutOptions(OSTCheckoutOptions{});
+    OSTCheckoutOptions options;
+    if (const auto& reservation = OSTAppStateManager::shared().currentReservation();
+        reservation && reservation->hasBookedCheckOut()) {
+        bookedCheckOutTime_ = reservation->bookedCheckOutTime;
+        bookedTaxiPickupTime_ = reservation->bookedTaxiPickupTime;
+        // The confirmation names the taxi booked before as well as one booked now.
+        options.taxiPickupTime = bookedTaxiPickupTime_;
+    }
+    OSTCheckOutUtility::shared().setCheckoutOptions(options);
     setTitle(ost_tr("Checkout"));
+    rows_.push_back(kLuggageAssistanceRow);
+    if (!bookedTaxiPickupTime_) {
+        rows_.push_back(kTransportationOptionsRow);
+    }
+    rows_.push_back(bookedCheckOutTime_ ? kContinueRow : kSelectTimeRow);
+    rows_.push_back(kCancelRow);
+}
+
+std::string OSTCheckOutTableViewController::headerText() const {
+    if (!bookedCheckOutTime_) {
+        return ost_tr("Before you go");
+    }
+    std::string text = ost_tr("Your checkout is booked for {time}.",
+                              fmt::arg("time", ost_shortTimeDisplayString(*bookedCheckOutTime_)));
+    if (bookedTaxiPickupTime_) {
+        text += " " + ost_tr("Your taxi will pick you up at {time}.",
+                             fmt::arg("time", ost_shortTimeDisplayString(*bookedTaxiPickupTime_)));
+    }
+    return text;
+}
+
+IndexPath OSTCheckOutTableViewController::pathOf(Row row) const {
+    auto found = std::find(rows_.begin(), rows_.end(), row);
+    return IndexPath{0, static_cast<int>(found - rows_.begin())};
 }
 
 void OSTCheckOutTableViewController::viewDidLoad() {
@@ -35,14 +69,16 @@ void OSTCheckOutTableViewController::viewWillAppear(bool /*animated*/) {
 }
 
 int OSTCheckOutTableViewController::numberOfRowsInSection(int section) {
-    return section == 0 ? kNumberOfRows : 0;
+    return section == 0 ? static_cast<int>(rows_.size()) : 0;
 }
 
 std::optional<TableHeaderView> OSTCheckOutTableViewController::viewForHeaderInSection(int section) {
     if (section != 0) {
         return std::nullopt;
     }
-    return OSTCheckOutTitleTableViewCell{}.header();
+    OSTCheckOutTitleTableViewCell title;
+    title.headerText = headerText();
+    return title.header();
 }
 
 double OSTCheckOutTableViewController::heightForHeaderInSection(int section) {
@@ -50,16 +86,19 @@ double OSTCheckOutTableViewController::heightForHeaderInSection(int section) {
 }
 
 TableRow OSTCheckOutTableViewController::cellForRowAtIndexPath(IndexPath path) {
-    switch (path.row) {
+    switch (rows_.at(static_cast<std::size_t>(path.row))) {
         case kLuggageAssistanceRow:
             return getLuggageAssistanceCellForTableView();
         case kTransportationOptionsRow:
             return getTransportationOptionsCellForTableView();
         case kSelectTimeRow:
             return getSelectTimeCellForTableView();
-        default:
+        case kContinueRow:
+            return getContinueCellForTableView();
+        case kCancelRow:
             return getCancelCellForTableView();
     }
+    return getCancelCellForTableView();
 }
 
 TableRow OSTCheckOutTableViewController::getLuggageAssistanceCellForTableView() {
@@ -71,7 +110,7 @@ TableRow OSTCheckOutTableViewController::getLuggageAssistanceCellForTableView() 
         ost_trn("We'll meet you at your room {n} minute before your checkout time.",
                 "We'll meet you at your room {n} minutes before your checkout time.", ost_count(minutes)),
         false);
-    tableView().onSelected(IndexPath{0, kLuggageAssistanceRow}, [](bool selected) {
+    tableView().onSelected(pathOf(kLuggageAssistanceRow), [](bool selected) {
         OSTCheckOutUtility::shared().checkoutOptions().requestedLuggageAssistance = selected;
     });
     return cell;
@@ -81,7 +120,7 @@ TableRow OSTCheckOutTableViewController::getTransportationOptionsCellForTableVie
     OSTSelectableTwoLabelTableViewCell cell;
     cell.configureWithHeaderText(ost_tr("Transportation Options"),
                                  ost_tr("Includes taxi and airport shuttle."), false);
-    tableView().onSelected(IndexPath{0, kTransportationOptionsRow}, [](bool selected) {
+    tableView().onSelected(pathOf(kTransportationOptionsRow), [](bool selected) {
         OSTCheckOutUtility::shared().checkoutOptions().shouldPresentTransportationOptions = selected;
     });
     return cell;
@@ -92,9 +131,22 @@ TableRow OSTCheckOutTableViewController::getSelectTimeCellForTableView() {
     cell.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
     auto self = weakRef(this);
     cell.configureWithTitle(ost_tr("Select Checkout Time"));
-    tableView().onTapped(IndexPath{0, kSelectTimeRow}, [self] {
+    tableView().onTapped(pathOf(kSelectTimeRow), [self] {
         if (auto* screen = self.get()) {
             screen->selectCheckoutTimeTapped();
+        }
+    });
+    return cell;
+}
+
+TableRow OSTCheckOutTableViewController::getContinueCellForTableView() {
+    OSTSingleButtonTableViewCell cell;
+    cell.buttonStyle = ButtonStyle::whiteFontAndBlueBackground;
+    auto self = weakRef(this);
+    cell.configureWithTitle(ost_tr("Continue"));
+    tableView().onTapped(pathOf(kContinueRow), [self] {
+        if (auto* screen = self.get()) {
+            screen->continueTapped();
         }
     });
     return cell;
@@ -104,7 +156,7 @@ TableRow OSTCheckOutTableViewController::getCancelCellForTableView() {
     OSTSingleButtonTableViewCell cell;
     auto self = weakRef(this);
     cell.configureWithTitle(ost_tr("Cancel"));
-    tableView().onTapped(IndexPath{0, kCancelRow}, [self] {
+    tableView().onTapped(pathOf(kCancelRow), [self] {
         if (auto* screen = self.get()) {
             screen->cancelTapped();
         }
@@ -115,6 +167,12 @@ TableRow OSTCheckOutTableViewController::getCancelCellForTableView() {
 void OSTCheckOutTableViewController::selectCheckoutTimeTapped() {
     if (auto* stack = navigationController()) {
         stack->pushViewController(std::make_unique<OSTCheckOutTimeViewController>(), true);
+    }
+}
+
+void OSTCheckOutTableViewController::continueTapped() {
+    if (bookedCheckOutTime_) {
+        OSTCheckOutUtility::shared().continueBookedCheckOut(*bookedCheckOutTime_, *this);
     }
 }
 

@@ -70,6 +70,12 @@ void OSTCheckOutUtility::handleCheckoutWithCheckoutTime(std::optional<Date> chec
     fromViewController.present(std::move(alert), true);
 }
 
+void OSTCheckOutUtility::continueBookedCheckOut(Date bookedCheckOutTime, ViewController& fromViewController) {
+    checkoutViewController_ = fromViewController.weakRef();
+    checkoutOptions_.checkoutTime = bookedCheckOutTime;
+    displayNextViewController();
+}
+
 void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
     ViewController* screen = checkoutViewController();
     if (screen == nullptr) {
@@ -101,9 +107,26 @@ void OSTCheckOutUtility::sendCheckOut(std::optional<Date> checkoutTime) {
 }
 
 void OSTCheckOutUtility::noteBookings(const OSTStayBookings& bookings) {
-    const auto& reservation = OSTAppStateManager::shared().currentReservation();
-    const auto& property = OSTAppStateManager::shared().currentProperty();
-    if (reservation && property) {
+    OSTAppStateManager& state = OSTAppStateManager::shared();
+    std::optional<OSTReservation> reservation = state.currentReservation();
+    if (!reservation) {
+        return;
+    }
+    // The stay keeps what was booked, in memory and in the store, so that My Stay says so and no
+    // second check-out (which the service refuses) is offered before the next fetch brings its own.
+    if (bookings.checkOutTime) {
+        reservation->bookedCheckOutTime = bookings.checkOutTime;
+    }
+    if (bookings.taxiPickupTime) {
+        reservation->bookedTaxiPickupTime = bookings.taxiPickupTime;
+    }
+    state.setCurrentReservation(reservation);
+    if (reservation->reservationNameId &&
+        !OSTReservationDatabaseController::shared().noteBookingsForReservationNameId(
+            *reservation->reservationNameId, bookings.checkOutTime, bookings.taxiPickupTime)) {
+        OST_LOG("Error: the booked check-out could not be kept with the stored reservation");
+    }
+    if (const auto& property = state.currentProperty()) {
         OSTStayExportAction::noteBookings(*reservation, *property, bookings);
     }
 }

@@ -32,6 +32,9 @@ class OSTCheckOutUtility {
     // Remembers the screen, then asks "Change Time" / "Confirm" there; a confirmed time goes to the
     // service with its delay taken at that moment. No time means now.
     void handleCheckoutWithCheckoutTime(std::optional<Date> checkoutTime, ViewController& fromViewController);
+    // A check-out the service has already taken: nothing is sent again; the steps asked for on the
+    // check-out screen (luggage, taxi) and the confirmation follow on its stack, for the booked time.
+    void continueBookedCheckOut(Date bookedCheckOutTime, ViewController& fromViewController);
     static std::string titleForCheckoutConfirmationAtCheckoutTime(std::optional<Date> checkoutTime);
     // Whole minutes from now to the time (negative once it has passed); 0 for now.
     static int64_t delayMinutesForCheckoutTime(std::optional<Date> checkoutTime);

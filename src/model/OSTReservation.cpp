@@ -12,7 +12,7 @@ namespace {
 using R = OSTReservation;
 constexpr auto dateTime = JsonConversion::dateTime;
 
-const std::array<Field<R>, 20> fields{{
+const std::array<Field<R>, 22> fields{{
     {"tesselCode", "tessel_code", &R::tesselCode},
     {"reservationId", "reservation_id", &R::reservationId},
     {"reservationNameId", "reservation_name_id", &R::reservationNameId},
@@ -33,6 +33,8 @@ const std::array<Field<R>, 20> fields{{
     {"checkinEligible", "checkin_eligible", &R::checkinEligible, dateTime},
     {"checkoutEligible", "checkout_eligible", &R::checkoutEligible, dateTime},
     {"doNotMove", "do_not_move", &R::doNotMove},
+    {"bookedCheckOutTime", "booked_checkout_time", &R::bookedCheckOutTime, dateTime},
+    {"bookedTaxiPickupTime", "booked_taxi_pickup_time", &R::bookedTaxiPickupTime, dateTime},
 }};
 
 // A missing day text gives the distant past, so such a stay is never taken for a current one.

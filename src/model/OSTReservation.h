@@ -31,6 +31,11 @@ struct OSTReservation {
     std::optional<Date> checkinEligible;
     std::optional<Date> checkoutEligible;
     bool doNotMove = false;
+    // A check-out the guest has booked for later, and the taxi booked for that departure: the
+    // service takes one check-out per stay, so these say what is left to offer. Older answers
+    // carry neither.
+    std::optional<Date> bookedCheckOutTime;
+    std::optional<Date> bookedTaxiPickupTime;
 
     static FieldTable<OSTReservation> fieldTable();
     static OSTReservation fromResultSet(const ResultSet& row);
@@ -45,6 +50,8 @@ struct OSTReservation {
     bool isCheckOutEligible() const;
     // The service says the guest has left (status "CHECKED_OUT"): no longer a stay to offer.
     bool isCheckedOut() const;
+    // The service has taken a check-out for later: another one would be refused.
+    bool hasBookedCheckOut() const { return bookedCheckOutTime.has_value(); }
 
   private:
     mutable std::optional<Date> checkInDate_;

@@ -20,8 +20,10 @@
 namespace ost {
 
 OSTReservationsTableViewController::OSTReservationsTableViewController()
-    : OSTTableViewController(TableStyle::plain, {std::string(OSTLabelAndSeparatorHeaderCell::kName)},
-                             {std::string(OSTReservationsTableViewControllerReservationCell::kName)}) {
+    : OSTTableViewController(
+          TableStyle::plain,
+          {std::string(OSTLabelAndSeparatorHeaderCell::kName), std::string(kEmptySectionFooter)},
+          {std::string(OSTReservationsTableViewControllerReservationCell::kName)}) {
     setTitle(ost_tr("Reservations"));
     setOst_displaysMenuButton(true);
 }
@@ -130,6 +132,30 @@ std::optional<TableHeaderView> OSTReservationsTableViewController::viewForHeader
 
 double OSTReservationsTableViewController::heightForHeaderInSection(int /*section*/) {
     return 44;
+}
+
+bool OSTReservationsTableViewController::isEmptySectionBesideStays(int section) const {
+    const auto* reservations = reservationsInSection(section);
+    return reservations != nullptr && reservations->empty();
+}
+
+std::optional<TableHeaderView> OSTReservationsTableViewController::viewForFooterInSection(int section) {
+    if (!isEmptySectionBesideStays(section)) {
+        return std::nullopt;
+    }
+    const char* text = sectionNames_.at(static_cast<std::size_t>(section)) == kCurrentStaySection
+                           ? kNoCurrentStayText
+                           : kNoUpcomingStaysText;
+    Label label{ost_tr(text)};
+    label.font = Font{"HelveticaNeue", 15};
+    label.color = ost_systemTextColor();
+    label.numberOfLines = 0;
+    return CustomHeaderView{std::string(kEmptySectionFooter),
+                            {UiElement(std::string(kEmptySectionLabelId), std::move(label))}};
+}
+
+double OSTReservationsTableViewController::heightForFooterInSection(int section) {
+    return isEmptySectionBesideStays(section) ? 44 : kNoHeaderHeight;
 }
 
 void OSTReservationsTableViewController::tap(const EventTarget& target) {

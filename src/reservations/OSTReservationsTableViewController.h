@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/OSTLocalization.h"
@@ -21,6 +22,11 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
   public:
     static constexpr const char* kCurrentStaySection = ost_catalogued("Current Stay");
     static constexpr const char* kUpcomingStaysSection = ost_catalogued("Upcoming Stays");
+    // Under a heading whose section has no row, so that no heading stands over nothing.
+    static constexpr std::string_view kEmptySectionFooter = "OSTReservationsEmptySectionFooter";
+    static constexpr std::string_view kEmptySectionLabelId = "emptySectionLabel";
+    static constexpr const char* kNoCurrentStayText = ost_catalogued("You have no stay in progress.");
+    static constexpr const char* kNoUpcomingStaysText = ost_catalogued("You have no upcoming stays.");
 
     OSTReservationsTableViewController();
 
@@ -32,6 +38,8 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
     TableRow cellForRowAtIndexPath(IndexPath path) override;
     std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
     double heightForHeaderInSection(int section) override;
+    std::optional<TableHeaderView> viewForFooterInSection(int section) override;
+    double heightForFooterInSection(int section) override;
 
     void tap(const EventTarget& target) override;
 
@@ -58,6 +66,8 @@ class OSTReservationsTableViewController : public OSTTableViewController<> {
 
   private:
     const std::vector<OSTReservation>* reservationsInSection(int section) const;
+    // A section left empty by a load that found stays; with none at all the alert says so instead.
+    bool isEmptySectionBesideStays(int section) const;
     std::optional<OSTProperty> propertyFor(const OSTReservation& reservation) const;
 
     std::vector<std::string> sectionNames_;

@@ -33,7 +33,8 @@ void OSTSignInSequence::fetchReservations(const OSTServiceCall<ViewController>& 
         call.onFailure([call](ViewController&, const OSTServiceError& error, bool) {
             call.log(fmt::format("Error: Could not fetch reservations after signing in. Details: {}", error));
             OSTLoginTableViewController::showAfterFailedReservationsFetch(error);
-        }));
+        }),
+        call.answerWanted());
 }
 
 }  // namespace ost

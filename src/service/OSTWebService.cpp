@@ -146,23 +146,27 @@ nlohmann::ordered_json OSTWebService::currentNotificationSettings() {
 // --- Reservations and properties
 
 void OSTWebService::fetchReservationsAndPropertiesWithRequestType(OSTRequestType requestType,
-                                                                  Success onSuccess, ShortFailure onFailure) {
+                                                                  Success onSuccess, ShortFailure onFailure,
+                                                                  AnswerWanted wanted) {
     send(
         HTTPMethod::GET, "reservations", std::nullopt,
-        [this, requestType, onSuccess, onFailure](Json answer) {
+        [this, requestType, onSuccess, onFailure, wanted](Json answer) {
             auto reservations = convertArray<OSTReservation>(answer);
             if (!reservations) {
                 shortFailure(onFailure)(OSTAnswerStore::wrongShape("the reservations are not a list"));
                 return;
             }
             mainQueue().async(
-                [this, requestType, onSuccess, onFailure, reservations = std::move(*reservations)] {
+                [this, requestType, onSuccess, onFailure, wanted, reservations = std::move(*reservations)] {
+                    if (!answerStillWanted(wanted, "reservations")) {
+                        return;
+                    }
                     if (!OSTAnswerStore::storeReservations(reservations)) {
                         shortFailure(onFailure)(OSTAnswerStore::storageProblem("the reservations"));
                         return;
                     }
                     fetchPropertiesWithTesselCodes(OSTAnswerStore::propertyCodesOf(reservations), requestType,
-                                                   onSuccess, onFailure);
+                                                   onSuccess, onFailure, wanted);
                 });
         },
         shortFailure(onFailure));
@@ -170,17 +174,30 @@ void OSTWebService::fetchReservationsAndPropertiesWithRequestType(OSTRequestType
 
 void OSTWebService::fetchPropertiesWithTesselCodes(const std::vector<std::string>& tesselCodes,
                                                    OSTRequestType requestType, Success onSuccess,
-                                                   ShortFailure onFailure) {
+                                                   ShortFailure onFailure, AnswerWanted wanted) {
     OrderedJson body = OrderedJson::object();
     body["search_type"] = "tessel_code";
     body["criteria"] = OrderedJson::object();
     body["criteria"]["tessel_codes"] = tesselCodes;
     send(
         HTTPMethod::POST, "properties/search", std::move(body),
-        [this, requestType, onSuccess, onFailure](Json answer) {
+        [this, requestType, onSuccess, onFailure, wanted](Json answer) {
+            // Answers arrive on the main queue, where the guest cancels: asked here, the answer is
+            // either taken whole or not at all.
+            if (!answerStillWanted(wanted, "properties")) {
+                return;
+            }
             storeProperties(answer, requestType, onSuccess, onFailure);
         },
         shortFailure(onFailure));
+}
+
+bool OSTWebService::answerStillWanted(const AnswerWanted& wanted, std::string_view what) {
+    if (!wanted || wanted()) {
+        return true;
+    }
+    OST_LOG("The guest stopped waiting for the {}; the answer is dropped", what);
+    return false;
 }
 
 void OSTWebService::storeProperties(const nlohmann::json& answer, OSTRequestType requestType,

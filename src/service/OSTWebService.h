@@ -44,6 +44,9 @@ class OSTWebService {
     using AccountSuccess = std::function<void(std::optional<OSTVYAccount> account)>;
     using ReservationSuccess = std::function<void(std::optional<OSTReservation> reservation)>;
     using JsonSuccess = std::function<void(nlohmann::json value)>;
+    // Asked before an answer is stored: false once the guest has stopped waiting for the call, so
+    // that its answer neither replaces the stored data nor moves the screen. None: always wanted.
+    using AnswerWanted = std::function<bool()>;
 
     static OSTWebService& shared();
     OSTHTTPSessionManager& manager() const { return OSTHTTPSessionManager::sharedManager(); }
@@ -51,10 +54,10 @@ class OSTWebService {
     // --- Reservations, properties, sign-in, account, notifications
 
     void fetchReservationsAndPropertiesWithRequestType(OSTRequestType requestType, Success onSuccess,
-                                                       ShortFailure onFailure);
+                                                       ShortFailure onFailure, AnswerWanted wanted = {});
     void fetchPropertiesWithTesselCodes(const std::vector<std::string>& tesselCodes,
-                                        OSTRequestType requestType, Success onSuccess,
-                                        ShortFailure onFailure);
+                                        OSTRequestType requestType, Success onSuccess, ShortFailure onFailure,
+                                        AnswerWanted wanted = {});
     void authenticateWithVeyraNumber(const std::string& veyraNumber, const std::string& password,
                                      SessionSuccess onSuccess, LongFailure onFailure);
     void authenticateWithFirstName(const std::string& firstName, const std::string& lastName,
@@ -178,6 +181,7 @@ class OSTWebService {
                       SessionSuccess onSuccess, LongFailure onFailure);
     void storeProperties(const nlohmann::json& answer, OSTRequestType requestType, Success onSuccess,
                          ShortFailure onFailure);
+    static bool answerStillWanted(const AnswerWanted& wanted, std::string_view what);
     void startFetchingItemRequests(const std::string& tesselCode, const std::string& reservationNameId,
                                    LongFailure onFailure);
 

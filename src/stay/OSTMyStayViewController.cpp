@@ -1,5 +1,7 @@
 #include "OSTMyStayViewController.h"
 
+#include <fmt/format.h>
+
 #include "OSTMyStayOptionsViewController.h"
 #include "checkin/OSTCheckInConfirmationViewController.h"
 #include "checkin/OSTCheckInConfirmationWithoutRoomViewController.h"
@@ -25,6 +27,15 @@ constexpr std::string_view kDetailsButtonImage = "SmallArrow-Right";
 constexpr std::string_view kHotelNameLabelId = "stayHotelNameLabel";
 constexpr std::string_view kStayDatesLabelId = "stayDatesLabel";
 constexpr std::string_view kCalendarButtonTitle = ost_catalogued("Calendar");
+constexpr std::string_view kBookedCheckOutLabelId = "bookedCheckOutLabel";
+constexpr std::string_view kBookedTaxiLabelId = "bookedTaxiLabel";
+
+Label bandLine(std::string text) {
+    Label line{std::move(text)};
+    line.font = Font{"HelveticaNeue", 14};
+    line.numberOfLines = 0;
+    return line;
+}
 
 // The hotel and the nights of the stay, so the hub says whose stay it opens.
 std::vector<UiElement> stayNameAndDates() {
@@ -40,6 +51,20 @@ std::vector<UiElement> stayNameAndDates() {
         Label dates{ost_stayDatesString(stay->checkInDate(), stay->checkOutDate())};
         dates.font = Font{"HelveticaNeue", 14};
         lines.emplace_back(std::string(kStayDatesLabelId), std::move(dates));
+    }
+    // A check-out booked for later (here or on another phone) and its taxi: the guest's plan for
+    // leaving, where the guest looks first.
+    if (const auto& stay = state.currentReservation(); stay && stay->bookedCheckOutTime) {
+        lines.emplace_back(
+            std::string(kBookedCheckOutLabelId),
+            bandLine(ost_tr("Your checkout is booked for {time}.",
+                            fmt::arg("time", ost_shortTimeDisplayString(*stay->bookedCheckOutTime)))));
+        if (stay->bookedTaxiPickupTime) {
+            lines.emplace_back(
+                std::string(kBookedTaxiLabelId),
+                bandLine(ost_tr("Your taxi will pick you up at {time}.",
+                                fmt::arg("time", ost_shortTimeDisplayString(*stay->bookedTaxiPickupTime)))));
+        }
     }
     return lines;
 }

@@ -29,7 +29,7 @@ std::string quotedIdentifier(std::string_view name) {
 
 // The schema's version, kept in SQLite's user_version. The create script makes the newest tables;
 // a store made by an older app has its tables already and gets the columns added since, in order.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 struct AddedColumn {
     int version;
@@ -40,6 +40,8 @@ struct AddedColumn {
 
 constexpr AddedColumn kAddedColumns[] = {
     {1, "property", "timeZone", "TEXT"},
+    {2, "reservation", "bookedCheckOutTime", "REAL"},
+    {2, "reservation", "bookedTaxiPickupTime", "REAL"},
 };
 
 std::optional<int> integerOf(SqliteConnection& db, const std::string& sql) {

@@ -5,18 +5,10 @@
 
 #include "OSTDatabaseController.h"
 #include "SqliteConnection.h"
+#include "model/RecordMapping.h"
 #include "platform/AppContext.h"
 
 namespace ost {
-
-namespace {
-const std::array<std::string, 20> columns{
-    "tesselCode",         "reservationId",      "reservationNameId", "checkInDateRaw", "checkOutDateRaw",
-    "cancellationPolicy", "confirmationNumber", "nightsCount",       "guestsCount",    "roomsCount",
-    "guestName",          "roomPreferences",    "propertyImageURL",  "status",         "roomNumber",
-    "isMultipage",        "checkinEligible",    "checkoutEligible",  "doNotMove",      "isCheckedIn",
-};
-}  // namespace
 
 OSTReservationDatabaseController& OSTReservationDatabaseController::shared() {
     return AppContext::current().shared<OSTReservationDatabaseController>();
@@ -40,6 +32,7 @@ std::vector<OSTReservation> OSTReservationDatabaseController::fetchCurrentReserv
 
 bool OSTReservationDatabaseController::replaceAllReservationsWithReservations(
     const std::vector<OSTReservation>& reservations) {
+    static const std::vector<std::string> columns = storedFieldNames<OSTReservation>();
     bool stored = OSTDatabaseController::shared().replaceAllRows("reservation", columns,
                                                                  "DELETE FROM reservation", {}, reservations);
     lastReplacementFailed_ = !stored;
@@ -52,6 +45,25 @@ bool OSTReservationDatabaseController::removeReservationWithReservationNameId(
     return OSTDatabaseController::shared().runDatabaseBlockInTransaction(
         [&](SqliteConnection& db, bool& rollback) {
             rollback = !db.execute("DELETE FROM reservation WHERE reservationNameId = ?", values).ok();
+        });
+}
+
+bool OSTReservationDatabaseController::noteBookingsForReservationNameId(const std::string& reservationNameId,
+                                                                        std::optional<Date> checkOutTime,
+                                                                        std::optional<Date> taxiPickupTime) {
+    auto valueOf = [](std::optional<Date> date) -> FieldValue {
+        return date ? FieldValue{date->secondsSince1970} : FieldValue{};
+    };
+    // An unset time leaves the stored one alone: the taxi is booked after the check-out.
+    const std::array<FieldValue, 3> values{valueOf(checkOutTime), valueOf(taxiPickupTime), reservationNameId};
+    return OSTDatabaseController::shared().runDatabaseBlockInTransaction(
+        [&](SqliteConnection& db, bool& rollback) {
+            rollback = !db.execute(
+                              "UPDATE reservation SET bookedCheckOutTime = coalesce(?, bookedCheckOutTime), "
+                              "bookedTaxiPickupTime = coalesce(?, bookedTaxiPickupTime) "
+                              "WHERE reservationNameId = ?",
+                              values)
+                            .ok();
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class OSTReservationDatabaseController {
     // Drops the one stay whose check-out the service has just taken, so that the list never offers an
     // ended stay; the next fetch replaces everything anyway. False when the store refused.
     bool removeReservationWithReservationNameId(const std::string& reservationNameId);
+    // Keeps what the guest has just booked for the stay's departure (the times given; an unset one
+    // stays as stored) until the next fetch brings the service's own. False when the store refused.
+    bool noteBookingsForReservationNameId(const std::string& reservationNameId,
+                                          std::optional<Date> checkOutTime,
+                                          std::optional<Date> taxiPickupTime);
     // Whether the latest replacement failed, so the list can tell a storage problem from "none";
     // false again after one succeeds.
     bool lastReplacementFailed() const { return lastReplacementFailed_; }

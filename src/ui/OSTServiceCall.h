@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -91,6 +92,15 @@ class OSTServiceCall {
                 }
             });
         }
+    }
+
+    // For a call whose answer is stored before its callbacks run (the reservations fetch): false once
+    // the guest has cancelled it, so that the answer is dropped whole instead of landing unasked.
+    std::function<bool()> answerWanted() const {
+        return [hud = std::weak_ptr<OSTProgressHUDScope>(hud_)] {
+            std::shared_ptr<OSTProgressHUDScope> held = hud.lock();
+            return !(held && held->isCancelled());
+        };
     }
 
     // A call that follows this one from its callback (the second request of a sequence): the same

@@ -229,6 +229,35 @@ TEST_F(RecordJsonMappingTest, ReservationDatesAreReadAsLocalTime) {
     EXPECT_FALSE(reservation->doNotMove);
 }
 
+TEST_F(RecordJsonMappingTest, ABookedCheckOutAndTaxiAreReadWhenSentAndOlderAnswersStillMap) {
+    struct Case {
+        const char* name;
+        const char* json;
+        std::optional<Date> checkOut;
+        std::optional<Date> taxi;
+    };
+    for (const Case& c : {
+             Case{"an older answer without them", R"({"reservation_id": "R1", "status": "DUE_OUT"})",
+                  std::nullopt, std::nullopt},
+             Case{"a check-out booked for later",
+                  R"({"reservation_id": "R1", "booked_checkout_time": "2015-03-01T15:00:00Z"})",
+                  Date::fromSeconds(march1At1500), std::nullopt},
+             Case{"with its taxi a quarter later",
+                  R"({"reservation_id": "R1", "booked_checkout_time": "2015-03-01T15:00:00Z",
+                      "booked_taxi_pickup_time": "2015-03-01T15:15:00Z"})",
+                  Date::fromSeconds(march1At1500), Date::fromSeconds(march1At1500 + 900)},
+             Case{"a null time is none", R"({"reservation_id": "R1", "booked_checkout_time": null})",
+                  std::nullopt, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto reservation = recordFromJson<OSTReservation>(json::parse(c.json));
+        ASSERT_TRUE(reservation.has_value());
+        EXPECT_EQ(reservation->bookedCheckOutTime, c.checkOut);
+        EXPECT_EQ(reservation->bookedTaxiPickupTime, c.taxi);
+        EXPECT_EQ(reservation->hasBookedCheckOut(), c.checkOut.has_value());
+    }
+}
+
 TEST_F(RecordJsonMappingTest, AccountReadsItsDayAsLocalMidnight) {
     auto account = recordFromJson<OSTVYAccount>(json::parse(R"({
         "total_points": 12500, "num_stays_ytd": 3, "num_nights_ytd": 7, "tier": "Gold", "name": "Ana Diaz",

@@ -146,7 +146,7 @@ TEST(RecordRowTest, ItemRequestReadsItsItemFromTheJoinedRow) {
 }
 
 TEST(RecordRowTest, OnlyStoredFieldsHaveColumns) {
-    EXPECT_EQ(storedFieldNames<OSTReservation>().size(), 20u);
+    EXPECT_EQ(storedFieldNames<OSTReservation>().size(), 22u);
     EXPECT_EQ(storedFieldNames<OSTProperty>().size(), 28u);
     EXPECT_EQ(storedFieldNames<OSTRoom>(),
               (std::vector<std::string>{"type", "roomNumber", "roomDescription", "imageUrl"}));

@@ -171,6 +171,45 @@ TEST(StayTest, CheckOutRecordsTheDelayAndEndsTheStayWhenItsTimeComes) {
     EXPECT_EQ(service.send("PUT", dueOut, nlohmann::json{{"delay_minutes", 0}}, member).status, 409);
 }
 
+TEST(StayTest, TheReservationCarriesTheBookedCheckOutAndTaxiUntilTheGuestHasLeft) {
+    SampleServiceHarness service;  // 10:00 in Denver
+    auto member = service.signInMember();
+    const std::string dueOut = "/v1/properties/OSTSKV/reservations/5512004/checkout";
+    auto before = reservation(service, member, "5512004");
+    EXPECT_FALSE(before.contains("booked_checkout_time"));
+    EXPECT_FALSE(before.contains("booked_taxi_pickup_time"));
+
+    // Twenty seconds into the minute: the whole minutes sent mean the minute chosen, 11:00.
+    service.clock().advance(std::chrono::seconds(20));
+    ASSERT_EQ(service.send("PUT", dueOut, nlohmann::json{{"delay_minutes", 60}}, member).status, 200);
+    auto booked = reservation(service, member, "5512004");
+    EXPECT_EQ(booked["booked_checkout_time"], "2026-03-10T11:00:00Z");
+    EXPECT_FALSE(booked.contains("booked_taxi_pickup_time"));
+
+    auto taxi = service.send("POST", "/v1/properties/OSTSKV/taxi_requests",
+                             nlohmann::json{{"guest_name", "Liora Castellan"},
+                                            {"guest_room_num", "1702"},
+                                            {"pickup_time", "2026-03-10T11:15:00-06:00"}},
+                             member);
+    ASSERT_EQ(taxi.status, 201);
+    booked = reservation(service, member, "5512004");
+    EXPECT_EQ(booked["booked_checkout_time"], "2026-03-10T11:00:00Z");
+    EXPECT_EQ(booked["booked_taxi_pickup_time"], "2026-03-10T11:15:00Z");
+    // The member's other stays say nothing of it.
+    for (const auto& stay : service.get("/v1/reservations", member).body) {
+        if (stay["reservation_name_id"] != "5512004") {
+            EXPECT_FALSE(stay.contains("booked_checkout_time")) << stay["reservation_name_id"];
+            EXPECT_FALSE(stay.contains("booked_taxi_pickup_time")) << stay["reservation_name_id"];
+        }
+    }
+
+    service.clock().advance(std::chrono::minutes(60));
+    auto left = reservation(service, member, "5512004");
+    EXPECT_EQ(left["status"], "CHECKED_OUT");
+    EXPECT_FALSE(left.contains("booked_checkout_time"));
+    EXPECT_FALSE(left.contains("booked_taxi_pickup_time"));
+}
+
 TEST(StayTest, ATimeThatPassedWhileTheGuestDecidedMeansNow) {
     SampleServiceHarness service;
     auto now = service.send("PUT", "/v1/properties/OSTSKV/reservations/5512004/checkout",

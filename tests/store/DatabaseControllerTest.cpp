@@ -234,6 +234,59 @@ TEST(DatabaseControllerUpgradeTest, AStoreFromBeforeTheTimeZoneGetsTheColumnAndK
     EXPECT_FALSE(context.context().log().contains("Error:"));
 }
 
+TEST(DatabaseControllerUpgradeTest, AStoreFromBeforeTheBookedCheckOutGetsItsColumnsAndKeepsItsStays) {
+    TestContext context;
+    std::filesystem::create_directories(context.context().documentsDirectory());
+    {
+        // The reservation table as the app before the booked check-out made it, at user_version 1.
+        std::string error;
+        auto old = SqliteConnection::open(context.context().documentsDirectory() / "qln.sqlite", error);
+        ASSERT_TRUE(old) << error;
+        ASSERT_TRUE(
+            old->executeScript(
+                   "CREATE TABLE reservation (tesselCode TEXT, reservationId TEXT, reservationNameId TEXT,"
+                   " checkInDateRaw TEXT, checkOutDateRaw TEXT, cancellationPolicy TEXT,"
+                   " confirmationNumber TEXT, nightsCount INTEGER, guestsCount INTEGER,"
+                   " roomsCount INTEGER, guestName TEXT, roomPreferences TEXT, propertyImageURL TEXT,"
+                   " status TEXT, roomNumber TEXT, isMultipage INTEGER, checkinEligible REAL,"
+                   " checkoutEligible REAL, doNotMove INTEGER, isCheckedIn INTEGER);"
+                   "INSERT INTO reservation (reservationId, reservationNameId, status)"
+                   " VALUES ('R1', 'N1', 'DUE_OUT');"
+                   "PRAGMA user_version = 1;")
+                .ok());
+    }
+    OSTDatabaseController::shared();
+    EXPECT_FALSE(context.context().log().contains("Error:"));
+    OSTReservationDatabaseController& reservations = OSTReservationDatabaseController::shared();
+    auto kept = reservations.fetchReservations();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].status, "DUE_OUT");
+    EXPECT_FALSE(kept[0].hasBookedCheckOut());
+
+    // What the guest books is kept with the stay, the taxi added later without losing the time.
+    const Date checkOut = Date::fromSeconds(1425240000);
+    const Date taxi = Date::fromSeconds(1425240900);
+    ASSERT_TRUE(reservations.noteBookingsForReservationNameId("N1", checkOut, std::nullopt));
+    ASSERT_TRUE(reservations.noteBookingsForReservationNameId("N1", std::nullopt, taxi));
+    kept = reservations.fetchReservations();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].bookedCheckOutTime, checkOut);
+    EXPECT_EQ(kept[0].bookedTaxiPickupTime, taxi);
+
+    // A fetched stay that carries them keeps them through a replace-all.
+    OSTReservation fetched = reservation("R2");
+    fetched.bookedCheckOutTime = checkOut;
+    ASSERT_TRUE(reservations.replaceAllReservationsWithReservations({fetched}));
+    kept = reservations.fetchReservations();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].bookedCheckOutTime, checkOut);
+    EXPECT_FALSE(kept[0].bookedTaxiPickupTime.has_value());
+    {
+        OSTDatabaseController secondStart;  // already upgraded: nothing to add, nothing logged
+    }
+    EXPECT_FALSE(context.context().log().contains("Error:"));
+}
+
 TEST(DatabaseControllerOpenTest, AnUnopenableFileIsLoggedAndReadsGiveNothing) {
     TestContext context;
     // A folder where the database file should be: SQLite cannot open it as a database.

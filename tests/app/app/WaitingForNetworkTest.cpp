@@ -109,6 +109,44 @@ TEST_F(WaitingForNetworkTest, CancelAtLaunchShowsTheStoredStays) {
     EXPECT_EQ(dispatch(UiEvent::cancelProgressHUD()), UiEventResult::unknownTarget);
 }
 
+TEST_F(WaitingForNetworkTest, TheLateAnswerOfACancelledLaunchFetchChangesNothingOnScreen) {
+    // An answer that would move a cold launch on (a fresh list of other stays) if it were taken.
+    answerSlowly("GET", "/v1/reservations",
+                 nlohmann::json::array({reservationJson("9", "OSTSKV", "RESERVED", false)}).dump());
+    answerSlowly("POST", "/v1/properties/search",
+                 nlohmann::json::array({propertyJson("OSTSKV", "Ostrel Skyvale Residences")}).dump());
+    launch();
+    presentedBefore_ = 1;  // the loading screen
+    dropTheNetworkDuringTheCall("GET", "/v1/reservations");
+    ASSERT_EQ(dispatch(UiEvent::cancelProgressHUD()), UiEventResult::handled);
+    drainQueues();
+    ASSERT_EQ(rootScreenName(), "OSTReservationsTableViewController");
+    const ViewController* list = Window::shared().rootViewController()->visibleViewController();
+    UiState before = snapshot();
+    ASSERT_TRUE(before.notice.has_value()) << "shown from the store, possibly out of date";
+
+    // The held answer comes when the network returns, and the fetch that then runs of itself (the
+    // data were marked out of date) brings the store up to date without moving the screen.
+    reachability().setStatus(ReachabilityStatus::reachableViaWiFi);
+    runUntil([this] {
+        return server_->requestsTo("GET", "/v1/reservations").size() == 2 &&
+               !server_->requestsTo("POST", "/v1/properties/search").empty() &&
+               OSTHTTPSessionManager::sharedManager().transfersInFlight() == 0;
+    });
+    settle();
+    EXPECT_TRUE(log().contains("The guest stopped waiting for the reservations; the answer is dropped"));
+    // Only the fetch that was still wanted asked for the properties.
+    EXPECT_EQ(server_->requestsTo("POST", "/v1/properties/search").size(), 1u);
+    EXPECT_EQ(Window::shared().rootViewController()->visibleViewController(), list)
+        << "the list was not replaced";
+    UiState after = snapshot();
+    EXPECT_FALSE(after.notice.has_value()) << "the data are up to date again";
+    // Apart from that notice, the screen is as the guest left it.
+    before.notice.reset();
+    EXPECT_EQ(renderUiStateText(after), renderUiStateText(before));
+    ASSERT_TRUE(storedStay("99").has_value()) << "the store took the fetch that was still wanted";
+}
+
 TEST_F(WaitingForNetworkTest, CancelOnAScreenDropsTheAnswerAndLeavesTheScreenAsItWas) {
     AppDelegate::shared().applicationDidFinishLaunching();
     answerSlowly("GET", "/v1/vy/summary",

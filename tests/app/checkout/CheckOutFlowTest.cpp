@@ -294,11 +294,17 @@ TEST_F(CheckOutFlowTest, CancelledLuggageLeavesOneConfirmationRowWithoutSeparato
 }
 
 TEST_F(CheckOutFlowTest, RefusedCheckOutKeepsTheGuestOnTheTimeScreen) {
-    // The stay's check-out is already arranged for later; the service refuses a second one.
+    // The stay's check-out is already arranged for later, but this phone does not know it (it was
+    // booked elsewhere after the last fetch); the service refuses a second one.
     ASSERT_NE(openTimeScreen(false), nullptr);
     act(UiEvent::tap("timeButton0"));
     confirm("You'll be checking out at 8:30\u00A0am");
     act(UiEvent::tap("doneButton"));
+    std::vector<OSTReservation> stale = OSTReservationDatabaseController::shared().fetchReservations();
+    for (auto& stay : stale) {
+        stay.bookedCheckOutTime.reset();
+    }
+    ASSERT_TRUE(OSTReservationDatabaseController::shared().replaceAllReservationsWithReservations(stale));
 
     auto* times = openTimeScreen(true);
     ASSERT_NE(times, nullptr);

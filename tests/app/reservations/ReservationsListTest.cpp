@@ -25,6 +25,20 @@ class ReservationsListTest : public ReservationsScreenTest {
         return alert == nullptr ? std::string() : alert->title;
     }
 
+    // The line under a section's heading when it has no row ("" without a footer).
+    static std::string footerText(const TableSection& section) {
+        if (!section.footer) {
+            return "";
+        }
+        const auto& footer = std::get<CustomHeaderView>(*section.footer);
+        for (const auto& element : footer.content) {
+            if (const auto* label = findElement(element, "emptySectionLabel")) {
+                return label->as<Label>()->text;
+            }
+        }
+        return "(a footer without its line)";
+    }
+
     // Each section's rows as their hotel names.
     std::vector<std::vector<std::string>> hotelsBySection() {
         std::vector<std::vector<std::string>> hotels;
@@ -141,7 +155,7 @@ TEST_F(ReservationsListTest, NoReservationAlertWithoutTelephoneOrDeclined) {
     EXPECT_TRUE(opener().openedURLs().empty());
 }
 
-TEST_F(ReservationsListTest, OnlyUpcomingStaysStillShowTheCurrentStayHeader) {
+TEST_F(ReservationsListTest, OnlyUpcomingStaysShowTheCurrentStayHeaderOverALineSayingItIsEmpty) {
     OSTReservation upcoming;
     upcoming.tesselCode = "OSTNONE";  // a hotel the store does not know
     upcoming.reservationNameId = "1";
@@ -157,7 +171,9 @@ TEST_F(ReservationsListTest, OnlyUpcomingStaysStillShowTheCurrentStayHeader) {
     ASSERT_EQ(sections.size(), 2U);
     EXPECT_EQ(std::get<OSTLabelAndSeparatorHeaderCell>(*sections[0].header).text, "Current Stay");
     EXPECT_TRUE(sections[0].rows.empty());
+    EXPECT_EQ(footerText(sections[0]), "You have no stay in progress.");
     EXPECT_EQ(std::get<OSTLabelAndSeparatorHeaderCell>(*sections[1].header).text, "Upcoming Stays");
+    EXPECT_EQ(footerText(sections[1]), "");
     ASSERT_EQ(sections[1].rows.size(), 1U);
     const auto& content = std::get<CustomTableViewCell>(sections[1].rows[0].cell).content;
     auto text = [&](std::string_view id) {
@@ -203,20 +219,24 @@ TEST_F(ReservationsListTest, StaysTheServiceReportsCheckedOutAreNeitherCurrentNo
         std::vector<OSTReservation> stored;
         std::vector<std::size_t> rowsBySection;
         bool noReservationAlert;
+        std::vector<std::string> footersBySection;  // the line under an empty heading, "" for none
     };
     for (const Case& c : {
              Case{"checked out beside an upcoming one",
                   {stay("1", "CHECKED_OUT", "2015-03-20", false), stay("2", "RESERVED", "2015-03-20", false)},
                   {0, 1},
-                  false},
+                  false,
+                  {"You have no stay in progress.", ""}},
              Case{"checked out while the dates still span today",
                   {stay("1", "CHECKED_OUT", "2015-03-01", false), stay("2", "IN_HOUSE", "2015-03-01", true)},
                   {1, 0},
-                  false},
+                  false,
+                  {"", "You have no upcoming stays."}},
              Case{"nothing but checked-out stays",
                   {stay("1", "CHECKED_OUT", "2015-03-20", false)},
                   {0, 0},
-                  true},
+                  true,
+                  {"", ""}},
          }) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(
@@ -230,6 +250,10 @@ TEST_F(ReservationsListTest, StaysTheServiceReportsCheckedOutAreNeitherCurrentNo
         ASSERT_EQ(sections.size(), 2U);
         EXPECT_EQ(sections[0].rows.size(), c.rowsBySection[0]);
         EXPECT_EQ(sections[1].rows.size(), c.rowsBySection[1]);
+        for (std::size_t s = 0; s < 2; ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(footerText(sections[s]), c.footersBySection[s]);
+        }
         if (c.noReservationAlert) {
             ASSERT_EQ(dispatch(UiEvent::chooseAlertAction("No thanks")), UiEventResult::handled);
             drainQueues();

@@ -15,7 +15,7 @@ namespace {
 // What a guest reads on a few screens of the stay, in one language: My Stay's title, its check-in
 // button and first tile, the alert of a tile the hotel does not offer with its one button, the
 // check-out confirmation's header with its time (11:45 as the language writes it) and a count of
-// minutes in the ride list.
+// minutes in the ride list, and My Stay's line for a check-out booked for that time.
 struct StayTextsCase {
     const char* localeId;
     const char* myStay;
@@ -29,6 +29,7 @@ struct StayTextsCase {
     const char* inFourMinutes;
     const char* inElevenMinutes;
     bool rightToLeft;
+    const char* bookedCheckOut;  // My Stay's line for a check-out booked for 11:45
 };
 
 void PrintTo(const StayTextsCase& c, std::ostream* os) {
@@ -82,26 +83,38 @@ TEST_P(StayTextsInLanguagesTest, TheCheckOutTimeAndMinuteCountsReadInTheGuestsLa
     EXPECT_EQ(ost_isRightToLeft(), param.rightToLeft);
 }
 
+TEST_P(StayTextsInLanguagesTest, ABookedCheckOutReadsInTheGuestsLanguage) {
+    OSTReservation stay = storedStay(Stay::dueIn, "hotel_all_off.json");
+    stay.bookedCheckOutTime = Date::fromSeconds(1425571200 + 45 * 60);
+    show(std::make_unique<OSTMyStayViewController>(stay, storedHotel(stay), false));
+    UiState state = snapshot();
+    ASSERT_TRUE(state.screen);
+    const UiElement* line = findElement(state.screen->body, "bookedCheckOutLabel");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->as<Label>()->text, GetParam().bookedCheckOut);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, StayTextsInLanguagesTest,
-    ::testing::Values(StayTextsCase{"en_US", "My Stay", "Check-in", "Request an Item", "Not available", "OK",
-                                    "Your preferred checkout time is 11:45\u00A0am.", "in 1 min", "in 2 mins",
-                                    "in 4 mins", "in 11 mins", false},
-                      StayTextsCase{"fr_FR", "Mon séjour", "Enregistrement", "Demander un article",
-                                    "Non disponible", "OK", "L'heure de départ choisie est 11:45.",
-                                    "dans 1 min", "dans 2 min", "dans 4 min", "dans 11 min", false},
-                      StayTextsCase{"es_ES", "Mi estancia", "Check-in", "Solicitar un artículo",
-                                    "No disponible", "Aceptar", "Su hora de salida preferida son las 11:45.",
-                                    "en 1 min", "en 2 min", "en 4 min", "en 11 min", false},
-                      StayTextsCase{"de_DE", "Mein Aufenthalt", "Check-in", "Artikel anfordern",
-                                    "Nicht verfügbar", "OK", "Ihre gewünschte Abreisezeit ist 11:45.",
-                                    "in 1 Min.", "in 2 Min.", "in 4 Min.", "in 11 Min.", false},
-                      StayTextsCase{"ja_JP", "ご滞在", "チェックイン", "アメニティのご依頼",
-                                    "ご利用いただけません", "OK", "ご希望のチェックアウト時刻は11:45です。",
-                                    "1分後", "2分後", "4分後", "11分後", false},
-                      StayTextsCase{"ar_AE", "إقامتي", "تسجيل الوصول", "طلب صنف", "غير متاح", "حسنًا",
-                                    "وقت المغادرة المفضل لديك هو 11:45\u00A0ص.", "خلال دقيقة واحدة",
-                                    "خلال دقيقتين", "خلال 4 دقائق", "خلال 11 دقيقة", true}),
+    ::testing::Values(
+        StayTextsCase{"en_US", "My Stay", "Check-in", "Request an Item", "Not available", "OK",
+                      "Your preferred checkout time is 11:45\u00A0am.", "in 1 min", "in 2 mins", "in 4 mins",
+                      "in 11 mins", false, "Your checkout is booked for 11:45\u00A0am."},
+        StayTextsCase{"fr_FR", "Mon séjour", "Enregistrement", "Demander un article", "Non disponible", "OK",
+                      "L'heure de départ choisie est 11:45.", "dans 1 min", "dans 2 min", "dans 4 min",
+                      "dans 11 min", false, "Votre départ est prévu à 11:45."},
+        StayTextsCase{"es_ES", "Mi estancia", "Check-in", "Solicitar un artículo", "No disponible", "Aceptar",
+                      "Su hora de salida preferida son las 11:45.", "en 1 min", "en 2 min", "en 4 min",
+                      "en 11 min", false, "Su salida está reservada para las 11:45."},
+        StayTextsCase{"de_DE", "Mein Aufenthalt", "Check-in", "Artikel anfordern", "Nicht verfügbar", "OK",
+                      "Ihre gewünschte Abreisezeit ist 11:45.", "in 1 Min.", "in 2 Min.", "in 4 Min.",
+                      "in 11 Min.", false, "Ihre Abreise ist für 11:45 gebucht."},
+        StayTextsCase{"ja_JP", "ご滞在", "チェックイン", "アメニティのご依頼", "ご利用いただけません", "OK",
+                      "ご希望のチェックアウト時刻は11:45です。", "1分後", "2分後", "4分後", "11分後", false,
+                      "チェックアウトは11:45に予約済みです。"},
+        StayTextsCase{"ar_AE", "إقامتي", "تسجيل الوصول", "طلب صنف", "غير متاح", "حسنًا",
+                      "وقت المغادرة المفضل لديك هو 11:45\u00A0ص.", "خلال دقيقة واحدة", "خلال دقيقتين",
+                      "خلال 4 دقائق", "خلال 11 دقيقة", true, "تم حجز مغادرتك في الساعة 11:45\u00A0ص."}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.localeId); });
 
 }  // namespace
