@@ -5,7 +5,7 @@ Text {
     textFormat: Text.PlainText
     color: Theme.text
     font.family: Theme.family
-    font.pixelSize: 14
+    font.pixelSize: Theme.scaled(14)
     font.weight: Font.Medium
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter

@@ -24,7 +24,7 @@ ElementDelegate {
         font.family: Theme.fontFamily(label.element.font)
         font.weight: Theme.fontWeight(label.element.font)
         font.italic: label.element.font ? label.element.font.italic : false
-        font.pixelSize: Theme.fontSize(label.element.font, label.compact ? 14 : Theme.bodySize)
+        font.pixelSize: Theme.fontSize(label.element.font, label.compact ? 14 : 16)
         horizontalAlignment: label.element.alignment === "centre" ? Text.AlignHCenter
                            : label.element.alignment === "trailing" ? Text.AlignRight : Text.AlignLeft
         // A word longer than the line (a long compound) breaks rather than running past the edge.

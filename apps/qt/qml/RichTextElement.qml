@@ -14,7 +14,7 @@ ElementDelegate {
     Rectangle {
         anchors.fill: parent
         visible: rich.element.opaque === true
-        color: "white"
+        color: Theme.surface
     }
 
     Flickable {
@@ -38,7 +38,7 @@ ElementDelegate {
             baseUrl: rich.element.baseUrl ? rich.element.baseUrl : ""
             color: Theme.text
             font.family: Theme.family
-            font.pixelSize: 15
+            font.pixelSize: Theme.scaled(15)
             onLinkActivated: function(link) { Bridge.followLink(rich.element.id, link) }
             Accessible.role: Accessible.Document
             Accessible.name: rich.element.id !== undefined ? rich.element.id : ""

@@ -25,7 +25,7 @@ ElementDelegate {
         anchors.verticalCenter: parent.verticalCenter
         height: 28
         radius: 5
-        color: "white"
+        color: Theme.surface
         border.width: 1
         border.color: Theme.border
 
@@ -58,7 +58,7 @@ ElementDelegate {
             color: Theme.text
             font.family: Theme.family
             font.weight: Font.Medium
-            font.pixelSize: 13
+            font.pixelSize: Theme.scaled(13)
             onActiveFocusChanged: if (activeFocus && !search.active) Bridge.tap(search.element.id)
             onTextEdited: Bridge.typeText(search.element.id, text)
             Accessible.role: Accessible.EditableText
@@ -90,7 +90,7 @@ ElementDelegate {
         color: Theme.blue
         font.family: Theme.family
         font.weight: Font.Medium
-        font.pixelSize: 14
+        font.pixelSize: Theme.scaled(14)
         HitArea {
             width: Math.max(cancel.width + 16, Theme.minimumTarget)
             onClicked: {

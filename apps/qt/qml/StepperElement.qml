@@ -37,7 +37,7 @@ ElementDelegate {
         width: 94
         height: 29
         radius: 4
-        color: "white"
+        color: Theme.surface
         border.color: Theme.blue
         border.width: stepper.activeFocus ? 2 : 1
 
@@ -60,7 +60,7 @@ ElementDelegate {
                     text: half.index === 0 ? "\u2212" : "+"
                     color: Theme.blue
                     font.family: Theme.family
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.scaled(22)
                 }
                 HitArea {
                     id: tap

@@ -43,7 +43,7 @@ ElementDelegate {
             enabled: field.element.enabled !== false
             echoMode: field.element.secure ? TextInput.Password : TextInput.Normal
             color: Theme.text
-            selectionColor: Theme.blue
+            selectionColor: Theme.tintFill
             font.family: Theme.family
             font.pixelSize: Theme.bodySize
             inputMethodHints: field.element.keyboard === "number" ? Qt.ImhDigitsOnly
