@@ -149,7 +149,8 @@ std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, 
             if (ok) {
                 options.windowSize = parseWindowSize(size);
                 if (!options.windowSize) {
-                    *error = fmt::format("--size wants WIDTHxHEIGHT in points (e.g. 360x640), not \"{}\"", size);
+                    *error =
+                        fmt::format("--size wants WIDTHxHEIGHT in points (e.g. 360x640), not \"{}\"", size);
                     return std::nullopt;
                 }
             }

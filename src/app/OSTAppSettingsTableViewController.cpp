@@ -164,7 +164,8 @@ TableRow OSTAppSettingsTableViewController::cellForRowAtIndexPath(IndexPath path
     }
     if (path.section == kTextSizeSection) {
         return OSTSelectableLabelAndSeparatorTableViewCell{
-            textSizeTitle(path.row), AppearanceSettings::shared().textScaleChoice() == textScaleOfRow(path.row)};
+            textSizeTitle(path.row),
+            AppearanceSettings::shared().textScaleChoice() == textScaleOfRow(path.row)};
     }
     OSTLabelAndSeparatorTableViewCell cell;
     cell.configureWithText(ost_tr(kInformationRows.at(index).text), true);
@@ -236,7 +237,8 @@ void OSTAppSettingsTableViewController::chooseAppearance(int row) {
     if (row < 0 || row >= static_cast<int>(kAppearanceRows.size())) {
         return;
     }
-    AppearanceSettings::shared().setAppearanceChoice(kAppearanceRows.at(static_cast<std::size_t>(row)).second);
+    AppearanceSettings::shared().setAppearanceChoice(
+        kAppearanceRows.at(static_cast<std::size_t>(row)).second);
     tableView().reloadData();
 }
 

@@ -13,7 +13,8 @@ struct OSTAppSettingsTableViewControllerNotificationsCell;
 
 // The settings screen the side menu opens: the location permission, the guest's three kinds of
 // notifications (changed on the chain's service first, kept locally once it accepts), the
-// information pages, and the app's appearance and text size (the system's or one chosen here). The switches are read again each time the screen appears.
+// information pages, and the app's appearance and text size (the system's or one chosen here). The switches
+// are read again each time the screen appears.
 class OSTAppSettingsTableViewController : public OSTTableViewController<> {
   public:
     static constexpr int kGeneralSection = 0;

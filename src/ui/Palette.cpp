@@ -37,8 +37,9 @@ Palette ost_darkPalette() {
     palette.text = {230, 232, 232};
     palette.secondaryText = {169, 173, 174};
     palette.placeholder = {154, 158, 160};
-    // The bar's blue is darkened under white items; text in the tint is lightened over the dark grounds.
-    palette.tint = {44, 90, 133};
+    // The bar's blue keeps white items readable and stands out from the dark rows (a switch that is
+    // on); text in the tint is lightened over the dark grounds.
+    palette.tint = {58, 115, 168};
     palette.tintText = {125, 178, 227};
     palette.onTint = ost_whiteColor();
     palette.border = {110, 115, 118};

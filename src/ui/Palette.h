@@ -37,10 +37,10 @@ struct Palette {
     Color separator{};      // lines between rows
     Color highlight{};      // a touched row
     Color menuBackground{};
-    Color destructive{};     // destructive actions' titles
-    Color plate{};           // under pictures that bring a light ground of their own (logos, barcodes)
-    Color ink{};             // a barcode's bars on the plate
-    Color scrim{};           // dimming behind the HUD, alerts and over pictures
+    Color destructive{};       // destructive actions' titles
+    Color plate{};             // under pictures that bring a light ground of their own (logos, barcodes)
+    Color ink{};               // a barcode's bars on the plate
+    Color scrim{};             // dimming behind the HUD, alerts and over pictures
     Color noticeBackground{};  // the window's notice bar
     Color noticeText{};
 

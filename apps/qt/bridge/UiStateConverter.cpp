@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "model/OSTLocalization.h"
+#include "ui/AppearanceResolver.h"
 #include "ui/Overloaded.h"
 #include "ui/SpokenCaption.h"
-#include "ui/AppearanceResolver.h"
 #include "ui/TableCellContent.h"
 
 namespace ost {
@@ -600,15 +600,24 @@ QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& sc
 QVariantMap UiStateConverter::appearance(const UiAppearance& appearance) {
     const Palette& p = appearance.palette;
     QVariantMap palette{
-        {"background", colorName(p.background)},   {"surface", colorName(p.surface)},
-        {"text", colorName(p.text)},               {"secondaryText", colorName(p.secondaryText)},
-        {"placeholder", colorName(p.placeholder)}, {"tint", colorName(p.tint)},
-        {"tintText", colorName(p.tintText)},       {"onTint", colorName(p.onTint)},
-        {"border", colorName(p.border)},           {"separator", colorName(p.separator)},
-        {"highlight", colorName(p.highlight)},     {"menuBackground", colorName(p.menuBackground)},
-        {"destructive", colorName(p.destructive)}, {"plate", colorName(p.plate)},
-        {"ink", colorName(p.ink)},                 {"scrim", colorName(p.scrim)},
-        {"noticeBackground", colorName(p.noticeBackground)}, {"noticeText", colorName(p.noticeText)},
+        {"background", colorName(p.background)},
+        {"surface", colorName(p.surface)},
+        {"text", colorName(p.text)},
+        {"secondaryText", colorName(p.secondaryText)},
+        {"placeholder", colorName(p.placeholder)},
+        {"tint", colorName(p.tint)},
+        {"tintText", colorName(p.tintText)},
+        {"onTint", colorName(p.onTint)},
+        {"border", colorName(p.border)},
+        {"separator", colorName(p.separator)},
+        {"highlight", colorName(p.highlight)},
+        {"menuBackground", colorName(p.menuBackground)},
+        {"destructive", colorName(p.destructive)},
+        {"plate", colorName(p.plate)},
+        {"ink", colorName(p.ink)},
+        {"scrim", colorName(p.scrim)},
+        {"noticeBackground", colorName(p.noticeBackground)},
+        {"noticeText", colorName(p.noticeText)},
     };
     return QVariantMap{{"scheme", nameOf(colorSchemeName(appearance.scheme))},
                        {"dark", appearance.scheme == ColorScheme::dark},

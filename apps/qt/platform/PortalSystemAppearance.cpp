@@ -102,7 +102,8 @@ void PortalSystemAppearance::apply(const QString& group, const QString& key, con
     }
 }
 
-void PortalSystemAppearance::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+void PortalSystemAppearance::settingChanged(const QString& group, const QString& key,
+                                            const QDBusVariant& value) {
     apply(group, key, value.variant());
 }
 

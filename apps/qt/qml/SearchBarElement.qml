@@ -9,7 +9,7 @@ ElementDelegate {
     readonly property bool active: element.active === true
 
     implicitWidth: 300
-    implicitHeight: 44
+    implicitHeight: Math.max(44, field.height + 16)
 
     Rectangle {
         anchors.fill: parent
@@ -23,7 +23,7 @@ ElementDelegate {
         anchors.right: search.active ? cancel.left : parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        height: 28
+        height: Math.round(28 * Math.max(1, Theme.textScale * 0.85))
         radius: 5
         color: Theme.surface
         border.width: 1
@@ -70,6 +70,9 @@ ElementDelegate {
             anchors.right: input.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
+            // Inside the field's line.
+            anchors.topMargin: 1
+            anchors.bottomMargin: 1
             visible: input.text.length === 0
             verticalAlignment: Text.AlignVCenter
             text: search.element.placeholder !== undefined ? search.element.placeholder : ""

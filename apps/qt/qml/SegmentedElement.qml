@@ -49,7 +49,7 @@ ElementDelegate {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: segments.captions[segment.index]
-                    color: segment.chosen ? Theme.onTint : Theme.blue
+                    color: segment.chosen ? Theme.tintTitle : Theme.blue
                     font.family: Theme.family
                     font.pixelSize: Theme.scaled(13)
                 }

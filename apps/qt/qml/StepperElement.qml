@@ -27,15 +27,15 @@ ElementDelegate {
     }
 
     implicitWidth: 94 + 2 * sideInset
-    implicitHeight: Theme.minimumTarget
+    implicitHeight: Math.max(Theme.minimumTarget, frame.height + 8)
 
     Rectangle {
         id: frame
         anchors.left: parent.left
         anchors.leftMargin: stepper.sideInset
         anchors.verticalCenter: parent.verticalCenter
-        width: 94
-        height: 29
+        width: Math.round(94 * Math.max(1, Theme.textScale * 0.8))
+        height: Math.round(29 * Math.max(1, Theme.textScale * 0.8))
         radius: 4
         color: Theme.surface
         border.color: Theme.blue

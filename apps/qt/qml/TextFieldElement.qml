@@ -22,6 +22,9 @@ ElementDelegate {
         anchors.fill: parent
         anchors.leftMargin: field.sideMargin
         anchors.rightMargin: field.sideMargin
+        // Inside the frame's line.
+        anchors.topMargin: 1
+        anchors.bottomMargin: 1
 
         TextInput {
             id: input
@@ -69,6 +72,9 @@ ElementDelegate {
             text: field.element.placeholder !== undefined ? field.element.placeholder : ""
             color: Theme.placeholder
             font: input.font
+            // At a large text size a long placeholder is set smaller, to the normal size at least.
+            fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.floor(input.font.pixelSize / Theme.textScale)
             elide: Text.ElideRight
         }
     }

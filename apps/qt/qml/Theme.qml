@@ -33,7 +33,7 @@ QtObject {
     readonly property color secondaryText: paletteColor("secondaryText", "#686B6C")
     readonly property color destructive: paletteColor("destructive", "#D0393E")
     readonly property color highlight: paletteColor("highlight", "#E8E9E8")
-    readonly property color onTint: paletteColor("onTint", "#FFFFFF")
+    readonly property color tintTitle: paletteColor("onTint", "#FFFFFF")
     // Under pictures with a light ground of their own (the barcode), in either appearance.
     readonly property color plate: paletteColor("plate", "#FFFFFF")
     readonly property color ink: paletteColor("ink", "#000000")
@@ -53,9 +53,12 @@ QtObject {
     // A switch's track when off, and the knob's rim.
     readonly property color switchTrack: dark ? "#5A5E61" : "#E5E5EA"
     readonly property color switchKnobRim: dark ? "#5A5E61" : "#D0D0D0"
+    // What a light band over a picture (the frosted material) holds stays in the light palette.
+    readonly property color lightText: "#393C3D"
+    readonly property color lightTint: "#36689A"
     // Texts on a plate (a map's pin card), which stays light.
-    readonly property color onPlate: "#393C3D"
-    readonly property color onPlateSecondary: "#686B6C"
+    readonly property color plateText: "#393C3D"
+    readonly property color plateSecondaryText: "#686B6C"
     // A picture's place while it loads.
     readonly property color pictureWell: dark ? "#3A3D3F" : "#DADCDA"
 
