@@ -104,7 +104,7 @@ class Resolver {
     void payload(UiElement& /*element*/, Label& label) {
         if (label.color) {
             label.color = text(*label.color);
-        } else if (lightPalette_ > 0) {
+        } else if (dark_ && lightPalette_ > 0) {
             // The front end's default text would follow the appearance, not the band.
             label.color = light_.text;
         }

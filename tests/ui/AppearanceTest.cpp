@@ -101,7 +101,10 @@ UiState stateWithEveryColour(ColorScheme scheme, double textScale) {
         labelled("secondary", ost_systemPlaceholderTextColor(), 13),
         labelled("onPicture", ost_whiteColor(), 24),
         UiElement("card", Stack{}, card),
-        UiElement("band", Panel{ost_whiteColor(), 0.3, {labelled("onBand", ost_systemTextColor(), 18)}}),
+        UiElement("band", Panel{ost_whiteColor(),
+                                0.3,
+                                {labelled("onBand", ost_systemTextColor(), 18),
+                                 UiElement("plainOnBand", Label{.text = "no colour of its own"})}}),
         UiElement("shade", Panel{ost_blackColor(), 0.8, {labelled("onShade", ost_whiteColor(), 18)}}),
         UiElement("logo", Image{.name = "ResourceBundles/BrandLogos.bundle/Harbour"}),
         UiElement("photo", Image{.name = "RoomPhoto"}),
@@ -133,6 +136,7 @@ TEST(AppearanceResolver, TheDarkPaletteTakesEachColourThePlaceItHas) {
     // A light band over a picture stays light, and so does its text.
     EXPECT_EQ(findElement(body, "band")->as<Panel>()->color, ost_whiteColor());
     EXPECT_EQ(labelIn(body, "onBand").color, ost_lightPalette().text);
+    EXPECT_EQ(labelIn(body, "plainOnBand").color, ost_lightPalette().text);
     EXPECT_EQ(findElement(body, "shade")->as<Panel>()->color, dark.scrim);
     EXPECT_EQ(labelIn(body, "onShade").color, ost_whiteColor());
     // The logo brings its light ground: it gets a plate; a photo does not.
@@ -149,6 +153,8 @@ TEST(AppearanceResolver, TheLightPaletteKeepsTheScreensColoursButReadableTints) 
     EXPECT_EQ(labelIn(body, "inRow").color, ost_lightPalette().tintText);
     EXPECT_EQ(labelIn(body, "secondary").color, ost_lightPalette().secondaryText);
     EXPECT_FALSE(findElement(body, "logo")->decoration.backgroundColor.has_value());
+    // The default text colour is the light one already.
+    EXPECT_FALSE(labelIn(body, "plainOnBand").color.has_value());
 }
 
 TEST(AppearanceResolver, FontsRowsAndHeadersGrowWithTheTextScale) {

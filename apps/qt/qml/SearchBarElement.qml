@@ -78,6 +78,8 @@ ElementDelegate {
             text: search.element.placeholder !== undefined ? search.element.placeholder : ""
             color: Theme.placeholder
             font: input.font
+            fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.floor(input.font.pixelSize / Theme.textScale)
             elide: Text.ElideRight
         }
     }

@@ -48,6 +48,8 @@ ElementDelegate {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+                    minimumPixelSize: Math.floor(font.pixelSize / Theme.textScale)
                     text: segments.captions[segment.index]
                     color: segment.chosen ? Theme.tintTitle : Theme.blue
                     font.family: Theme.family

@@ -142,7 +142,7 @@ TEST_F(AppSettingsTest, ShowsItsSectionsWithTheirHeadersRowsAndHeights) {
 }
 
 // The rows of a section of choices, as the guest reads them, the chosen one marked "*".
-std::vector<std::string> choiceRows(const OSTAppSettingsTableViewController& settings, int section) {
+std::vector<std::string> choiceRows(OSTAppSettingsTableViewController& settings, int section) {
     std::vector<std::string> rows;
     for (const auto& row : settings.tableView().sections().at(static_cast<std::size_t>(section)).rows) {
         const auto& cell = std::get<OSTSelectableLabelAndSeparatorTableViewCell>(row.cell);
