@@ -26,7 +26,7 @@ ElementDelegate {
         }
     }
 
-    implicitWidth: 94 + 2 * sideInset
+    implicitWidth: frame.width + 2 * sideInset
     implicitHeight: Math.max(Theme.minimumTarget, frame.height + 8)
 
     Rectangle {
