@@ -42,7 +42,9 @@ Palette ost_darkPalette() {
     palette.tint = {58, 115, 168};
     palette.tintText = {125, 178, 227};
     palette.onTint = ost_whiteColor();
-    palette.border = {110, 115, 118};
+    // Borders are as faint against the rows as the light palette's, and dark enough that a field's
+    // placeholder still reads against the line around it.
+    palette.border = {49, 52, 54};
     palette.separator = {58, 61, 63};
     palette.highlight = {48, 51, 54};
     palette.menuBackground = {12, 13, 14};

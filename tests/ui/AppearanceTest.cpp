@@ -29,6 +29,9 @@ TEST(Palette, EveryTextReadsOnTheGroundsItIsDrawnOnInBothAppearances) {
         {"secondary lines on the background", &Palette::secondaryText, &Palette::background, 4.5},
         {"secondary lines on a row", &Palette::secondaryText, &Palette::surface, 4.5},
         {"placeholders in a field", &Palette::placeholder, &Palette::surface, 4.5},
+        // A field's text runs up to the line around it.
+        {"placeholders against a field's line", &Palette::placeholder, &Palette::border, 4.5},
+        {"typed text against a field's line", &Palette::text, &Palette::border, 4.5},
         {"tinted text on a row", &Palette::tintText, &Palette::surface, 4.5},
         {"tinted text on the background", &Palette::tintText, &Palette::background, 4.5},
         {"titles on the tint", &Palette::onTint, &Palette::tint, 4.5},

@@ -70,9 +70,6 @@ ElementDelegate {
             anchors.right: input.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            // Inside the field's line.
-            anchors.topMargin: 1
-            anchors.bottomMargin: 1
             visible: input.text.length === 0
             verticalAlignment: Text.AlignVCenter
             text: search.element.placeholder !== undefined ? search.element.placeholder : ""

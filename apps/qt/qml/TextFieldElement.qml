@@ -22,9 +22,6 @@ ElementDelegate {
         anchors.fill: parent
         anchors.leftMargin: field.sideMargin
         anchors.rightMargin: field.sideMargin
-        // Inside the frame's line.
-        anchors.topMargin: 1
-        anchors.bottomMargin: 1
 
         TextInput {
             id: input
