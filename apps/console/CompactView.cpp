@@ -41,6 +41,7 @@ class Writer {
     struct RowTexts {
         std::vector<std::string> texts{};
         bool arrow = false;
+        bool chosen = false;  // the row's selection mark is lit
     };
 
     void element(const UiElement& element);
@@ -71,108 +72,110 @@ void Writer::text(std::string_view text) {
 
 void Writer::element(const UiElement& element) {
     const std::string& id = element.id;
-    std::visit(Overloaded{
-                   [&](const Stack& stack) { children(stack.children); },
-                   [&](const Panel& panel) { children(panel.children); },
-                   [&](const Placeholder& placeholder) { children(placeholder.content); },
-                   [&](const Label& label) { text(label.text); },
-                   [&](const Image& image) {
-                       if (image.name == kSmallArrowRightImage && row_ != nullptr) {
-                           row_->arrow = true;
-                       } else if (!image.address.empty()) {
-                           line("picture " + image.address);
-                       }
-                   },
-                   [&](const Button& button) {
-                       std::string description = withId("button", id);
-                       if (!button.title.empty()) {
-                           description += fmt::format(" {}", inQuotes(button.title));
-                       } else if (button.imageName.starts_with(kSelectionIndicatorImage)) {
-                           description +=
-                               button.imageName.ends_with("-Highlighted") ? " (selected)" : " (not selected)";
-                       } else if (!button.imageName.empty()) {
-                           description += " (" + button.imageName + ")";
-                       }
-                       if (!button.enabled) {
-                           description += " disabled";
-                       }
-                       line(description);
-                   },
-                   [&](const TextField& field) {
-                       std::string value = field.secure ? std::string(field.text.size(), '*') : field.text;
-                       std::string description = withId("field", id) + fmt::format(" {}", inQuotes(value));
-                       if (field.text.empty() && !field.placeholder.empty()) {
-                           description += fmt::format(" placeholder {}", inQuotes(field.placeholder));
-                       }
-                       if (field.focused) {
-                           description += " focused";
-                       }
-                       if (!field.enabled) {
-                           description += " disabled";
-                       }
-                       line(description);
-                   },
-                   [&](const TextView& view) {
-                       std::string description = withId(view.editable ? "text view" : "text", id);
-                       line(description + fmt::format(" {}", inQuotes(view.text)) +
-                            (view.focused ? " focused" : ""));
-                   },
-                   [&](const Switch& control) {
-                       line(withId("switch", id) + (control.on ? " on" : " off") +
-                            (control.enabled ? "" : " disabled"));
-                   },
-                   [&](const Table& table) { this->table(element, table); },
-                   [&](const Grid& grid) {
-                       for (std::size_t i = 0; i < grid.tiles.size(); ++i) {
-                           const Tile& tile = grid.tiles[i];
-                           line(fmt::format("tile [0.{}] {}{}", i, inQuotes(tile.text),
-                                            tile.enabled ? "" : " (disabled)"));
-                       }
-                   },
-                   [&](const Picker& picker) {
-                       std::string rows;
-                       for (std::size_t i = 0; i < picker.rows.size(); ++i) {
-                           rows += fmt::format("{}{}{} {}", i == 0 ? "" : ", ",
-                                               static_cast<int>(i) == picker.selectedRow ? "*" : "", i,
-                                               inQuotes(picker.rows[i]));
-                       }
-                       line(withId("picker", id) + ": " + (rows.empty() ? std::string("no rows") : rows));
-                   },
-                   [&](const Stepper& stepper) {
-                       line(fmt::format("{} {} ({} to {})", withId("stepper", id), stepper.value,
-                                        stepper.minimum, stepper.maximum));
-                   },
-                   [&](const SegmentedControl& control) {
-                       std::string segments;
-                       for (std::size_t i = 0; i < control.segments.size(); ++i) {
-                           const bool selected = static_cast<int>(i) == control.selectedSegment;
-                           segments += fmt::format(" {}{}{}", selected ? "[" : "", control.segments[i],
-                                                   selected ? "]" : "");
-                       }
-                       line(withId("segments", id) + segments);
-                   },
-                   [&](const SearchBar& bar) {
-                       std::string description =
-                           withId("search", id) + fmt::format(" {}", inQuotes(bar.text));
-                       if (bar.text.empty() && !bar.placeholder.empty()) {
-                           description += fmt::format(" placeholder {}", inQuotes(bar.placeholder));
-                       }
-                       line(description + (bar.active ? " active" : ""));
-                   },
-                   [&](const RichText& page) { richText(element, page); },
-                   [&](const Map& map) {
-                       std::string description = fmt::format("{} at {:.5f}, {:.5f}", withId("map", id),
-                                                             map.centre.latitude, map.centre.longitude);
-                       for (const auto& pin : map.pins) {
-                           description += fmt::format(" pin {}", inQuotes(pin.title));
-                       }
-                       line(description);
-                   },
-                   [&](const Barcode& barcode) {
-                       line(withId("barcode", id) + fmt::format(" {}", inQuotes(barcode.text)));
-                   },
-               },
-               element.payload);
+    std::visit(
+        Overloaded{
+            [&](const Stack& stack) { children(stack.children); },
+            [&](const Panel& panel) { children(panel.children); },
+            [&](const Placeholder& placeholder) { children(placeholder.content); },
+            [&](const Label& label) { text(label.text); },
+            [&](const Image& image) {
+                if (image.name == kSmallArrowRightImage && row_ != nullptr) {
+                    row_->arrow = true;
+                } else if (image.name == kSelectionIndicatorImage && image.highlighted && row_ != nullptr) {
+                    row_->chosen = true;
+                } else if (!image.address.empty()) {
+                    line("picture " + image.address);
+                }
+            },
+            [&](const Button& button) {
+                std::string description = withId("button", id);
+                if (!button.title.empty()) {
+                    description += fmt::format(" {}", inQuotes(button.title));
+                } else if (button.imageName.starts_with(kSelectionIndicatorImage)) {
+                    description +=
+                        button.imageName.ends_with("-Highlighted") ? " (selected)" : " (not selected)";
+                } else if (!button.imageName.empty()) {
+                    description += " (" + button.imageName + ")";
+                }
+                if (!button.enabled) {
+                    description += " disabled";
+                }
+                line(description);
+            },
+            [&](const TextField& field) {
+                std::string value = field.secure ? std::string(field.text.size(), '*') : field.text;
+                std::string description = withId("field", id) + fmt::format(" {}", inQuotes(value));
+                if (field.text.empty() && !field.placeholder.empty()) {
+                    description += fmt::format(" placeholder {}", inQuotes(field.placeholder));
+                }
+                if (field.focused) {
+                    description += " focused";
+                }
+                if (!field.enabled) {
+                    description += " disabled";
+                }
+                line(description);
+            },
+            [&](const TextView& view) {
+                std::string description = withId(view.editable ? "text view" : "text", id);
+                line(description + fmt::format(" {}", inQuotes(view.text)) +
+                     (view.focused ? " focused" : ""));
+            },
+            [&](const Switch& control) {
+                line(withId("switch", id) + (control.on ? " on" : " off") +
+                     (control.enabled ? "" : " disabled"));
+            },
+            [&](const Table& table) { this->table(element, table); },
+            [&](const Grid& grid) {
+                for (std::size_t i = 0; i < grid.tiles.size(); ++i) {
+                    const Tile& tile = grid.tiles[i];
+                    line(fmt::format("tile [0.{}] {}{}", i, inQuotes(tile.text),
+                                     tile.enabled ? "" : " (disabled)"));
+                }
+            },
+            [&](const Picker& picker) {
+                std::string rows;
+                for (std::size_t i = 0; i < picker.rows.size(); ++i) {
+                    rows += fmt::format("{}{}{} {}", i == 0 ? "" : ", ",
+                                        static_cast<int>(i) == picker.selectedRow ? "*" : "", i,
+                                        inQuotes(picker.rows[i]));
+                }
+                line(withId("picker", id) + ": " + (rows.empty() ? std::string("no rows") : rows));
+            },
+            [&](const Stepper& stepper) {
+                line(fmt::format("{} {} ({} to {})", withId("stepper", id), stepper.value, stepper.minimum,
+                                 stepper.maximum));
+            },
+            [&](const SegmentedControl& control) {
+                std::string segments;
+                for (std::size_t i = 0; i < control.segments.size(); ++i) {
+                    const bool selected = static_cast<int>(i) == control.selectedSegment;
+                    segments +=
+                        fmt::format(" {}{}{}", selected ? "[" : "", control.segments[i], selected ? "]" : "");
+                }
+                line(withId("segments", id) + segments);
+            },
+            [&](const SearchBar& bar) {
+                std::string description = withId("search", id) + fmt::format(" {}", inQuotes(bar.text));
+                if (bar.text.empty() && !bar.placeholder.empty()) {
+                    description += fmt::format(" placeholder {}", inQuotes(bar.placeholder));
+                }
+                line(description + (bar.active ? " active" : ""));
+            },
+            [&](const RichText& page) { richText(element, page); },
+            [&](const Map& map) {
+                std::string description = fmt::format("{} at {:.5f}, {:.5f}", withId("map", id),
+                                                      map.centre.latitude, map.centre.longitude);
+                for (const auto& pin : map.pins) {
+                    description += fmt::format(" pin {}", inQuotes(pin.title));
+                }
+                line(description);
+            },
+            [&](const Barcode& barcode) {
+                line(withId("barcode", id) + fmt::format(" {}", inQuotes(barcode.text)));
+            },
+        },
+        element.payload);
 }
 
 void Writer::table(const UiElement& /*element*/, const Table& table) {
@@ -193,6 +196,9 @@ void Writer::table(const UiElement& /*element*/, const Table& table) {
             row_ = outerRow;
             std::string controls = std::exchange(out_, std::move(before));
             prefix_ = std::move(outer);
+            if (texts.chosen) {
+                texts.texts.push_back("(selected)");
+            }
             if (!texts.texts.empty() || texts.arrow) {
                 std::string joined;
                 for (const auto& text : texts.texts) {

@@ -231,9 +231,11 @@ std::string ConsoleSession::echoedLine(std::string_view line, const CommandParse
 
 namespace {
 
-// The full view: every attribute of the screen, under the layout direction of the guest's language.
+// The full view: every attribute of the screen, under the layout direction of the guest's language
+// and the appearance it is drawn in.
 std::string fullViewText(const UiState& state) {
-    return fmt::format("direction {}\n{}", ost_isRightToLeft() ? "rtl" : "ltr", renderUiStateText(state));
+    return fmt::format("direction {}\n{}{}", ost_isRightToLeft() ? "rtl" : "ltr",
+                       renderAppearanceText(state.appearance), renderUiStateText(state));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 namespace ost {
 
@@ -11,6 +13,7 @@ std::string AppOptions::usage() {
            "                  [--now yyyy-MM-dd[THH:mm:ss]] [--tz ZONE] [--locale ID] [--verbose]\n"
            "                  [--ride-estimate-host URL] [--ride-client-id ID] [--ride-server-token TOKEN]\n"
            "                  [--request-timeout SECONDS] [--config FILE] [--exit-after-first-frame]\n"
+           "                  [--appearance light|dark] [--text-scale FACTOR] [--size WxH]\n"
            "\n"
            "  --self-test     load every QML file and a screen with every element kind; exit 1 on any QML "
            "error\n"
@@ -18,11 +21,54 @@ std::string AppOptions::usage() {
            "                  port and write one PNG per step into DIR (01-signin.png, ...); its clock\n"
            "                  starts at 2025-06-12T08:10 in America/New_York unless --now / --tz say\n"
            "                  otherwise\n"
+           "  --appearance    light or dark, whatever the desktop says (the guest's own choice in App\n"
+           "                  Settings still wins)\n"
+           "  --text-scale    the system's text size, from 1 (normal) to 2, whatever the desktop says\n"
+           "  --size WxH      the window's size in points (390x844 unless given)\n"
 #ifdef OSTREL_DEVELOPER_TOOLS
            "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n"
 #endif
         ;
 }
+
+namespace {
+
+constexpr int kSmallestSide = 200;
+constexpr int kLargestSide = 4000;
+
+std::optional<double> parseTextScale(const std::string& text) {
+    double factor = 0;
+    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), factor);
+    if (problem != std::errc() || end != text.data() + text.size() || !(factor >= 1 && factor <= 2)) {
+        return std::nullopt;
+    }
+    return factor;
+}
+
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    auto cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    auto side = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (problem != std::errc() || end != digits.data() + digits.size() || value < kSmallestSide ||
+            value > kLargestSide) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    std::string_view whole(text);
+    auto width = side(whole.substr(0, cross));
+    auto height = side(whole.substr(cross + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
+}  // namespace
 
 std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, std::string* error,
                                             bool* help) {
@@ -76,6 +122,38 @@ std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, 
             ok = value(options.timeZone);
         } else if (argument == "--locale") {
             ok = value(options.locale);
+        } else if (argument == "--appearance") {
+            std::string scheme;
+            ok = value(scheme);
+            if (ok && scheme == "light") {
+                options.appearance = SystemColorScheme::light;
+            } else if (ok && scheme == "dark") {
+                options.appearance = SystemColorScheme::dark;
+            } else if (ok) {
+                *error = fmt::format("--appearance wants light or dark, not \"{}\"", scheme);
+                return std::nullopt;
+            }
+        } else if (argument == "--text-scale") {
+            std::string factor;
+            ok = value(factor);
+            if (ok) {
+                options.textScale = parseTextScale(factor);
+                if (!options.textScale) {
+                    *error = fmt::format("--text-scale wants a factor from 1 to 2, not \"{}\"", factor);
+                    return std::nullopt;
+                }
+            }
+        } else if (argument == "--size") {
+            std::string size;
+            ok = value(size);
+            if (ok) {
+                options.windowSize = parseWindowSize(size);
+                if (!options.windowSize) {
+                    *error =
+                        fmt::format("--size wants WIDTHxHEIGHT in points (e.g. 360x640), not \"{}\"", size);
+                    return std::nullopt;
+                }
+            }
         } else if (argument == "--verbose") {
             options.verbose = true;
         } else if (argument == "--exit-after-first-frame") {

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/SystemAppearance.h"
 #include "service/OSTServiceSettings.h"
 
 namespace ost {
@@ -24,6 +26,12 @@ struct AppOptions {
     std::string now;            // yyyy-MM-dd[THH:mm:ss] local time; the clock runs on from there
     std::string timeZone;
     std::string locale;
+    // What the system is taken to say about the app's look instead of asking the desktop
+    // (--appearance light|dark, --text-scale FACTOR): the tour and screenshots pin them.
+    std::optional<SystemColorScheme> appearance;
+    std::optional<double> textScale;
+    // The window's size in points (--size WxH); none: the phone's 390 × 844.
+    std::optional<std::pair<int, int>> windowSize;
     bool verbose = false;
     bool exitAfterFirstFrame = false;  // for bench/startup: print "first-frame <ms>" and quit
     OSTServiceSettings service;

@@ -20,6 +20,7 @@
 #include "CatalogueAudit.h"
 #include "DesktopLocalNotifications.h"
 #include "DesktopPlatform.h"
+#include "PortalSystemAppearance.h"
 #ifdef OSTREL_DEVELOPER_TOOLS
 #include "DeveloperTools.h"
 #endif
@@ -41,6 +42,7 @@
 #include "model/OSTTranslator.h"
 #include "platform/AppContext.h"
 #include "platform/DataFolder.h"
+#include "platform/SettableSystemAppearance.h"
 #include "service/OSTHTTPRequestLogger.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTServiceSettings.h"
@@ -184,7 +186,20 @@ bool QtApp::buildContext() {
     // its own folder keeps everything of its own in that folder.
     platform_ = std::make_unique<DesktopPlatform>(*context_, interactive,
                                                   interactive && options_.dataDirectory.empty());
+    installSystemAppearance(interactive);
     return true;
+}
+
+// The desktop's look is followed live in an interactive run; the tour, the self-test and a run told
+// its look on the command line keep to what they were told, so their pictures do not depend on the
+// desktop they run on.
+void QtApp::installSystemAppearance(bool interactive) {
+    if (interactive && !options_.appearance && !options_.textScale) {
+        context_->install<SystemAppearance>(std::make_shared<PortalSystemAppearance>());
+        return;
+    }
+    context_->install<SystemAppearance>(std::make_shared<SettableSystemAppearance>(
+        options_.appearance.value_or(SystemColorScheme::noPreference), options_.textScale.value_or(1)));
 }
 
 void QtApp::createInterface() {
@@ -296,6 +311,9 @@ bool QtApp::showWindow() {
     if (window == nullptr) {
         std::fprintf(stderr, "ostrel-app: the window did not load\n");
         return false;
+    }
+    if (options_.windowSize) {
+        window->resize(options_.windowSize->first, options_.windowSize->second);
     }
     watchFirstFrame(*window);
     followWindow(*window);

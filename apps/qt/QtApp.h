@@ -49,6 +49,7 @@ class QtApp : public QObject {
     void preloadDelegates();
     bool showWindow();
     void followWindow(QQuickWindow& window);
+    void installSystemAppearance(bool interactive);
     void watchFirstFrame(QQuickWindow& window);
     void startTour(QQuickWindow& window);
     void afterFirstFrame();

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "OSTAboutWebViewController.h"
 #include "OSTAppSettingsTableViewControllerLocationNotificationsCell.h"
@@ -12,17 +14,20 @@
 #include "OSTPrivacyPolicyWebViewController.h"
 #include "OSTTermsAndConditionsWebViewController.h"
 #include "model/OSTLocalization.h"
+#include "model/OSTNumberAdditions.h"
 #include "platform/DebugLog.h"
 #include "platform/LocationServices.h"
 #include "platform/UrlOpener.h"
 #include "service/OSTNotificationManager.h"
 #include "service/OSTWebService.h"
 #include "ui/AlertController.h"
+#include "ui/AppearanceSettings.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTAlertAdditions.h"
 #include "ui/OSTImageLabelAndSeparatorHeaderCell.h"
 #include "ui/OSTLabelAndSeparatorHeaderCell.h"
 #include "ui/OSTLabelAndSeparatorTableViewCell.h"
+#include "ui/OSTSelectableLabelAndSeparatorTableViewCell.h"
 #include "ui/OSTServiceCall.h"
 
 namespace ost {
@@ -70,6 +75,34 @@ const std::array<InformationRow, 3> kInformationRows{{
      }},
 }};
 
+constexpr std::array<std::pair<const char*, AppearanceChoice>, 3> kAppearanceRows{{
+    // Translators: App Settings' appearance and text size that follow the phone's own settings.
+    {ost_catalogued("System"), AppearanceChoice::system},
+    // Translators: the light colour scheme.
+    {ost_catalogued("Light"), AppearanceChoice::light},
+    // Translators: the dark colour scheme.
+    {ost_catalogued("Dark"), AppearanceChoice::dark},
+}};
+
+// The text size rows: the system's first, then each size offered.
+constexpr int kTextSizeRows = 1 + static_cast<int>(AppearanceSettings::kTextScales.size());
+
+std::optional<double> textScaleOfRow(int row) {
+    if (row <= 0 || row >= kTextSizeRows) {
+        return std::nullopt;
+    }
+    return AppearanceSettings::kTextScales.at(static_cast<std::size_t>(row - 1));
+}
+
+std::string textSizeTitle(int row) {
+    std::optional<double> scale = textScaleOfRow(row);
+    if (!scale) {
+        return ost_tr("System");
+    }
+    // Translators: a text size in App Settings, e.g. "150 %"; {percent} is the number.
+    return ost_tr("{percent} %", fmt::arg("percent", ost_displayCount(std::lround(*scale * 100))));
+}
+
 LocationServices& locationServices() {
     return LocationServices::shared();
 }
@@ -82,7 +115,8 @@ OSTAppSettingsTableViewController::OSTAppSettingsTableViewController()
                               std::string(OSTImageLabelAndSeparatorHeaderCell::kName)},
                              {std::string(OSTAppSettingsTableViewControllerLocationNotificationsCell::kName),
                               std::string(OSTAppSettingsTableViewControllerNotificationsCell::kName),
-                              std::string(OSTLabelAndSeparatorTableViewCell::kName)}) {
+                              std::string(OSTLabelAndSeparatorTableViewCell::kName),
+                              std::string(OSTSelectableLabelAndSeparatorTableViewCell::kName)}) {
     setTitle(ost_tr("App Settings"));
     setOst_displaysMenuButton(true);
 }
@@ -100,6 +134,10 @@ int OSTAppSettingsTableViewController::numberOfRowsInSection(int section) {
             return static_cast<int>(kNotificationRows.size());
         case kInformationSection:
             return static_cast<int>(kInformationRows.size());
+        case kAppearanceSection:
+            return static_cast<int>(kAppearanceRows.size());
+        case kTextSizeSection:
+            return kTextSizeRows;
         default:
             return 0;
     }
@@ -119,6 +157,16 @@ TableRow OSTAppSettingsTableViewController::cellForRowAtIndexPath(IndexPath path
         configureSwitch(cell, row.notificationType);
         return cell.cell();
     }
+    if (path.section == kAppearanceSection) {
+        const auto& [title, choice] = kAppearanceRows.at(index);
+        return OSTSelectableLabelAndSeparatorTableViewCell{
+            ost_tr(title), AppearanceSettings::shared().appearanceChoice() == choice};
+    }
+    if (path.section == kTextSizeSection) {
+        return OSTSelectableLabelAndSeparatorTableViewCell{
+            textSizeTitle(path.row),
+            AppearanceSettings::shared().textScaleChoice() == textScaleOfRow(path.row)};
+    }
     OSTLabelAndSeparatorTableViewCell cell;
     cell.configureWithText(ost_tr(kInformationRows.at(index).text), true);
     return cell;
@@ -135,7 +183,17 @@ std::optional<TableHeaderView> OSTAppSettingsTableViewController::viewForHeaderI
         return header;
     }
     OSTLabelAndSeparatorHeaderCell header;
-    header.configureWithText(ost_tr("Additional Information"));
+    switch (section) {
+        case kAppearanceSection:
+            header.configureWithText(ost_tr("Appearance"));
+            break;
+        case kTextSizeSection:
+            header.configureWithText(ost_tr("Text Size"));
+            break;
+        default:
+            header.configureWithText(ost_tr("Additional Information"));
+            break;
+    }
     return header;
 }
 
@@ -160,11 +218,36 @@ std::optional<double> OSTAppSettingsTableViewController::heightForRowAtIndexPath
 }
 
 void OSTAppSettingsTableViewController::didSelectRowAtIndexPath(IndexPath path) {
+    if (path.section == kAppearanceSection) {
+        chooseAppearance(path.row);
+        return;
+    }
+    if (path.section == kTextSizeSection) {
+        chooseTextSize(path.row);
+        return;
+    }
     if (path.section != kInformationSection || navigationController() == nullptr) {
         return;
     }
     navigationController()->pushViewController(kInformationRows.at(static_cast<std::size_t>(path.row)).page(),
                                                true);
+}
+
+void OSTAppSettingsTableViewController::chooseAppearance(int row) {
+    if (row < 0 || row >= static_cast<int>(kAppearanceRows.size())) {
+        return;
+    }
+    AppearanceSettings::shared().setAppearanceChoice(
+        kAppearanceRows.at(static_cast<std::size_t>(row)).second);
+    tableView().reloadData();
+}
+
+void OSTAppSettingsTableViewController::chooseTextSize(int row) {
+    if (row < 0 || row >= kTextSizeRows) {
+        return;
+    }
+    AppearanceSettings::shared().setTextScaleChoice(textScaleOfRow(row));
+    tableView().reloadData();
 }
 
 void OSTAppSettingsTableViewController::switchToggled(const EventTarget& target, bool on) {

@@ -12,13 +12,17 @@ namespace ost {
 struct OSTAppSettingsTableViewControllerNotificationsCell;
 
 // The settings screen the side menu opens: the location permission, the guest's three kinds of
-// notifications (changed on the chain's service first, kept locally once it accepts) and the
-// information pages. The switches are read again each time the screen appears.
+// notifications (changed on the chain's service first, kept locally once it accepts), the
+// information pages, and the app's appearance and text size (the system's or one chosen here). The switches
+// are read again each time the screen appears.
 class OSTAppSettingsTableViewController : public OSTTableViewController<> {
   public:
     static constexpr int kGeneralSection = 0;
     static constexpr int kNotificationsSection = 1;
     static constexpr int kInformationSection = 2;
+    // The phone's own settings for the app's look: kept through a sign-out (AppearanceSettings).
+    static constexpr int kAppearanceSection = 3;
+    static constexpr int kTextSizeSection = 4;
 
     static constexpr const char* kLocationSettingsMessage = ost_catalogued(
         "If you'd like to change your location settings, you will be taken to the Settings screen for "
@@ -38,7 +42,7 @@ class OSTAppSettingsTableViewController : public OSTTableViewController<> {
 
     void viewWillAppear(bool animated) override;
 
-    int numberOfSections() override { return 3; }
+    int numberOfSections() override { return 5; }
     int numberOfRowsInSection(int section) override;
     TableRow cellForRowAtIndexPath(IndexPath path) override;
     std::optional<TableHeaderView> viewForHeaderInSection(int section) override;
@@ -59,6 +63,8 @@ class OSTAppSettingsTableViewController : public OSTTableViewController<> {
     void showAppSettingsAlertWithMessage(std::string message, std::function<void()> onCancel);
 
   private:
+    void chooseAppearance(int row);
+    void chooseTextSize(int row);
     void locationSwitchToggled(IndexPath row, bool on);
     void notificationSwitchToggled(IndexPath row, bool on);
     // Puts the kept switch of that row into the given position.

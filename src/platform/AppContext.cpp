@@ -38,6 +38,8 @@ AppContext::AppContext(AppContextOptions options)
     }
     preferences_ =
         std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".json"));
+    devicePreferences_ =
+        std::make_unique<Preferences>(dataDirectory_ / "Preferences" / (bundleIdentifier_ + ".device.json"));
     keychain_ = std::make_unique<FileKeychain>(dataDirectory_ / "Keychain" / "keychain.json");
     backgroundQueue_ = std::make_unique<SerialQueue>();
     timers_ = std::make_unique<ClockTimers>(*clock_, mainQueue_);

@@ -53,6 +53,9 @@ class AppContext {
     ClockTimers& timers() { return *timers_; }
     DebugLog& log() { return log_; }
     Preferences& preferences() { return *preferences_; }
+    // The phone's own settings for this app (its look and text size): unlike `preferences`, not the
+    // guest's, so signing out keeps them.
+    Preferences& devicePreferences() { return *devicePreferences_; }
     Keychain& keychain() { return *keychain_; }
     void setKeychain(std::unique_ptr<Keychain> keychain) { keychain_ = std::move(keychain); }
 
@@ -124,6 +127,7 @@ class AppContext {
     std::filesystem::path resourcesDirectory_;
     std::filesystem::path downloadsDirectory_;
     std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<Preferences> devicePreferences_;
     std::unique_ptr<Keychain> keychain_;
     std::unique_ptr<SerialQueue> backgroundQueue_;
     std::unique_ptr<ClockTimers> timers_;

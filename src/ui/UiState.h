@@ -25,6 +25,7 @@
 #include "Font.h"
 #include "NavigationBar.h"
 #include "SlidingViewController.h"
+#include "UiAppearance.h"
 #include "UiElement.h"
 
 namespace ost {
@@ -125,6 +126,9 @@ struct UiState {
                                                     // (Window::kHandedOffAddressesKept), oldest first
     std::optional<UiTransition> lastTransition{};
     WindowTexts texts{};
+    // The colour scheme and text scale everything above is already drawn in (its colours and font
+    // sizes resolved), with the palette for what the state leaves to the front end.
+    UiAppearance appearance{};
 
     // The alert or action sheet on top of everything, if that is what is on top.
     // Points into this state, so a temporary state cannot be asked.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Overloaded.h"
 #include "model/OSTStringAdditions.h"
 #include "platform/TerminalText.h"
@@ -493,6 +495,25 @@ std::string renderUiStateText(const UiState& state) {
         writer.line(0, text);
     }
     return writer.take();
+}
+
+std::string renderAppearanceText(const UiAppearance& appearance) {
+    const Palette& p = appearance.palette;
+    auto origin = [](bool system) { return system ? "system" : "chosen"; };
+    std::string text =
+        fmt::format("appearance {} ({}), text {} % ({})\n", colorSchemeName(appearance.scheme),
+                    origin(appearance.schemeFollowsSystem), std::lround(appearance.textScale * 100),
+                    origin(appearance.textScaleFollowsSystem));
+    text += fmt::format(
+        "palette background {} surface {} text {} secondary {} placeholder {} tint {} tint-text {} on-tint "
+        "{} "
+        "border {} separator {} highlight {} menu {} destructive {} plate {} ink {} scrim {} notice {} "
+        "notice-text {}\n",
+        hex(p.background), hex(p.surface), hex(p.text), hex(p.secondaryText), hex(p.placeholder), hex(p.tint),
+        hex(p.tintText), hex(p.onTint), hex(p.border), hex(p.separator), hex(p.highlight),
+        hex(p.menuBackground), hex(p.destructive), hex(p.plate), hex(p.ink), hex(p.scrim),
+        hex(p.noticeBackground), hex(p.noticeText));
+    return text;
 }
 
 }  // namespace ost

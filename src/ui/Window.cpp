@@ -4,6 +4,8 @@
 #include <set>
 
 #include "AlertController.h"
+#include "AppearanceResolver.h"
+#include "AppearanceSettings.h"
 #include "AppearanceTransition.h"
 #include "EventRouter.h"
 #include "KitAccessibility.h"
@@ -321,6 +323,8 @@ UiState Window::snapshot() {
     state.lastTransition = lastTransition_;
     state.texts = WindowTexts{ost_tr("Ostrel My Stay"), ost_tr("Close menu"), ost_tr("Loading"),
                               ost_tr("Cancel"), ost_tr("unavailable")};
+    state.appearance = AppearanceSettings::shared().current();
+    ost_applyAppearance(state);
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/OSTLocalization.h"
+#include "ui/AppearanceResolver.h"
 #include "ui/Overloaded.h"
 #include "ui/SpokenCaption.h"
 #include "ui/TableCellContent.h"
@@ -253,7 +254,7 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
                               map["thumbnail"] = payload.role == ImageRole::thumbnail;
                           },
                           [&](const Button& payload) {
-                              ButtonAppearance look = ost_buttonAppearance(payload.style);
+                              ButtonAppearance look = ost_buttonAppearance(payload.style, appearance_);
                               map["title"] = text(payload.title);
                               map["imageName"] = text(payload.imageName);
                               map["image"] = imageSource(payload.imageName);
@@ -596,7 +597,36 @@ QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& sc
     return map;
 }
 
+QVariantMap UiStateConverter::appearance(const UiAppearance& appearance) {
+    const Palette& p = appearance.palette;
+    QVariantMap palette{
+        {"background", colorName(p.background)},
+        {"surface", colorName(p.surface)},
+        {"text", colorName(p.text)},
+        {"secondaryText", colorName(p.secondaryText)},
+        {"placeholder", colorName(p.placeholder)},
+        {"tint", colorName(p.tint)},
+        {"tintText", colorName(p.tintText)},
+        {"onTint", colorName(p.onTint)},
+        {"border", colorName(p.border)},
+        {"separator", colorName(p.separator)},
+        {"highlight", colorName(p.highlight)},
+        {"menuBackground", colorName(p.menuBackground)},
+        {"destructive", colorName(p.destructive)},
+        {"plate", colorName(p.plate)},
+        {"ink", colorName(p.ink)},
+        {"scrim", colorName(p.scrim)},
+        {"noticeBackground", colorName(p.noticeBackground)},
+        {"noticeText", colorName(p.noticeText)},
+    };
+    return QVariantMap{{"scheme", nameOf(colorSchemeName(appearance.scheme))},
+                       {"dark", appearance.scheme == ColorScheme::dark},
+                       {"textScale", appearance.textScale},
+                       {"palette", palette}};
+}
+
 QVariantMap UiStateConverter::convert(const UiState& state) {
+    appearance_ = state.appearance;
     QVariantMap map = convertScreens(state);
     // The models of bodies no longer shown go once the window has taken the new state.
     models_ = std::move(modelsInUse_);
@@ -662,6 +692,7 @@ QVariantMap UiStateConverter::convertScreens(const UiState& state) {
         map["notice"] = QString::fromStdString(*state.notice);
     }
     map["handedOff"] = texts(state.handedOffAddresses);
+    map["appearance"] = appearance(state.appearance);
     if (state.lastTransition) {
         map["transition"] = QVariantMap{
             {"kind", nameOf(transitionName(state.lastTransition->kind))},

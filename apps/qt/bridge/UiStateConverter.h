@@ -51,6 +51,8 @@ class UiStateConverter {
 
   private:
     QVariantMap convertScreens(const UiState& state);
+    // {scheme, dark, textScale, palette}: what the window draws its own parts in.
+    static QVariantMap appearance(const UiAppearance& appearance);
     // A screen's body: {kind, element, items}, its children's model kept for the place.
     QVariantMap body(const QString& place, const UiElement& root);
     std::vector<KeyedRow> elements(const std::vector<UiElement>& children, Axis axis,
@@ -77,6 +79,7 @@ class UiStateConverter {
     // The bodies' models by where they sit: the layer, its screen and the body's kind.
     std::map<QString, ModelPointer> models_;
     std::map<QString, ModelPointer> modelsInUse_;
+    UiAppearance appearance_;  // of the state being converted: button styles are painted in it
 };
 
 }  // namespace ost

@@ -32,7 +32,7 @@ Item {
             width: parent.width
             height: group.height
             radius: 13
-            color: "#F9F9F9"
+            color: Theme.sheet
             clip: true
             Column {
                 id: group
@@ -51,7 +51,7 @@ Item {
                         wrapMode: Text.WordWrap
                         text: sheet.alert.title !== undefined ? sheet.alert.title : ""
                         color: Theme.secondaryText
-                        font.family: Theme.family; font.pixelSize: 13; font.weight: Font.DemiBold
+                        font.family: Theme.family; font.pixelSize: Theme.scaled(13); font.weight: Font.DemiBold
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -61,7 +61,7 @@ Item {
                         wrapMode: Text.WordWrap
                         text: sheet.alert.message !== undefined ? sheet.alert.message : ""
                         color: Theme.secondaryText
-                        font.family: Theme.family; font.pixelSize: 13
+                        font.family: Theme.family; font.pixelSize: Theme.scaled(13)
                     }
                 }
                 Repeater {
@@ -69,7 +69,7 @@ Item {
                     delegate: SheetButton {
                         required property int index
                         visible: !sheet.isCancel(index)
-                        height: visible ? 57 : 0
+                        height: visible ? Math.round(57 * Math.max(1, (1 + Theme.textScale) / 2)) : 0
                         actionIndex: index
                         action: sheet.actions[index]
                         topLine: index > 0 || sheet.hasHeading
@@ -84,9 +84,9 @@ Item {
                 required property int index
                 visible: sheet.isCancel(index)
                 width: parent.width
-                height: visible ? 57 : 0
+                height: visible ? Math.round(57 * Math.max(1, (1 + Theme.textScale) / 2)) : 0
                 radius: 13
-                color: "white"
+                color: Theme.sheetButton
                 clip: true
                 SheetButton {
                     height: parent.height
@@ -107,15 +107,15 @@ Item {
         width: parent ? parent.width : 0
         activeFocusOnTab: visible
         function activate() { Bridge.chooseAlertAction(sheetButton.actionIndex) }
-        Rectangle { visible: sheetButton.topLine; width: parent.width; height: 1; color: "#DBDBDF" }
-        Rectangle { anchors.fill: parent; color: "#E6E6E6"; visible: tap.pressed }
+        Rectangle { visible: sheetButton.topLine; width: parent.width; height: 1; color: Theme.sheetLine }
+        Rectangle { anchors.fill: parent; color: Theme.sheetPressed; visible: tap.pressed }
         Text {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             text: sheetButton.action.title !== undefined ? sheetButton.action.title : ""
             color: sheetButton.action.style === "destructive" ? Theme.destructive : Theme.blue
             font.family: Theme.family
-            font.pixelSize: 20
+            font.pixelSize: Theme.scaled(20)
             font.weight: sheetButton.action.style === "cancel" ? Font.DemiBold : Font.Normal
         }
         FocusRing {

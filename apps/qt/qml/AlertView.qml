@@ -16,7 +16,7 @@ Item {
     TextMetrics {
         id: firstTitle
         font.family: Theme.family
-        font.pixelSize: 17
+        font.pixelSize: Theme.scaled(17)
         font.weight: Font.DemiBold
         text: alertView.actions.length > 0 ? alertView.actions[0].title : ""
     }
@@ -36,10 +36,11 @@ Item {
     Rectangle {
         id: box
         anchors.centerIn: parent
-        width: 270
+        // Wider for large text, so that titles and buttons keep their words whole.
+        width: Math.min(270 * Math.max(1, Theme.textScale * 0.75), parent.width - 32)
         height: texts.height + buttons.height
         radius: 13
-        color: "#F9F9F9"
+        color: Theme.sheet
         clip: true
 
         Column {
@@ -56,9 +57,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: alertView.alert.title !== undefined ? alertView.alert.title : ""
-                color: "black"
+                color: Theme.sheetText
                 font.family: Theme.family
-                font.pixelSize: 17
+                font.pixelSize: Theme.scaled(17)
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -71,9 +72,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: alertView.alert.message !== undefined ? alertView.alert.message : ""
-                color: "black"
+                color: Theme.sheetText
                 font.family: Theme.family
-                font.pixelSize: 13
+                font.pixelSize: Theme.scaled(13)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -83,7 +84,7 @@ Item {
             id: buttons
             anchors.top: texts.bottom
             width: parent.width
-            height: alertView.sideBySide ? 44 : alertView.actions.length * 44
+            height: alertView.sideBySide ? Theme.controlHeight : alertView.actions.length * Theme.controlHeight
 
             Repeater {
                 model: alertView.actions.length
@@ -93,14 +94,14 @@ Item {
                     objectName: "alertAction:" + data_.title
                     readonly property var data_: alertView.actions[index]
                     x: alertView.sideBySide ? Theme.along(index * buttons.width / 2, width, buttons.width, LayoutMirroring.enabled) : 0
-                    y: alertView.sideBySide ? 0 : index * 44
+                    y: alertView.sideBySide ? 0 : index * Theme.controlHeight
                     width: alertView.sideBySide ? buttons.width / 2 : buttons.width
-                    height: 44
+                    height: Theme.controlHeight
                     activeFocusOnTab: true
                     function activate() { Bridge.chooseAlertAction(index) }
-                    Rectangle { width: parent.width; height: 1; color: "#DBDBDF" }
-                    Rectangle { visible: alertView.sideBySide && action.index === 1; x: LayoutMirroring.enabled ? parent.width - 1 : 0; width: 1; height: parent.height; color: "#DBDBDF" }
-                    Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: "#E6E6E6"; visible: tap.pressed }
+                    Rectangle { width: parent.width; height: 1; color: Theme.sheetLine }
+                    Rectangle { visible: alertView.sideBySide && action.index === 1; x: LayoutMirroring.enabled ? parent.width - 1 : 0; width: 1; height: parent.height; color: Theme.sheetLine }
+                    Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: Theme.sheetPressed; visible: tap.pressed }
                     Text {
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
@@ -110,7 +111,7 @@ Item {
                         text: action.data_.title
                         color: action.data_.style === "destructive" ? Theme.destructive : Theme.blue
                         font.family: Theme.family
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.scaled(17)
                         font.weight: action.data_.style === "cancel" ? Font.DemiBold : Font.Normal
                     }
                     FocusRing {

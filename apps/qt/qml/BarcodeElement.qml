@@ -18,7 +18,7 @@ ElementDelegate {
         y: 4
         width: barcode.module * barcode.columns + 16
         height: 90
-        color: "white"
+        color: Theme.plate
 
         Canvas {
             id: bars
@@ -29,7 +29,7 @@ ElementDelegate {
             onPaint: {
                 var context = getContext("2d")
                 context.clearRect(0, 0, width, height)
-                context.fillStyle = "black"
+                context.fillStyle = Theme.ink
                 var rowCount = barcode.rows.length
                 if (rowCount === 0)
                     return
@@ -57,7 +57,7 @@ ElementDelegate {
         anchors.horizontalCenter: parent.horizontalCenter
         text: barcode.element.text !== undefined ? barcode.element.text : ""
         font.family: "Liberation Mono"
-        font.pixelSize: 13
+        font.pixelSize: Theme.scaled(13)
         color: Theme.text
     }
     Accessible.role: Accessible.Graphic

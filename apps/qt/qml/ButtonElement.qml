@@ -61,7 +61,7 @@ ElementDelegate {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.hasTitle
                 text: button.hasTitle ? button.element.title : ""
-                readonly property color tint: Theme.textColorOr(button.element.titleColor, Theme.blue)
+                readonly property color tint: Theme.textColorOr(button.element.titleColor, button.vibrant ? Theme.lightTint : Theme.blue)
                 color: button.vibrant ? Theme.onLightMaterial(tint) : tint
                 font.family: Theme.fontFamily(button.element.font)
                 font.weight: Theme.fontWeight(button.element.font, Font.Medium)

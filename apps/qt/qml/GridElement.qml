@@ -70,7 +70,7 @@ ElementDelegate {
                 text: tile.data_.text
                 color: "white"
                 font.family: Theme.family
-                font.pixelSize: 15
+                font.pixelSize: Theme.scaled(15)
             }
             FocusRing {
                 anchors.fill: parent

@@ -26,7 +26,7 @@ ElementDelegate {
     Rectangle {
         anchors.fill: parent
         visible: picture.remote && !picture.loaded
-        color: "#DADCDA"
+        color: Theme.pictureWell
         Image {
             anchors.centerIn: parent
             source: "image://ostrel/tint/A9ACA9/HotelInformation"

@@ -15,7 +15,9 @@ RowContent {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             visible: header.view.type === "imageLabel"
-            source: header.view.type === "imageLabel" ? header.view.image : ""
+            // The header icons are drawn dark for the light ground; in the dark they take the text's grey.
+            source: header.view.type !== "imageLabel" ? ""
+                  : (Theme.dark ? Theme.tinted(header.view.image, Theme.secondaryText) : header.view.image)
             sourceSize.height: 22
             fillMode: Image.PreserveAspectFit
         }

@@ -101,8 +101,8 @@ Window {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: noticeText.implicitHeight + 16
-        color: "#FFF4D6"
-        border.color: "#E0C46C"
+        color: Theme.noticeBackground
+        border.color: Theme.noticeBorder
         Text {
             textFormat: Text.PlainText
             id: noticeText
@@ -110,8 +110,8 @@ Window {
             anchors.margins: 8
             text: parent.visible ? phone.uiState.notice : ""
             wrapMode: Text.WordWrap
-            font.pixelSize: 13
-            color: "#5A4A12"
+            font.pixelSize: Theme.scaled(13)
+            color: Theme.noticeText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -67,8 +67,8 @@ ElementDelegate {
                 Column {
                     id: callout
                     padding: 6
-                    Text { textFormat: Text.PlainText; text: pin.data_.title; font.family: Theme.family; font.pixelSize: 13; font.weight: Font.Medium; color: Theme.text }
-                    Text { textFormat: Text.PlainText; text: pin.data_.subtitle; visible: text !== ""; font.family: Theme.family; font.pixelSize: 11; color: Theme.secondaryText }
+                    Text { textFormat: Text.PlainText; text: pin.data_.title; font.family: Theme.family; font.pixelSize: Theme.scaled(13); font.weight: Font.Medium; color: Theme.plateText }
+                    Text { textFormat: Text.PlainText; text: pin.data_.subtitle; visible: text !== ""; font.family: Theme.family; font.pixelSize: Theme.scaled(11); color: Theme.plateSecondaryText }
                 }
             }
             Accessible.role: Accessible.Graphic
@@ -97,8 +97,8 @@ ElementDelegate {
             anchors.centerIn: parent
             text: map.element.centreText
             font.family: Theme.family
-            font.pixelSize: 11
-            color: Theme.text
+            font.pixelSize: Theme.scaled(11)
+            color: Theme.plateText
         }
     }
     Accessible.role: Accessible.Graphic

@@ -9,12 +9,12 @@ Item {
 
     readonly property string barStyle: bar ? bar.style : "none"
     readonly property color itemColor: barStyle === "default" ? Theme.blue : "white"
-    readonly property color titleColor: barStyle === "default" ? "black" : "white"
+    readonly property color titleColor: barStyle === "default" ? Theme.plainBarTitle : "white"
 
     Rectangle {
         anchors.fill: parent
-        color: barView.barStyle === "standard" ? Theme.blue
-             : barView.barStyle === "default" ? "#F7F7F7"
+        color: barView.barStyle === "standard" ? Theme.tintFill
+             : barView.barStyle === "default" ? Theme.plainBar
              : "transparent"
     }
     Rectangle {
@@ -22,7 +22,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#C8C7CC"
+        color: Theme.plainBarLine
     }
 
     Item {
@@ -46,7 +46,7 @@ Item {
             text: barView.bar ? barView.bar.title : ""
             color: barView.titleColor
             font.family: Theme.family
-            font.pixelSize: barView.bar && barView.bar.titleStyled ? 20 : 17
+            font.pixelSize: Math.min(Theme.scaled(barView.bar && barView.bar.titleStyled ? 20 : 17), Math.round(Theme.barHeight * 0.55))
             font.weight: barView.bar && barView.bar.titleStyled ? Font.Light : Font.DemiBold
             Accessible.role: Accessible.StaticText
             Accessible.name: text

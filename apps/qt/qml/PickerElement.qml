@@ -68,7 +68,7 @@ ElementDelegate {
             text: picker.rows[index]
             color: index === wheel.currentIndex ? Theme.text : Theme.secondaryText
             font.family: Theme.family
-            font.pixelSize: index === wheel.currentIndex ? 20 : 17
+            font.pixelSize: Theme.scaled(index === wheel.currentIndex ? 20 : 17)
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

@@ -73,7 +73,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: "white"
-        font.pixelSize: 15
+        font.pixelSize: Theme.scaled(15)
         text: hud.waiting ? hud.waiting.text : ""
     }
     Rectangle {
@@ -90,7 +90,7 @@ Item {
             id: cancelLabel
             anchors.centerIn: parent
             color: "white"
-            font.pixelSize: 16
+            font.pixelSize: Theme.scaled(16)
             text: hud.waiting ? hud.waiting.cancelTitle : ""
         }
         MouseArea {

@@ -13,8 +13,9 @@ ElementDelegate {
 
     Rectangle {
         anchors.fill: parent
-        visible: rich.element.opaque === true
-        color: "white"
+        // The pages' style sheets are written for a light ground: in the dark they keep a light plate.
+        visible: rich.element.opaque === true || Theme.dark
+        color: Theme.dark ? Theme.plate : Theme.surface
     }
 
     Flickable {
@@ -36,9 +37,9 @@ ElementDelegate {
             wrapMode: Text.Wrap
             text: rich.element.html !== undefined ? rich.element.html : ""
             baseUrl: rich.element.baseUrl ? rich.element.baseUrl : ""
-            color: Theme.text
+            color: Theme.dark ? Theme.plateText : Theme.text
             font.family: Theme.family
-            font.pixelSize: 15
+            font.pixelSize: Theme.scaled(15)
             onLinkActivated: function(link) { Bridge.followLink(rich.element.id, link) }
             Accessible.role: Accessible.Document
             Accessible.name: rich.element.id !== undefined ? rich.element.id : ""

@@ -7,7 +7,7 @@ Item {
     id: screenView
     property var screen: null
     property var transition: null
-    property color fallbackBackground: "white"
+    property color fallbackBackground: Theme.surface
 
     readonly property var bar: screen && screen.bar ? screen.bar : null
     readonly property bool clearBar: bar !== null && bar.style === "clear"

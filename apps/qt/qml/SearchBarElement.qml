@@ -9,7 +9,7 @@ ElementDelegate {
     readonly property bool active: element.active === true
 
     implicitWidth: 300
-    implicitHeight: 44
+    implicitHeight: Math.max(44, field.height + 16)
 
     Rectangle {
         anchors.fill: parent
@@ -23,9 +23,9 @@ ElementDelegate {
         anchors.right: search.active ? cancel.left : parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        height: 28
+        height: Math.round(28 * Math.max(1, Theme.textScale * 0.85))
         radius: 5
-        color: "white"
+        color: Theme.surface
         border.width: 1
         border.color: Theme.border
 
@@ -58,7 +58,7 @@ ElementDelegate {
             color: Theme.text
             font.family: Theme.family
             font.weight: Font.Medium
-            font.pixelSize: 13
+            font.pixelSize: Theme.scaled(13)
             onActiveFocusChanged: if (activeFocus && !search.active) Bridge.tap(search.element.id)
             onTextEdited: Bridge.typeText(search.element.id, text)
             Accessible.role: Accessible.EditableText
@@ -75,6 +75,8 @@ ElementDelegate {
             text: search.element.placeholder !== undefined ? search.element.placeholder : ""
             color: Theme.placeholder
             font: input.font
+            fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.floor(input.font.pixelSize / Theme.textScale)
             elide: Text.ElideRight
         }
     }
@@ -90,7 +92,7 @@ ElementDelegate {
         color: Theme.blue
         font.family: Theme.family
         font.weight: Font.Medium
-        font.pixelSize: 14
+        font.pixelSize: Theme.scaled(14)
         HitArea {
             width: Math.max(cancel.width + 16, Theme.minimumTarget)
             onClicked: {

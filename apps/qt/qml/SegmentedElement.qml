@@ -20,7 +20,7 @@ ElementDelegate {
         anchors.topMargin: 7
         anchors.bottomMargin: 8
         radius: 4
-        color: "white"
+        color: Theme.surface
         border.color: Theme.blue
         border.width: 1
         clip: true
@@ -34,7 +34,7 @@ ElementDelegate {
                 x: Theme.along(index * frame.width / segments.captions.length, width, frame.width, LayoutMirroring.enabled)
                 width: frame.width / segments.captions.length
                 height: frame.height
-                color: chosen ? Theme.blue : (segments.pressedIndex === index ? Qt.rgba(0.25, 0.48, 0.68, 0.12) : "transparent")
+                color: chosen ? Theme.tintFill : (segments.pressedIndex === index ? Qt.rgba(0.25, 0.48, 0.68, 0.12) : "transparent")
                 radius: 3
                 Rectangle {
                     visible: segment.index > 0
@@ -48,10 +48,12 @@ ElementDelegate {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+                    minimumPixelSize: Math.floor(font.pixelSize / Theme.textScale)
                     text: segments.captions[segment.index]
-                    color: segment.chosen ? "white" : Theme.blue
+                    color: segment.chosen ? Theme.tintTitle : Theme.blue
                     font.family: Theme.family
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.scaled(13)
                 }
             }
         }

@@ -31,7 +31,7 @@ RowContent {
         }
         RowText {
             width: parent.width
-            font.pixelSize: 14
+            font.pixelSize: Theme.scaled(14)
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             text: row.cell.detailText !== undefined ? row.cell.detailText : ""

@@ -23,7 +23,7 @@ RowContent {
         text: row.cell.spokenName !== undefined ? row.cell.spokenName : ""
         color: Theme.secondaryText
         font.family: Theme.family
-        font.pixelSize: 14
+        font.pixelSize: Theme.scaled(14)
     }
 
     Rectangle {
@@ -33,7 +33,7 @@ RowContent {
         anchors.rightMargin: row.cell.edge
         anchors.topMargin: caption.y + caption.implicitHeight + 4
         anchors.bottomMargin: 8
-        color: "white"
+        color: Theme.surface
         border.width: 1
         border.color: Theme.border
         radius: 5
@@ -51,7 +51,7 @@ RowContent {
         wrapMode: TextEdit.Wrap
         color: Theme.text
         font.family: Theme.family
-        font.pixelSize: 15
+        font.pixelSize: Theme.scaled(15)
         text: row.cell.text !== undefined ? row.cell.text : ""
         onTextChanged: {
             if (activeFocus && text !== row.cell.text)

@@ -26,18 +26,18 @@ ElementDelegate {
         }
     }
 
-    implicitWidth: 94 + 2 * sideInset
-    implicitHeight: Theme.minimumTarget
+    implicitWidth: frame.width + 2 * sideInset
+    implicitHeight: Math.max(Theme.minimumTarget, frame.height + 8)
 
     Rectangle {
         id: frame
         anchors.left: parent.left
         anchors.leftMargin: stepper.sideInset
         anchors.verticalCenter: parent.verticalCenter
-        width: 94
-        height: 29
+        width: Math.round(94 * Math.max(1, Theme.textScale * 0.8))
+        height: Math.round(29 * Math.max(1, Theme.textScale * 0.8))
         radius: 4
-        color: "white"
+        color: Theme.surface
         border.color: Theme.blue
         border.width: stepper.activeFocus ? 2 : 1
 
@@ -60,7 +60,7 @@ ElementDelegate {
                     text: half.index === 0 ? "\u2212" : "+"
                     color: Theme.blue
                     font.family: Theme.family
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.scaled(22)
                 }
                 HitArea {
                     id: tap

@@ -33,7 +33,7 @@ ElementDelegate {
         width: 51
         height: 31
         radius: 15.5
-        color: toggle.on ? Theme.blue : "#E5E5EA"
+        color: toggle.on ? Theme.tintFill : Theme.switchTrack
         Behavior on color { enabled: Bridge.animationsEnabled; ColorAnimation { duration: 150 } }
 
         Rectangle {
@@ -43,7 +43,7 @@ ElementDelegate {
             y: 2
             x: toggle.on ? parent.width - width - 2 : 2
             color: "white"
-            border.color: "#D0D0D0"
+            border.color: Theme.switchKnobRim
             border.width: 0.5
             Behavior on x { enabled: Bridge.animationsEnabled; NumberAnimation { duration: 150 } }
         }

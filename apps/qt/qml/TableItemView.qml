@@ -38,8 +38,11 @@ Rectangle {
 
     width: 320
     // A row that takes touches is never lower than a fingertip needs.
+    // At a large text size a row of fixed height still grows to what its texts need.
+    readonly property real fixedHeight: !(item.height > 0) ? 0
+        : (takesTouches ? Math.max(item.height, Theme.minimumTarget) : item.height)
     height: automaticHeight ? Math.max(content.implicitHeight, Theme.minimumTarget)
-          : (item.height > 0 ? (takesTouches ? Math.max(item.height, Theme.minimumTarget) : item.height) : 0)
+          : (item.height > 0 ? (Theme.textScale > 1 ? Math.max(fixedHeight, content.implicitHeight) : fixedHeight) : 0)
     implicitHeight: height
     color: isHeader && item.view && item.view.type !== "custom" ? Theme.background
          : (highlightsWhenTouched && takesTouches && area.pressed ? Theme.highlight : "transparent")

@@ -43,7 +43,7 @@ ElementDelegate {
             enabled: field.element.enabled !== false
             echoMode: field.element.secure ? TextInput.Password : TextInput.Normal
             color: Theme.text
-            selectionColor: Theme.blue
+            selectionColor: Theme.tintFill
             font.family: Theme.family
             font.pixelSize: Theme.bodySize
             inputMethodHints: field.element.keyboard === "number" ? Qt.ImhDigitsOnly
@@ -69,6 +69,9 @@ ElementDelegate {
             text: field.element.placeholder !== undefined ? field.element.placeholder : ""
             color: Theme.placeholder
             font: input.font
+            // At a large text size a long placeholder is set smaller, to the normal size at least.
+            fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.floor(input.font.pixelSize / Theme.textScale)
             elide: Text.ElideRight
         }
     }

@@ -34,9 +34,9 @@ ElementDelegate {
             activeFocusOnTab: !readOnly
             text: textView.element.text !== undefined ? textView.element.text : ""
             color: Theme.text
-            selectionColor: Theme.blue
+            selectionColor: Theme.tintFill
             font.family: Theme.family
-            font.pixelSize: 15
+            font.pixelSize: Theme.scaled(15)
             onTextChanged: {
                 if (!readOnly && activeFocus && text !== textView.element.text)
                     Bridge.typeText(textView.element.id, text, textView.where)

@@ -20,7 +20,7 @@ RowContent {
         }
         RowText {
             width: parent.width
-            font.pixelSize: 13
+            font.pixelSize: Theme.scaled(13)
             color: Theme.secondaryText
             text: row.cell.subtitle !== undefined ? row.cell.subtitle : ""
         }

@@ -11,7 +11,7 @@ RowContent {
         anchors.leftMargin: header.view.edge
         anchors.verticalCenter: parent.verticalCenter
         text: header.view.leftText !== undefined ? header.view.leftText : ""
-        font.pixelSize: header.emphasized ? 18 : 14
+        font.pixelSize: Theme.scaled(header.emphasized ? 18 : 14)
         font.weight: header.emphasized ? Font.Bold : Font.Medium
     }
     HeaderText {
@@ -20,7 +20,7 @@ RowContent {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: header.view.rightText !== undefined ? header.view.rightText : ""
-        font.pixelSize: header.emphasized ? 18 : 14
+        font.pixelSize: Theme.scaled(header.emphasized ? 18 : 14)
         font.weight: header.emphasized ? Font.Bold : Font.Medium
     }
     Rectangle {

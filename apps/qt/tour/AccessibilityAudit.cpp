@@ -73,9 +73,18 @@ void walk(QAccessibleInterface* node, std::vector<AccessibilityAudit::Control>& 
         if (const auto* item = qobject_cast<const QQuickItem*>(node->object())) {
             control.item = item;
             control.frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            control.visibleFrame = control.frame;
+            for (const QQuickItem* holder = item->parentItem(); holder != nullptr;
+                 holder = holder->parentItem()) {
+                if (holder->clip()) {
+                    control.visibleFrame = control.visibleFrame.intersected(
+                        holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height())));
+                }
+            }
             collectShownTexts(item, control.shownTexts);
         } else {
             control.frame = QRectF(node->rect());
+            control.visibleFrame = control.frame;
         }
         found.push_back(std::move(control));
     }

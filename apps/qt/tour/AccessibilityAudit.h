@@ -28,6 +28,9 @@ class AccessibilityAudit {
         bool secure = false;
         // Where it takes taps, in the window.
         QRectF frame;
+        // The part of the frame not cut away by a clipping container (a list scrolled under a
+        // button beside it shows only that part).
+        QRectF visibleFrame;
         // The texts drawn inside it, in no particular order.
         QStringList shownTexts;
         // The item that draws it, when it is one.

@@ -249,8 +249,8 @@ QStringList VisualAudit::overlaps(const std::vector<AccessibilityAudit::Control>
     QStringList found;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const QRectF& a = controls[i].frame;
-            const QRectF& b = controls[j].frame;
+            const QRectF& a = controls[i].visibleFrame;
+            const QRectF& b = controls[j].visibleFrame;
             const QRectF both = a.intersected(b);
             if (both.width() <= kSlack || both.height() <= kSlack || a.contains(b) || b.contains(a)) {
                 continue;

@@ -11,14 +11,18 @@
 #include "app/OSTAppSettingsTableViewController.h"
 #include "app/WindowReportingUrlOpener.h"
 #include "app/support/AppTest.h"
+#include "core/OSTAppStateManager.h"
 #include "model/OSTReservation.h"
+#include "platform/SettableSystemAppearance.h"
 #include "platform/UrlOpener.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTNotificationManager.h"
 #include "store/OSTReservationDatabaseController.h"
+#include "ui/AppearanceSettings.h"
 #include "ui/NavigationController.h"
 #include "ui/OSTAbstractWebViewController.h"
 #include "ui/OSTProgressHUD.h"
+#include "ui/OSTSelectableLabelAndSeparatorTableViewCell.h"
 #include "ui/Window.h"
 
 namespace ost::test {
@@ -95,7 +99,7 @@ class AppSettingsTest : public AppTest {
     }
 };
 
-TEST_F(AppSettingsTest, ShowsTheThreeSectionsWithTheirHeadersRowsAndHeights) {
+TEST_F(AppSettingsTest, ShowsItsSectionsWithTheirHeadersRowsAndHeights) {
     storePreferences(true);
     localNotifications().setAlertsAllowed(true);
     auto& settings = showSettings();
@@ -103,11 +107,15 @@ TEST_F(AppSettingsTest, ShowsTheThreeSectionsWithTheirHeadersRowsAndHeights) {
     EXPECT_TRUE(settings.ost_displaysMenuButton());
 
     const auto& sections = settings.tableView().sections();
-    ASSERT_EQ(sections.size(), 3U);
+    ASSERT_EQ(sections.size(), 5U);
     const auto* general = std::get_if<OSTImageLabelAndSeparatorHeaderCell>(&*sections[0].header);
     const auto* notifications = std::get_if<OSTImageLabelAndSeparatorHeaderCell>(&*sections[1].header);
     const auto* information = std::get_if<OSTLabelAndSeparatorHeaderCell>(&*sections[2].header);
-    ASSERT_TRUE(general && notifications && information);
+    const auto* appearance = std::get_if<OSTLabelAndSeparatorHeaderCell>(&*sections[3].header);
+    const auto* textSize = std::get_if<OSTLabelAndSeparatorHeaderCell>(&*sections[4].header);
+    ASSERT_TRUE(general && notifications && information && appearance && textSize);
+    EXPECT_EQ(appearance->text, "Appearance");
+    EXPECT_EQ(textSize->text, "Text Size");
     EXPECT_EQ(general->text, "General");
     EXPECT_EQ(general->leftImageName, "GeneralIcon");
     EXPECT_EQ(notifications->text, "Notifications");
@@ -122,7 +130,7 @@ TEST_F(AppSettingsTest, ShowsTheThreeSectionsWithTheirHeadersRowsAndHeights) {
             heights.push_back(row.height.value_or(-1));
         }
     }
-    EXPECT_EQ(heights, (std::vector<double>{54, 95, 63, 95, 42, 42, 42}));
+    EXPECT_EQ(heights, (std::vector<double>{54, 95, 63, 95, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42}));
 
     std::vector<std::string> pages;
     for (const auto& row : sections[2].rows) {
@@ -131,6 +139,100 @@ TEST_F(AppSettingsTest, ShowsTheThreeSectionsWithTheirHeadersRowsAndHeights) {
         pages.push_back(cell.text);
     }
     EXPECT_EQ(pages, (std::vector<std::string>{"About this App", "Terms & Conditions", "Privacy Policy"}));
+}
+
+// The rows of a section of choices, as the guest reads them, the chosen one marked "*".
+std::vector<std::string> choiceRows(OSTAppSettingsTableViewController& settings, int section) {
+    std::vector<std::string> rows;
+    for (const auto& row : settings.tableView().sections().at(static_cast<std::size_t>(section)).rows) {
+        const auto& cell = std::get<OSTSelectableLabelAndSeparatorTableViewCell>(row.cell);
+        rows.push_back(cell.text + (cell.indicatorHighlighted ? "*" : ""));
+    }
+    return rows;
+}
+
+TEST_F(AppSettingsTest, AppearanceAndTextSizeFollowTheSystemUntilTheGuestChoosesAndTheWindowIsDrawnSo) {
+    auto system = std::make_shared<SettableSystemAppearance>(SystemColorScheme::dark, 1.5);
+    context().install<SystemAppearance>(system);
+    auto& settings = showSettings();
+    const int appearance = OSTAppSettingsTableViewController::kAppearanceSection;
+    const int textSize = OSTAppSettingsTableViewController::kTextSizeSection;
+    EXPECT_EQ(choiceRows(settings, appearance), (std::vector<std::string>{"System*", "Light", "Dark"}));
+    EXPECT_EQ(choiceRows(settings, textSize),
+              (std::vector<std::string>{"System*", "100 %", "125 %", "150 %", "175 %", "200 %"}));
+    UiState before = snapshot();
+    EXPECT_EQ(before.appearance.scheme, ColorScheme::dark);
+    EXPECT_TRUE(before.appearance.schemeFollowsSystem);
+    EXPECT_EQ(before.appearance.textScale, 1.5);
+
+    struct Choice {
+        const char* name;
+        IndexPath row;
+        ColorScheme scheme;
+        double textScale;
+        std::vector<std::string> appearanceRows;
+        std::vector<std::string> textSizeRows;
+    };
+    const std::vector<Choice> choices{
+        {"light over a dark system",
+         {appearance, 1},
+         ColorScheme::light,
+         1.5,
+         {"System", "Light*", "Dark"},
+         {"System*", "100 %", "125 %", "150 %", "175 %", "200 %"}},
+        {"twice the size",
+         {textSize, 5},
+         ColorScheme::light,
+         2,
+         {"System", "Light*", "Dark"},
+         {"System", "100 %", "125 %", "150 %", "175 %", "200 %*"}},
+        {"dark",
+         {appearance, 2},
+         ColorScheme::dark,
+         2,
+         {"System", "Light", "Dark*"},
+         {"System", "100 %", "125 %", "150 %", "175 %", "200 %*"}},
+        {"the normal size, whatever the system says",
+         {textSize, 1},
+         ColorScheme::dark,
+         1,
+         {"System", "Light", "Dark*"},
+         {"System", "100 %*", "125 %", "150 %", "175 %", "200 %"}},
+        {"back to the system's text size",
+         {textSize, 0},
+         ColorScheme::dark,
+         1.5,
+         {"System", "Light", "Dark*"},
+         {"System*", "100 %", "125 %", "150 %", "175 %", "200 %"}},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        EXPECT_EQ(dispatch(UiEvent::selectRow("tableView", choice.row)), UiEventResult::handled);
+        EXPECT_EQ(choiceRows(settings, appearance), choice.appearanceRows);
+        EXPECT_EQ(choiceRows(settings, textSize), choice.textSizeRows);
+        UiState state = snapshot();
+        EXPECT_EQ(state.appearance.scheme, choice.scheme);
+        EXPECT_EQ(state.appearance.textScale, choice.textScale);
+        // The window is handed the screen in that look: its ground from the palette, its rows grown.
+        ASSERT_TRUE(state.screen);
+        const UiElement* table = findElement(state.screen->body, "tableView");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->as<Table>()->backgroundColor, ost_palette(choice.scheme).background);
+        EXPECT_EQ(table->as<Table>()->sections.at(static_cast<std::size_t>(appearance)).rows.at(0).height,
+                  42 * choice.textScale);
+    }
+}
+
+TEST_F(AppSettingsTest, TheAppearanceIsThePhonesAndOutlivesASignOut) {
+    auto& settings = showSettings();
+    dispatch(UiEvent::selectRow("tableView", {OSTAppSettingsTableViewController::kAppearanceSection, 2}));
+    dispatch(UiEvent::selectRow("tableView", {OSTAppSettingsTableViewController::kTextSizeSection, 3}));
+    OSTAppStateManager::shared().clearSessionData();
+    drainQueues();
+    settings.viewWillAppear(false);
+    EXPECT_EQ(AppearanceSettings::shared().appearanceChoice(), AppearanceChoice::dark);
+    EXPECT_EQ(AppearanceSettings::shared().textScaleChoice(), 1.5);
+    EXPECT_EQ(snapshot().appearance.scheme, ColorScheme::dark);
 }
 
 struct SwitchStateCase {

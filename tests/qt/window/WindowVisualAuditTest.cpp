@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -89,18 +91,25 @@ TEST(VisualAuditTest, TextThatDoesNotFitItsBoxIsFoundUnlessItMayElide) {
     }
 }
 
-TEST(VisualAuditTest, ControlsThatOverlapArePairedAndNestedOnesAreNot) {
-    auto control = [](QString name, QRectF frame) {
+TEST(VisualAuditTest, ControlsThatOverlapArePairedAndNestedOrClippedOnesAreNot) {
+    auto control = [](QString name, QRectF frame, std::optional<QRectF> shown = std::nullopt) {
         AccessibilityAudit::Control made;
         made.role = QAccessible::Button;
         made.name = std::move(name);
         made.frame = frame;
+        made.visibleFrame = shown.value_or(frame);
         return made;
     };
     const std::vector<AccessibilityAudit::Control> controls{
-        control("Minus", {0, 0, 44, 44}),    control("Plus", {44, 0, 44, 44}),  // side by side
-        control("Row", {0, 100, 300, 60}),   control("Inside", {10, 108, 44, 44}),
-        control("Field", {100, 0, 120, 44}), control("Stepper", {200, 0, 94, 44}),
+        control("Minus", {0, 0, 44, 44}),
+        control("Plus", {44, 0, 44, 44}),  // side by side
+        control("Row", {0, 100, 300, 60}),
+        control("Inside", {10, 108, 44, 44}),
+        control("Field", {100, 0, 120, 44}),
+        control("Stepper", {200, 0, 94, 44}),
+        // A list's last row runs on under the button below the list, which clips it.
+        control("Scrolled row", {0, 300, 300, 94}, QRectF{0, 300, 300, 40}),
+        control("Search", {0, 344, 300, 44}),
     };
     const QStringList found = VisualAudit::overlaps(controls);
     ASSERT_EQ(found.size(), 1) << found.join("; ").toStdString();
