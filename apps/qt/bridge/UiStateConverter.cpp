@@ -596,83 +596,10 @@ QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& sc
     return map;
 }
 
-QVariantMap UiStateConverter::convert(const UiState& state) {
-    QVariantMap map = convertScreens(state);
+void UiStateConverter::finishPass() {
     // The models of bodies no longer shown go once the window has taken the new state.
     models_ = std::move(modelsInUse_);
     modelsInUse_.clear();
-    return map;
-}
-
-QVariantMap UiStateConverter::convertScreens(const UiState& state) {
-    QVariantMap map;
-    map["windowVisible"] = state.windowVisible;
-    map["screen"] = state.screen ? QVariant(screen(QStringLiteral("top"), *state.screen)) : QVariant();
-    if (state.sideMenu) {
-        map["sideMenu"] = QVariantMap{
-            {"open", state.sideMenu->open},
-            {"position", nameOf(positionName(state.sideMenu->position))},
-            {"menu", state.sideMenu->menu ? QVariant(screen(QStringLiteral("menu"), *state.sideMenu->menu))
-                                          : QVariant()},
-        };
-    } else {
-        map["sideMenu"] = QVariant();
-    }
-    QVariantList presented;
-    for (const auto& layer : state.presented) {
-        if (auto* shown = std::get_if<ScreenState>(&layer.content)) {
-            QString place = QStringLiteral("presented%1").arg(presented.size());
-            presented.append(QVariantMap{
-                {"type", "screen"}, {"screen", screen(place, *shown)}, {"animated", layer.animated}});
-        } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
-            QVariantList actions;
-            for (const auto& action : alert->actions) {
-                actions.append(QVariantMap{{"id", text(action.id)},
-                                           {"title", text(action.title)},
-                                           {"style", nameOf(actionStyleName(action.style))}});
-            }
-            presented.append(QVariantMap{
-                {"type", "alert"},
-                {"animated", layer.animated},
-                {"alert",
-                 QVariantMap{
-                     {"title", text(alert->title)},
-                     {"message", text(alert->message)},
-                     {"sheet", alert->style == AlertControllerStyle::actionSheet},
-                     {"actions", actions},
-                 }},
-            });
-        }
-    }
-    map["presented"] = presented;
-    map["hud"] = state.progressHUD;
-    if (state.progressHUDWaiting) {
-        map["hudWaiting"] =
-            QVariantMap{{"text", QString::fromStdString(state.progressHUDWaiting->text)},
-                        {"cancelTitle", QString::fromStdString(state.progressHUDWaiting->cancelTitle)}};
-    }
-    map["texts"] = QVariantMap{
-        {"title", text(state.texts.title)},
-        {"closeMenu", text(state.texts.closeMenu)},
-        {"loading", text(state.texts.loading)},
-        {"cancelSearch", text(state.texts.cancelSearch)},
-        {"unavailable", text(state.texts.unavailable)},
-    };
-    if (state.notice) {
-        map["notice"] = QString::fromStdString(*state.notice);
-    }
-    map["handedOff"] = texts(state.handedOffAddresses);
-    if (state.lastTransition) {
-        map["transition"] = QVariantMap{
-            {"kind", nameOf(transitionName(state.lastTransition->kind))},
-            {"animated", state.lastTransition->animated},
-            {"duration", state.lastTransition->duration},
-            {"serial", static_cast<double>(state.lastTransition->serial)},
-        };
-    } else {
-        map["transition"] = QVariant();
-    }
-    return map;
 }
 
 }  // namespace ost

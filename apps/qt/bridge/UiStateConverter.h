@@ -26,8 +26,8 @@ struct ElementSurroundings {
     bool vibrant = false;
 };
 
-// Turns a UiState into what the QML delegates read: plain maps for the window's layers (screens,
-// bars, alerts), and for each screen's body and every container in it (a column, a panel, a table's
+// Turns the screens of a UiState into what the QML delegates read (WindowLayers publishes them): a
+// plain map for each screen and its bar, and for each screen's body and every container in it (a column, a panel, a table's
 // items, a row's own elements) a KeyedListModel of its children. One row per element with its
 // "kind", colours as "#RRGGBB", fonts as family, weight and pixel size, images as provider
 // addresses, table sections flattened into header, row and footer items. A body's model stays the
@@ -37,10 +37,11 @@ class UiStateConverter {
   public:
     explicit UiStateConverter(RichTextPages& pages) : pages_(pages) {}
 
-    QVariantMap convert(const UiState& state);
-
-    // `layer` names where the screen is shown ("top", "menu", "presented0", ...).
+    // `layer` names where the screen is shown ("top", "menu", "presented0", ...). A pass converts
+    // every screen shown in one state, then calls finishPass().
     QVariantMap screen(const QString& layer, const ScreenState& screen);
+    // Lets go of the bodies' models that no screen of the pass asked for.
+    void finishPass();
     // One element as its container's row: its values and, for a container, its children's rows.
     KeyedRow element(const UiElement& element, const ElementSurroundings& around = {});
 
@@ -50,7 +51,6 @@ class UiStateConverter {
     static QString imageSource(const std::string& name);
 
   private:
-    QVariantMap convertScreens(const UiState& state);
     // A screen's body: {kind, element, items}, its children's model kept for the place.
     QVariantMap body(const QString& place, const UiElement& root);
     std::vector<KeyedRow> elements(const std::vector<UiElement>& children, Axis axis,

@@ -68,15 +68,8 @@ Rectangle {
         anchors.rightMargin: entry.cell ? entry.cell.edge : 0
         anchors.verticalCenter: parent.verticalCenter
         active: entry.accessory !== ""
-        sourceComponent: Image {
-            fillMode: Image.PreserveAspectFit
-        }
-    }
-    Binding {
-        target: accessoryImage.item
-        property: "source"
-        value: entry.accessory
-        when: accessoryImage.item !== null
+        // By file: the picture reads its row, and so names this type.
+        source: "RowAccessory.qml"
     }
     Loader {
         anchors.left: parent.left
