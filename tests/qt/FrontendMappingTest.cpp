@@ -175,8 +175,12 @@ TEST(WindowLayers, ABodyKeepsItsModelWhileItsScreenStays) {
         state.screen = ScreenState{screenName, {screenName}, {}, {}, UiElement("tableView", table)};
         return state;
     };
-    auto rowsOf = [](const QVariant& screen) {
-        return qobject_cast<KeyedListModel*>(screen.toMap()["body"].toMap()["items"].value<QObject*>());
+    auto bodyOf = [](const QVariant& screen) {
+        return qobject_cast<KeyedListModel*>(screen.toMap()["body"].value<QObject*>());
+    };
+    auto rowsOf = [&](const QVariant& screen) {
+        KeyedListModel* body = bodyOf(screen);
+        return body != nullptr ? body->itemsAt(0) : nullptr;
     };
     int topChanges = 0;
     QObject::connect(&layers, &WindowLayers::topChanged, [&] { ++topChanges; });
@@ -184,7 +188,8 @@ TEST(WindowLayers, ABodyKeepsItsModelWhileItsScreenStays) {
     layers.update(stateWithRows("OSTListViewController", {"Towels", "Pillows"}), converter);
     KeyedListModel* rows = rowsOf(layers.top());
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(layers.top().toMap()["body"].toMap()["kind"], "table");
+    ASSERT_EQ(bodyOf(layers.top())->count(), 1);
+    EXPECT_EQ(bodyOf(layers.top())->valuesAt(0)["kind"], "table");
     EXPECT_EQ(topChanges, 1);
     int changes = 0;
     QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changes; });
@@ -195,8 +200,20 @@ TEST(WindowLayers, ABodyKeepsItsModelWhileItsScreenStays) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(rows->valuesAt(1)["cell"].toMap()["text"], "Blanket");
 
+    KeyedListModel* body = bodyOf(layers.top());
+    int replaced = 0;
+    QObject::connect(body, &QAbstractItemModel::rowsRemoved, [&] { ++replaced; });
+    UiState column = stateWithRows("OSTListViewController", {});
+    column.screen->body = vstack({UiElement("noteLabel", Label{"Nothing yet"})});
+    layers.update(column, converter);
+    EXPECT_EQ(bodyOf(layers.top()), body);
+    EXPECT_EQ(replaced, 1) << "a body of another kind is another row, whose delegate is made with its "
+                              "own children's model";
+    EXPECT_EQ(body->valuesAt(0)["kind"], "stack");
+    EXPECT_NE(rowsOf(layers.top()), rows);
+
     layers.update(stateWithRows("OSTOtherViewController", {"Towels"}), converter);
-    EXPECT_NE(rowsOf(layers.top()), rows) << "another screen's table has a model of its own";
+    EXPECT_NE(bodyOf(layers.top()), body) << "another screen's body has a model of its own";
     EXPECT_EQ(topChanges, 2);
 }
 

@@ -554,25 +554,22 @@ QString UiStateConverter::spokenText(const std::vector<UiElement>& elements, con
     return said.isEmpty() ? fallback : said.join(QLatin1Char(' '));
 }
 
-QVariantMap UiStateConverter::body(const QString& place, const UiElement& root) {
+QVariant UiStateConverter::body(const QString& place, const UiElement& root) {
     KeyedRow row = element(root);
-    // A screen's body keeps its model while the screen stays in its place; another kind of body
-    // has a model of its own.
-    QString key = place + QLatin1Char('#') + row.kind;
-    QVariantMap map{{"kind", row.kind}, {"element", row.values}};
-    if (!row.children) {
-        map["items"] = QVariant::fromValue<QObject*>(nullptr);
-        return map;
-    }
-    auto found = models_.find(key);
+    // One row keyed by its kind: a body of another kind is another row, drawn by a delegate of its
+    // kind that is made with its own children's model.
+    row.key = row.kind;
+    auto found = models_.find(place);
     ModelPointer model = found != models_.end() ? std::move(found->second) : ModelPointer(new KeyedListModel);
     if (found != models_.end()) {
         models_.erase(found);
     }
-    model->update(std::move(*row.children));
-    map["items"] = QVariant::fromValue<QObject*>(model.get());
-    modelsInUse_[key] = std::move(model);
-    return map;
+    std::vector<KeyedRow> rows;
+    rows.push_back(std::move(row));
+    model->update(std::move(rows));
+    QVariant published = QVariant::fromValue<QObject*>(model.get());
+    modelsInUse_[place] = std::move(model);
+    return published;
 }
 
 QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& screen) {

@@ -27,12 +27,13 @@ struct ElementSurroundings {
 };
 
 // Turns the screens of a UiState into what the QML delegates read (WindowLayers publishes them): a
-// plain map for each screen and its bar, and for each screen's body and every container in it (a column, a panel, a table's
-// items, a row's own elements) a KeyedListModel of its children. One row per element with its
-// "kind", colours as "#RRGGBB", fonts as family, weight and pixel size, images as provider
-// addresses, table sections flattened into header, row and footer items. A body's model stays the
-// same object while its screen stays in its place, so that a new state changes the rows that
-// changed and nothing else. It only translates; every decision stays in the state it is given.
+// plain map for each screen and its bar, the screen's body as a model of one row (its root element)
+// and, for every container in it (a column, a panel, a table's items, a row's own elements), a
+// KeyedListModel of its children. One row per element with its "kind", colours as "#RRGGBB", fonts
+// as family, weight and pixel size, images as provider addresses, table sections flattened into
+// header, row and footer items. A body's model stays the same object while its screen stays in its
+// place, so that a new state changes the rows that changed and nothing else. It only translates;
+// every decision stays in the state it is given.
 class UiStateConverter {
   public:
     explicit UiStateConverter(RichTextPages& pages) : pages_(pages) {}
@@ -51,8 +52,9 @@ class UiStateConverter {
     static QString imageSource(const std::string& name);
 
   private:
-    // A screen's body: {kind, element, items}, its children's model kept for the place.
-    QVariantMap body(const QString& place, const UiElement& root);
+    // A screen's body: a model of one row (the root element), kept while the screen stays in its
+    // place.
+    QVariant body(const QString& place, const UiElement& root);
     std::vector<KeyedRow> elements(const std::vector<UiElement>& children, Axis axis,
                                    const ElementSurroundings& around);
     void stack(const Stack& payload, const ElementSurroundings& around, KeyedRow& row);
@@ -74,7 +76,7 @@ class UiStateConverter {
     using ModelPointer = std::unique_ptr<KeyedListModel, DeleteLater>;
 
     RichTextPages& pages_;
-    // The bodies' models by where they sit: the layer, its screen and the body's kind.
+    // The bodies' models by where they sit: the layer and its screen.
     std::map<QString, ModelPointer> models_;
     std::map<QString, ModelPointer> modelsInUse_;
 };
