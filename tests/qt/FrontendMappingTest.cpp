@@ -18,6 +18,7 @@
 #include "SecretServiceKeychain.h"
 #include "UiStateConverter.h"
 #include "WindowLayers.h"
+#include "ui/KitAccessibility.h"
 #include "ui/KitSpacing.h"
 
 namespace ost {
@@ -90,7 +91,9 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     second.rows.emplace_back(CustomTableViewCell{"OSTMenuCell", {label("Logout")}, false});
     table.sections.push_back(second);
 
-    KeyedRow converted = converter.element(UiElement("tableView", table));
+    UiElement named("tableView", table);
+    ost_nameForAccessibility(named);
+    KeyedRow converted = converter.element(named);
     ASSERT_TRUE(converted.children.has_value());
     const std::vector<KeyedRow>& items = *converted.children;
 
@@ -115,7 +118,7 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     EXPECT_EQ(custom["section"].toInt(), 1);
     EXPECT_EQ(custom["row"].toInt(), 0);
     EXPECT_FALSE(custom["touches"].toBool());
-    EXPECT_EQ(custom["cell"].toMap()["spokenText"], "Logout") << "a screen's own row is spoken by its texts";
+    EXPECT_EQ(custom["spokenName"], "Logout") << "a row is spoken as the core names it";
     ASSERT_TRUE(items[3].children.has_value());
     QVariantMap logout = items[3].children->front().values;
     EXPECT_EQ(logout["text"], "Logout");
@@ -220,7 +223,9 @@ TEST(WindowLayers, ABodyKeepsItsModelWhileItsScreenStays) {
 // The layers in front of the root, bottom to top: the HUD goes above the last modal screen and
 // under the alerts presented after it, which take input while it is up.
 TEST(WindowLayers, TheHudLiesUnderTheAlertsAfterTheLastModalScreen) {
-    auto screen = [] { return PresentedState{ScreenState{"OSTSheetViewController", {}, {}, {}, vstack({})}}; };
+    auto screen = [] {
+        return PresentedState{ScreenState{"OSTSheetViewController", {}, {}, {}, vstack({})}};
+    };
     auto alert = [](AlertControllerStyle style = AlertControllerStyle::alert) {
         return PresentedState{AlertState{"Network Unavailable.", "", style, {}}};
     };

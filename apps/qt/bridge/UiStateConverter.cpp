@@ -435,7 +435,6 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table, cons
                    },
                    [&](const CustomTableViewCell& kind) {
                        map["type"] = "custom";
-                       map["spokenText"] = spokenText(kind.content, map["name"].toString());
                        map["expands"] = std::any_of(kind.content.begin(), kind.content.end(),
                                                     [](const UiElement& child) { return expands(child); });
                        ElementSurroundings inRow;
@@ -515,6 +514,7 @@ std::vector<KeyedRow> UiStateConverter::tableItems(const std::string& tableId, c
             made.values["row"] = static_cast<int>(r);
             made.values["where"] = where;
             made.values["touches"] = rowTakesTouches(row);
+            made.values["spokenName"] = text(row.accessibilityName);
             made.values["cell"] = cell(row, table, where, made.children);
         }
         sectionView("footer", sectionIndex, section.footerHeight, section.footer);
@@ -533,25 +533,6 @@ void UiStateConverter::table(const std::string& id, const Table& table, KeyedRow
         {"selection", table.allowsSelection},
     });
     row.children = tableItems(id, table);
-}
-
-QString UiStateConverter::spokenText(const std::vector<UiElement>& elements, const QString& fallback) {
-    QStringList said;
-    auto collect = [&](const std::vector<UiElement>& list, auto& self) -> void {
-        for (const auto& element : list) {
-            if (const Label* shown = element.as<Label>(); shown != nullptr && !shown->text.empty()) {
-                said.append(text(shown->text));
-            } else if (const Button* button = element.as<Button>();
-                       button != nullptr && !button->title.empty()) {
-                said.append(text(button->title));
-            }
-            if (const std::vector<UiElement>* inner = childElements(element)) {
-                self(*inner, self);
-            }
-        }
-    };
-    collect(elements, collect);
-    return said.isEmpty() ? fallback : said.join(QLatin1Char(' '));
 }
 
 QVariant UiStateConverter::body(const QString& place, const UiElement& root) {

@@ -66,8 +66,6 @@ class UiStateConverter {
     QVariantMap header(const TableHeaderView& view, const Table& table,
                        std::optional<std::vector<KeyedRow>>& children);
     static std::optional<std::size_t> backdropIndex(const Stack& stack);
-    // What a row of the screen's own says: its texts and buttons' titles, else `fallback`.
-    static QString spokenText(const std::vector<UiElement>& elements, const QString& fallback);
     static bool expands(const UiElement& element);
 
     struct DeleteLater {

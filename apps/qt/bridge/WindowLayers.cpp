@@ -25,7 +25,8 @@ KeyedRow alertRow(const QString& key, const AlertState& alert, bool animated) {
     }
     KeyedRow row;
     row.key = key;
-    row.kind = alert.style == AlertControllerStyle::actionSheet ? QStringLiteral("sheet") : QStringLiteral("alert");
+    row.kind =
+        alert.style == AlertControllerStyle::actionSheet ? QStringLiteral("sheet") : QStringLiteral("alert");
     row.values = {
         {"title", text(alert.title)},
         {"message", text(alert.message)},
@@ -115,7 +116,8 @@ void WindowLayers::publish(Value& current, Value next, void (WindowLayers::*chan
 }
 
 void WindowLayers::update(const UiState& state, UiStateConverter& converter) {
-    QVariant top = state.screen ? QVariant(converter.screen(QStringLiteral("top"), *state.screen)) : QVariant();
+    QVariant top =
+        state.screen ? QVariant(converter.screen(QStringLiteral("top"), *state.screen)) : QVariant();
     const bool menuShown = state.sideMenu && state.sideMenu->menu;
     QVariant menu =
         menuShown ? QVariant(converter.screen(QStringLiteral("menu"), *state.sideMenu->menu)) : QVariant();

@@ -93,20 +93,8 @@ Rectangle {
     // A row that takes no touches is only a group of what it shows; its own controls are reached
     // inside it.
     Accessible.role: takesTouches ? Accessible.ListItem : (isRow ? Accessible.Grouping : Accessible.StaticText)
-    Accessible.name: {
-        var c = cell
-        if (!c)
-            return isHeader && item.view && item.view.text !== undefined ? item.view.text : ""
-        switch (c.type) {
-        case "label": case "selectableLabel": return c.text
-        // The box is spoken by its caption; the editor inside speaks what was typed.
-        case "specialInstructions": return c.spokenName !== undefined ? c.spokenName : ""
-        case "twoLabel": return c.leftText + " " + c.rightText
-        case "selectableTwoLabel": return c.headerText + " " + c.detailText
-        case "titleAndSubtitle": return c.title + " " + c.subtitle
-        case "singleButton": return c.button.title
-        default: return c.spokenText !== undefined ? c.spokenText : ""
-        }
-    }
+    // A row is spoken as the core names it; a section's view by its text.
+    Accessible.name: isRow ? item.spokenName
+                           : (isHeader && item.view && item.view.text !== undefined ? item.view.text : "")
     Accessible.onPressAction: activate()
 }

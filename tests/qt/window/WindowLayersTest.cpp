@@ -34,8 +34,8 @@ class WaitingScreen : public ViewController {
     }
     void holdHudAndAsk() {
         hud = OSTProgressHUD::shown();
-        auto alert =
-            AlertController::alertControllerWithTitle("Network Unavailable.", "", AlertControllerStyle::alert);
+        auto alert = AlertController::alertControllerWithTitle("Network Unavailable.", "",
+                                                               AlertControllerStyle::alert);
         alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::defaultStyle,
                                                       [this] { chosen.emplace_back("OK"); }));
         present(std::move(alert), false);
