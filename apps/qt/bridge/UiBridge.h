@@ -23,7 +23,8 @@ class Window;
 // answers the dispatch result's name ("handled", "refused", ...).
 class UiBridge : public QObject {
     Q_OBJECT
-    Q_PROPERTY(WindowLayers* layers READ layers CONSTANT)
+    // Named with its namespace, so that the QML tools find the type.
+    Q_PROPERTY(ost::WindowLayers* layers READ layers CONSTANT)
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
                    animationsEnabledChanged)
     // Whether the guest's language is written right to left: the window mirrors its layout.
