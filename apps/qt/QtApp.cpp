@@ -293,7 +293,7 @@ bool QtApp::showWindow() {
     if (windowComponent_->isLoading()) {
         // The first screen's faces are read on first use, which the window's texts would wait
         // for; until the window's files are ready this thread has nothing else to do.
-        FontWarmUp::prepare(bridge_->state());
+        FontWarmUp::prepare(bridge_->layers()->top());
         StartupTrace::mark("fonts");
         QEventLoop ready;
         connect(windowComponent_, &QQmlComponent::statusChanged, &ready, &QEventLoop::quit);

@@ -37,12 +37,63 @@ std::string coordinateText(const Coordinate& at) {
                        {{"latitude", latitude}, {"longitude", longitude}});
 }
 
+// The words a screen's own row shows: its texts and its buttons' titles, in reading order.
+void collectWords(const std::vector<UiElement>& elements, std::vector<std::string>& words) {
+    for (const auto& element : elements) {
+        if (const Label* label = element.as<Label>(); label != nullptr && !label->text.empty()) {
+            words.push_back(label->text);
+        } else if (const Button* button = element.as<Button>(); button != nullptr && !button->title.empty()) {
+            words.push_back(button->title);
+        }
+        if (const std::vector<UiElement>* inner = childElements(element)) {
+            collectWords(*inner, words);
+        }
+    }
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) {
+        if (!part.empty()) {
+            text += (text.empty() ? "" : " ") + part;
+        }
+    }
+    return text;
+}
+
+// A row is spoken by what it shows; a screen's own row without words by its cell's name.
+std::string rowName(TableRow& row) {
+    return std::visit(Overloaded{
+                          [](const OSTLabelAndSeparatorTableViewCell& cell) { return cell.text; },
+                          [](const OSTTwoLabelAndSeparatorTableViewCell& cell) {
+                              return joined({cell.leftText, cell.rightText});
+                          },
+                          [](const OSTSelectableLabelAndSeparatorTableViewCell& cell) { return cell.text; },
+                          [](const OSTSelectableTwoLabelTableViewCell& cell) {
+                              return joined({cell.headerText, cell.detailText});
+                          },
+                          [](const OSTSingleButtonTableViewCell& cell) { return cell.title; },
+                          [](const OSTTitleAndSubtitleTableViewCell& cell) {
+                              return joined({cell.title, cell.subtitle});
+                          },
+                          // The box is spoken by its caption; the editor inside speaks what was typed.
+                          [](const OSTSpecialInstructionsTableViewCell&) {
+                              return ost_tr(OSTSpecialInstructionsTableViewCell::kSpokenName);
+                          },
+                          [&](CustomTableViewCell& cell) {
+                              nameAll(cell.content);
+                              std::vector<std::string> words;
+                              collectWords(cell.content, words);
+                              return words.empty() ? cellName(row.cell) : joined(words);
+                          },
+                      },
+                      row.cell);
+}
+
 void nameTable(Table& table) {
     for (auto& section : table.sections) {
         for (auto& row : section.rows) {
-            if (auto* custom = std::get_if<CustomTableViewCell>(&row.cell)) {
-                nameAll(custom->content);
-            }
+            row.accessibilityName = rowName(row);
         }
         for (auto* view : {&section.header, &section.footer}) {
             if (*view) {
@@ -91,7 +142,9 @@ void name(UiElement& element, const std::string& caption) {
                 map.centreText = coordinateText(map.centre);
                 return ost_trNamed(ost_catalogued("Map {position}"), {{"position", map.centreText}});
             },
-            [&](RichText&) { return std::string(); },
+            [&](RichText&) {
+                return firstOf({&caption, &id});
+            },
             [&](Image&) { return std::string(); },
             [&](Grid&) { return std::string(); },
             [&](Table& table) {

@@ -43,7 +43,8 @@ struct TableRow {
     TableCell cell{};
     std::optional<double> height{};  // none: the table's row height
     std::string
-        accessoryImageName{};  // an image at the row's right edge ("SmallArrow-Right"), empty for none
+        accessoryImageName{};         // an image at the row's right edge ("SmallArrow-Right"), empty for none
+    std::string accessibilityName{};  // what a screen reader says for the row (KitAccessibility.h)
 
     TableRow() = default;
     template <class Cell>

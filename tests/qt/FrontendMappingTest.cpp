@@ -17,6 +17,8 @@
 #include "RichTextPages.h"
 #include "SecretServiceKeychain.h"
 #include "UiStateConverter.h"
+#include "WindowLayers.h"
+#include "ui/KitAccessibility.h"
 #include "ui/KitSpacing.h"
 
 namespace ost {
@@ -89,7 +91,9 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     second.rows.emplace_back(CustomTableViewCell{"OSTMenuCell", {label("Logout")}, false});
     table.sections.push_back(second);
 
-    KeyedRow converted = converter.element(UiElement("tableView", table));
+    UiElement named("tableView", table);
+    ost_nameForAccessibility(named);
+    KeyedRow converted = converter.element(named);
     ASSERT_TRUE(converted.children.has_value());
     const std::vector<KeyedRow>& items = *converted.children;
 
@@ -114,7 +118,7 @@ TEST(UiStateConverter, TablesFlattenIntoHeadersRowsAndFootersWithTheirHeights) {
     EXPECT_EQ(custom["section"].toInt(), 1);
     EXPECT_EQ(custom["row"].toInt(), 0);
     EXPECT_FALSE(custom["touches"].toBool());
-    EXPECT_EQ(custom["cell"].toMap()["spokenText"], "Logout") << "a screen's own row is spoken by its texts";
+    EXPECT_EQ(custom["spokenName"], "Logout") << "a row is spoken as the core names it";
     ASSERT_TRUE(items[3].children.has_value());
     QVariantMap logout = items[3].children->front().values;
     EXPECT_EQ(logout["text"], "Logout");
@@ -157,9 +161,10 @@ TEST(UiStateConverter, MarksWhereEachElementSits) {
         << "no picture behind it, nothing to blur";
 }
 
-TEST(UiStateConverter, ABodyKeepsItsModelWhileItsScreenStays) {
+TEST(WindowLayers, ABodyKeepsItsModelWhileItsScreenStays) {
     RichTextPages pages;
     UiStateConverter converter(pages);
+    WindowLayers layers;
     auto stateWithRows = [](const std::string& screenName, std::vector<std::string> texts) {
         TableSection section;
         for (auto& text : texts) {
@@ -173,26 +178,111 @@ TEST(UiStateConverter, ABodyKeepsItsModelWhileItsScreenStays) {
         state.screen = ScreenState{screenName, {screenName}, {}, {}, UiElement("tableView", table)};
         return state;
     };
-    auto rowsOf = [](const QVariantMap& state) {
-        return qobject_cast<KeyedListModel*>(
-            state["screen"].toMap()["body"].toMap()["items"].value<QObject*>());
+    auto bodyOf = [](const QVariant& screen) {
+        return qobject_cast<KeyedListModel*>(screen.toMap()["body"].value<QObject*>());
     };
+    auto rowsOf = [&](const QVariant& screen) {
+        KeyedListModel* body = bodyOf(screen);
+        return body != nullptr ? body->itemsAt(0) : nullptr;
+    };
+    int topChanges = 0;
+    QObject::connect(&layers, &WindowLayers::topChanged, [&] { ++topChanges; });
 
-    QVariantMap first = converter.convert(stateWithRows("OSTListViewController", {"Towels", "Pillows"}));
-    KeyedListModel* rows = rowsOf(first);
+    layers.update(stateWithRows("OSTListViewController", {"Towels", "Pillows"}), converter);
+    KeyedListModel* rows = rowsOf(layers.top());
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(first["screen"].toMap()["body"].toMap()["kind"], "table");
+    ASSERT_EQ(bodyOf(layers.top())->count(), 1);
+    EXPECT_EQ(bodyOf(layers.top())->valuesAt(0)["kind"], "table");
+    EXPECT_EQ(topChanges, 1);
     int changes = 0;
     QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changes; });
 
-    QVariantMap second = converter.convert(stateWithRows("OSTListViewController", {"Towels", "Blanket"}));
-    EXPECT_EQ(rowsOf(second), rows) << "the same table on the same screen keeps its model";
-    EXPECT_EQ(second, first) << "a change inside the rows leaves the rest of the tree as it was";
+    layers.update(stateWithRows("OSTListViewController", {"Towels", "Blanket"}), converter);
+    EXPECT_EQ(rowsOf(layers.top()), rows) << "the same table on the same screen keeps its model";
+    EXPECT_EQ(topChanges, 1) << "a change inside the rows leaves the rest of the screen as it was";
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(rows->valuesAt(1)["cell"].toMap()["text"], "Blanket");
 
-    QVariantMap other = converter.convert(stateWithRows("OSTOtherViewController", {"Towels"}));
-    EXPECT_NE(rowsOf(other), rows) << "another screen's table has a model of its own";
+    KeyedListModel* body = bodyOf(layers.top());
+    int replaced = 0;
+    QObject::connect(body, &QAbstractItemModel::rowsRemoved, [&] { ++replaced; });
+    UiState column = stateWithRows("OSTListViewController", {});
+    column.screen->body = vstack({UiElement("noteLabel", Label{"Nothing yet"})});
+    layers.update(column, converter);
+    EXPECT_EQ(bodyOf(layers.top()), body);
+    EXPECT_EQ(replaced, 1) << "a body of another kind is another row, whose delegate is made with its "
+                              "own children's model";
+    EXPECT_EQ(body->valuesAt(0)["kind"], "stack");
+    EXPECT_NE(rowsOf(layers.top()), rows);
+
+    layers.update(stateWithRows("OSTOtherViewController", {"Towels"}), converter);
+    EXPECT_NE(bodyOf(layers.top()), body) << "another screen's body has a model of its own";
+    EXPECT_EQ(topChanges, 2);
+}
+
+// The layers in front of the root, bottom to top: the HUD goes above the last modal screen and
+// under the alerts presented after it, which take input while it is up.
+TEST(WindowLayers, TheHudLiesUnderTheAlertsAfterTheLastModalScreen) {
+    auto screen = [] {
+        return PresentedState{ScreenState{"OSTSheetViewController", {}, {}, {}, vstack({})}};
+    };
+    auto alert = [](AlertControllerStyle style = AlertControllerStyle::alert) {
+        return PresentedState{AlertState{"Network Unavailable.", "", style, {}}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<PresentedState> presented;
+        bool hud;
+        std::vector<std::string> drawn;  // key:kind, bottom to top
+    };
+    const std::vector<Case> cases{
+        {"nothing presented, the HUD alone", {}, true, {"hud:hud"}},
+        {"no HUD", {screen(), alert()}, false, {"presented0:screen", "presented1:alert"}},
+        {"an alert over the HUD", {alert()}, true, {"hud:hud", "presented0:alert"}},
+        {"a modal screen under the HUD, its alert and sheet over it",
+         {screen(), alert(), alert(AlertControllerStyle::actionSheet)},
+         true,
+         {"presented0:screen", "hud:hud", "presented1:alert", "presented2:sheet"}},
+        {"an alert under a later modal screen stays under the HUD",
+         {alert(), screen()},
+         true,
+         {"presented0:alert", "presented1:screen", "hud:hud"}},
+    };
+    for (const Case& check : cases) {
+        SCOPED_TRACE(check.name);
+        RichTextPages pages;
+        UiStateConverter converter(pages);
+        UiState state;
+        state.presented = check.presented;
+        state.progressHUD = check.hud;
+        std::vector<std::string> drawn;
+        for (const KeyedRow& row : WindowLayers::frontRows(state, converter)) {
+            drawn.push_back((row.key + ":" + row.kind).toStdString());
+        }
+        EXPECT_EQ(drawn, check.drawn);
+    }
+}
+
+TEST(WindowLayers, TheHudSaysWhenItsCallsWaitForTheNetwork) {
+    RichTextPages pages;
+    UiStateConverter converter(pages);
+    WindowLayers layers;
+    UiState state;
+    state.progressHUD = true;
+    state.texts.loading = "Loading";
+    layers.update(state, converter);
+    ASSERT_EQ(layers.front().count(), 1);
+    EXPECT_FALSE(layers.front().valuesAt(0)["waiting"].toBool());
+    EXPECT_EQ(layers.front().valuesAt(0)["name"], "Loading");
+
+    int changes = 0;
+    QObject::connect(&layers.front(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    state.progressHUDWaiting = ProgressHUDWaitingState{"Waiting for the network…", "Cancel"};
+    layers.update(state, converter);
+    EXPECT_EQ(changes, 1) << "the same HUD, told what changed";
+    EXPECT_TRUE(layers.front().valuesAt(0)["waiting"].toBool());
+    EXPECT_EQ(layers.front().valuesAt(0)["waitingText"], "Waiting for the network…");
+    EXPECT_EQ(layers.front().valuesAt(0)["cancelTitle"], "Cancel");
 }
 
 TEST(UiStateConverter, ElementsThatFillTheRemainingHeight) {

@@ -53,6 +53,7 @@ TEST(KitAccessibility, EachElementIsNamedByWhatItShowsElseItsCaptionElseItsId) {
          {UiElement("map", Map{.centre = {40.7128, -74.006}})},
          "Map 40.7128° N, 74.0060° W"},
         {"a picture says nothing", {UiElement("logo", Image{.name = "Logo"})}, ""},
+        {"a formatted page without a caption by its id", {UiElement("hotelPage", RichText{})}, "hotelPage"},
     };
     for (const Case& check : cases) {
         SCOPED_TRACE(check.name);
@@ -79,6 +80,46 @@ TEST(KitAccessibility, TableRowsAndPlaceholdersAreNamedInside) {
         std::get<CustomTableViewCell>(childElements(body)->at(0).as<Table>()->sections[0].rows[0].cell);
     EXPECT_EQ(cell.content[1].accessibilityName, "Reminders");
     EXPECT_EQ(childElements(body)->at(1).as<Placeholder>()->content[0].accessibilityName, "x");
+}
+
+TEST(KitAccessibility, EachTableRowIsSpokenByWhatItShows) {
+    auto row = [](auto cell) { return TableRow(std::move(cell)); };
+    OSTTwoLabelAndSeparatorTableViewCell twoLabels;
+    twoLabels.configureWithLeftText("Room", "1204", true);
+    OSTTwoLabelAndSeparatorTableViewCell leftOnly;
+    leftOnly.configureWithLeftText("Room Charges", "", true);
+    OSTTitleAndSubtitleTableViewCell titled;
+    titled.configureWithTitle("Skyvale", "Jun 09 - Jun 12", true);
+    OSTSingleButtonTableViewCell button;
+    button.configureWithTitle("Check In Now");
+    struct Case {
+        const char* name;
+        TableRow row;
+        std::string spoken;
+    };
+    const std::vector<Case> cases{
+        {"both texts of a two-label row", row(twoLabels), "Room 1204"},
+        {"no space after a missing second text", row(leftOnly), "Room Charges"},
+        {"a title and its subtitle", row(titled), "Skyvale Jun 09 - Jun 12"},
+        {"a button row by its title", row(button), "Check In Now"},
+        {"the instructions box by its caption", row(OSTSpecialInstructionsTableViewCell{}),
+         "Special Instructions"},
+        {"a screen's own row by its texts and buttons' titles, nested ones too",
+         row(CustomTableViewCell{"OSTReminderCell",
+                                 {text("Reminders"), hstack({UiElement("on", Button{.title = "Turn On"}),
+                                                             UiElement("s", Switch{})})}}),
+         "Reminders Turn On"},
+        {"a screen's own row without words by its cell's name",
+         row(CustomTableViewCell{"OSTPictureCell", {UiElement(Image{.name = "Logo"})}}), "OSTPictureCell"},
+    };
+    for (const Case& check : cases) {
+        SCOPED_TRACE(check.name);
+        Table table;
+        table.sections.push_back(TableSection{.rows = {check.row}});
+        UiElement body = named(vstack({UiElement("t", table)}));
+        EXPECT_EQ(childElements(body)->at(0).as<Table>()->sections[0].rows[0].accessibilityName,
+                  check.spoken);
+    }
 }
 
 // A screen with the kit's picture-only close button on its bar.

@@ -61,7 +61,7 @@ void collect(const QVariant& value, QSet<QString>& seen) {
 
 }  // namespace
 
-void FontWarmUp::prepare(const QVariantMap& state) {
+void FontWarmUp::prepare(const QVariant& screen) {
     // The body text, table rows, buttons, section headers, the notices at the window's foot and the
     // bar title (plain or styled) when the state names no face.
     const QString family = QStringLiteral("Liberation Sans");
@@ -74,7 +74,7 @@ void FontWarmUp::prepare(const QVariantMap& state) {
     load(family, QFont::DemiBold, false, 17);
     load(family, QFont::Light, false, 20);
     QSet<QString> seen;
-    collect(state, seen);
+    collect(screen, seen);
 }
 
 }  // namespace ost

@@ -31,14 +31,8 @@ void UiBridge::setAnimationsEnabled(bool enabled) {
 
 void UiBridge::refresh() {
     uiState_ = window_.snapshot();
-    QVariantMap state = converter_.convert(uiState_);
-    // The queue is drained for every timer and answer; publishing the same state again would make
-    // the window walk every element once more.
-    if (state == state_) {
-        return;
-    }
-    state_ = std::move(state);
-    emit stateChanged();
+    // The queue is drained for every timer and answer; what did not change is not announced again.
+    layers_.update(uiState_, converter_);
 }
 
 bool UiBridge::rightToLeft() const {

@@ -8,6 +8,7 @@
 
 #include "RichTextPages.h"
 #include "UiStateConverter.h"
+#include "WindowLayers.h"
 #include "ui/UiEvent.h"
 #include "ui/UiState.h"
 
@@ -16,13 +17,14 @@ namespace ost {
 class MainQueuePump;
 class Window;
 
-// The one object QML talks to: the window's current UiState as a tree of maps (`state`), and one
+// The one object QML talks to: the window's current UiState as its layers (`layers`), and one
 // invokable per kind of UiEvent. Every event goes to Window::dispatch, the main queue is drained, and
 // the new state is published; what happens is decided by the screens, never here. Each invokable
 // answers the dispatch result's name ("handled", "refused", ...).
 class UiBridge : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    // Named with its namespace, so that the QML tools find the type.
+    Q_PROPERTY(ost::WindowLayers* layers READ layers CONSTANT)
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
                    animationsEnabledChanged)
     // Whether the guest's language is written right to left: the window mirrors its layout.
@@ -34,14 +36,14 @@ class UiBridge : public QObject {
   public:
     explicit UiBridge(MainQueuePump& pump, QObject* parent = nullptr);
 
-    QVariantMap state() const { return state_; }
+    WindowLayers* layers() { return &layers_; }
     const UiState& uiState() const { return uiState_; }
     bool animationsEnabled() const { return animationsEnabled_; }
     void setAnimationsEnabled(bool enabled);
     bool rightToLeft() const;
     QUrl toolsLayer() const;
 
-    // Takes a new snapshot and publishes it.
+    // Takes a new snapshot and publishes what changed in it.
     void refresh();
     // Sends an event as the guest would, then drains the main queue.
     UiEventResult send(const UiEvent& event);
@@ -63,7 +65,6 @@ class UiBridge : public QObject {
     Q_INVOKABLE QString cancelProgressHUD();
 
   signals:
-    void stateChanged();
     void animationsEnabledChanged();
 
   private:
@@ -75,7 +76,7 @@ class UiBridge : public QObject {
     RichTextPages pages_;
     UiStateConverter converter_{pages_};
     UiState uiState_;
-    QVariantMap state_;
+    WindowLayers layers_;
     bool animationsEnabled_ = true;
 };
 

@@ -436,7 +436,6 @@ QVariantMap UiStateConverter::cell(const TableRow& row, const Table& table, cons
                    },
                    [&](const CustomTableViewCell& kind) {
                        map["type"] = "custom";
-                       map["spokenText"] = spokenText(kind.content, map["name"].toString());
                        map["expands"] = std::any_of(kind.content.begin(), kind.content.end(),
                                                     [](const UiElement& child) { return expands(child); });
                        ElementSurroundings inRow;
@@ -516,6 +515,7 @@ std::vector<KeyedRow> UiStateConverter::tableItems(const std::string& tableId, c
             made.values["row"] = static_cast<int>(r);
             made.values["where"] = where;
             made.values["touches"] = rowTakesTouches(row);
+            made.values["spokenName"] = text(row.accessibilityName);
             made.values["cell"] = cell(row, table, where, made.children);
         }
         sectionView("footer", sectionIndex, section.footerHeight, section.footer);
@@ -536,44 +536,22 @@ void UiStateConverter::table(const std::string& id, const Table& table, KeyedRow
     row.children = tableItems(id, table);
 }
 
-QString UiStateConverter::spokenText(const std::vector<UiElement>& elements, const QString& fallback) {
-    QStringList said;
-    auto collect = [&](const std::vector<UiElement>& list, auto& self) -> void {
-        for (const auto& element : list) {
-            if (const Label* shown = element.as<Label>(); shown != nullptr && !shown->text.empty()) {
-                said.append(text(shown->text));
-            } else if (const Button* button = element.as<Button>();
-                       button != nullptr && !button->title.empty()) {
-                said.append(text(button->title));
-            }
-            if (const std::vector<UiElement>* inner = childElements(element)) {
-                self(*inner, self);
-            }
-        }
-    };
-    collect(elements, collect);
-    return said.isEmpty() ? fallback : said.join(QLatin1Char(' '));
-}
-
-QVariantMap UiStateConverter::body(const QString& place, const UiElement& root) {
+QVariant UiStateConverter::body(const QString& place, const UiElement& root) {
     KeyedRow row = element(root);
-    // A screen's body keeps its model while the screen stays in its place; another kind of body
-    // has a model of its own.
-    QString key = place + QLatin1Char('#') + row.kind;
-    QVariantMap map{{"kind", row.kind}, {"element", row.values}};
-    if (!row.children) {
-        map["items"] = QVariant::fromValue<QObject*>(nullptr);
-        return map;
-    }
-    auto found = models_.find(key);
+    // One row keyed by its kind: a body of another kind is another row, drawn by a delegate of its
+    // kind that is made with its own children's model.
+    row.key = row.kind;
+    auto found = models_.find(place);
     ModelPointer model = found != models_.end() ? std::move(found->second) : ModelPointer(new KeyedListModel);
     if (found != models_.end()) {
         models_.erase(found);
     }
-    model->update(std::move(*row.children));
-    map["items"] = QVariant::fromValue<QObject*>(model.get());
-    modelsInUse_[key] = std::move(model);
-    return map;
+    std::vector<KeyedRow> rows;
+    rows.push_back(std::move(row));
+    model->update(std::move(rows));
+    QVariant published = QVariant::fromValue<QObject*>(model.get());
+    modelsInUse_[place] = std::move(model);
+    return published;
 }
 
 QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& screen) {
@@ -625,85 +603,14 @@ QVariantMap UiStateConverter::appearance(const UiAppearance& appearance) {
                        {"palette", palette}};
 }
 
-QVariantMap UiStateConverter::convert(const UiState& state) {
-    appearance_ = state.appearance;
-    QVariantMap map = convertScreens(state);
+void UiStateConverter::startPass(const UiAppearance& appearance) {
+    appearance_ = appearance;
+}
+
+void UiStateConverter::finishPass() {
     // The models of bodies no longer shown go once the window has taken the new state.
     models_ = std::move(modelsInUse_);
     modelsInUse_.clear();
-    return map;
-}
-
-QVariantMap UiStateConverter::convertScreens(const UiState& state) {
-    QVariantMap map;
-    map["windowVisible"] = state.windowVisible;
-    map["screen"] = state.screen ? QVariant(screen(QStringLiteral("top"), *state.screen)) : QVariant();
-    if (state.sideMenu) {
-        map["sideMenu"] = QVariantMap{
-            {"open", state.sideMenu->open},
-            {"position", nameOf(positionName(state.sideMenu->position))},
-            {"menu", state.sideMenu->menu ? QVariant(screen(QStringLiteral("menu"), *state.sideMenu->menu))
-                                          : QVariant()},
-        };
-    } else {
-        map["sideMenu"] = QVariant();
-    }
-    QVariantList presented;
-    for (const auto& layer : state.presented) {
-        if (auto* shown = std::get_if<ScreenState>(&layer.content)) {
-            QString place = QStringLiteral("presented%1").arg(presented.size());
-            presented.append(QVariantMap{
-                {"type", "screen"}, {"screen", screen(place, *shown)}, {"animated", layer.animated}});
-        } else if (auto* alert = std::get_if<AlertState>(&layer.content)) {
-            QVariantList actions;
-            for (const auto& action : alert->actions) {
-                actions.append(QVariantMap{{"id", text(action.id)},
-                                           {"title", text(action.title)},
-                                           {"style", nameOf(actionStyleName(action.style))}});
-            }
-            presented.append(QVariantMap{
-                {"type", "alert"},
-                {"animated", layer.animated},
-                {"alert",
-                 QVariantMap{
-                     {"title", text(alert->title)},
-                     {"message", text(alert->message)},
-                     {"sheet", alert->style == AlertControllerStyle::actionSheet},
-                     {"actions", actions},
-                 }},
-            });
-        }
-    }
-    map["presented"] = presented;
-    map["hud"] = state.progressHUD;
-    if (state.progressHUDWaiting) {
-        map["hudWaiting"] =
-            QVariantMap{{"text", QString::fromStdString(state.progressHUDWaiting->text)},
-                        {"cancelTitle", QString::fromStdString(state.progressHUDWaiting->cancelTitle)}};
-    }
-    map["texts"] = QVariantMap{
-        {"title", text(state.texts.title)},
-        {"closeMenu", text(state.texts.closeMenu)},
-        {"loading", text(state.texts.loading)},
-        {"cancelSearch", text(state.texts.cancelSearch)},
-        {"unavailable", text(state.texts.unavailable)},
-    };
-    if (state.notice) {
-        map["notice"] = QString::fromStdString(*state.notice);
-    }
-    map["handedOff"] = texts(state.handedOffAddresses);
-    map["appearance"] = appearance(state.appearance);
-    if (state.lastTransition) {
-        map["transition"] = QVariantMap{
-            {"kind", nameOf(transitionName(state.lastTransition->kind))},
-            {"animated", state.lastTransition->animated},
-            {"duration", state.lastTransition->duration},
-            {"serial", static_cast<double>(state.lastTransition->serial)},
-        };
-    } else {
-        map["transition"] = QVariant();
-    }
-    return map;
 }
 
 }  // namespace ost

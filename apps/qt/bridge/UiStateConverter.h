@@ -26,21 +26,27 @@ struct ElementSurroundings {
     bool vibrant = false;
 };
 
-// Turns a UiState into what the QML delegates read: plain maps for the window's layers (screens,
-// bars, alerts), and for each screen's body and every container in it (a column, a panel, a table's
-// items, a row's own elements) a KeyedListModel of its children. One row per element with its
-// "kind", colours as "#RRGGBB", fonts as family, weight and pixel size, images as provider
-// addresses, table sections flattened into header, row and footer items. A body's model stays the
-// same object while its screen stays in its place, so that a new state changes the rows that
-// changed and nothing else. It only translates; every decision stays in the state it is given.
+// Turns the screens of a UiState into what the QML delegates read (WindowLayers publishes them): a
+// plain map for each screen and its bar, the screen's body as a model of one row (its root element)
+// and, for every container in it (a column, a panel, a table's items, a row's own elements), a
+// KeyedListModel of its children. One row per element with its "kind", colours as "#RRGGBB", fonts
+// as family, weight and pixel size, images as provider addresses, table sections flattened into
+// header, row and footer items. A body's model stays the same object while its screen stays in its
+// place, so that a new state changes the rows that changed and nothing else. It only translates;
+// every decision stays in the state it is given.
 class UiStateConverter {
   public:
     explicit UiStateConverter(RichTextPages& pages) : pages_(pages) {}
 
-    QVariantMap convert(const UiState& state);
-
-    // `layer` names where the screen is shown ("top", "menu", "presented0", ...).
+    // `layer` names where the screen is shown ("top", "menu", "presented0", ...). A pass starts with
+    // the state's appearance, converts every screen shown in one state, then calls finishPass().
     QVariantMap screen(const QString& layer, const ScreenState& screen);
+    // {scheme, dark, textScale, palette}: what the window draws its own parts in.
+    static QVariantMap appearance(const UiAppearance& appearance);
+    // Button styles of the pass are painted in `appearance`.
+    void startPass(const UiAppearance& appearance);
+    // Lets go of the bodies' models that no screen of the pass asked for.
+    void finishPass();
     // One element as its container's row: its values and, for a container, its children's rows.
     KeyedRow element(const UiElement& element, const ElementSurroundings& around = {});
 
@@ -50,11 +56,9 @@ class UiStateConverter {
     static QString imageSource(const std::string& name);
 
   private:
-    QVariantMap convertScreens(const UiState& state);
-    // {scheme, dark, textScale, palette}: what the window draws its own parts in.
-    static QVariantMap appearance(const UiAppearance& appearance);
-    // A screen's body: {kind, element, items}, its children's model kept for the place.
-    QVariantMap body(const QString& place, const UiElement& root);
+    // A screen's body: a model of one row (the root element), kept while the screen stays in its
+    // place.
+    QVariant body(const QString& place, const UiElement& root);
     std::vector<KeyedRow> elements(const std::vector<UiElement>& children, Axis axis,
                                    const ElementSurroundings& around);
     void stack(const Stack& payload, const ElementSurroundings& around, KeyedRow& row);
@@ -66,8 +70,6 @@ class UiStateConverter {
     QVariantMap header(const TableHeaderView& view, const Table& table,
                        std::optional<std::vector<KeyedRow>>& children);
     static std::optional<std::size_t> backdropIndex(const Stack& stack);
-    // What a row of the screen's own says: its texts and buttons' titles, else `fallback`.
-    static QString spokenText(const std::vector<UiElement>& elements, const QString& fallback);
     static bool expands(const UiElement& element);
 
     struct DeleteLater {
@@ -76,7 +78,7 @@ class UiStateConverter {
     using ModelPointer = std::unique_ptr<KeyedListModel, DeleteLater>;
 
     RichTextPages& pages_;
-    // The bodies' models by where they sit: the layer, its screen and the body's kind.
+    // The bodies' models by where they sit: the layer and its screen.
     std::map<QString, ModelPointer> models_;
     std::map<QString, ModelPointer> modelsInUse_;
     UiAppearance appearance_;  // of the state being converted: button styles are painted in it

@@ -4,9 +4,9 @@ import Ostrel
 
 // An action sheet at the bottom of a dimmed window: title and message, then the actions in their
 // order; a cancel-style action stands apart below the others, as on the phone.
-Item {
+LayerDelegate {
     id: sheet
-    property var alert: ({})
+    readonly property var alert: content
 
     readonly property var actions: alert.actions ? alert.actions : []
     readonly property bool hasHeading: (alert.title !== undefined && alert.title !== "")
@@ -65,13 +65,14 @@ Item {
                     }
                 }
                 Repeater {
-                    model: sheet.actions.length
+                    model: sheet.actions
                     delegate: SheetButton {
                         required property int index
+                        required property var modelData
                         visible: !sheet.isCancel(index)
                         height: visible ? Math.round(57 * Math.max(1, (1 + Theme.textScale) / 2)) : 0
                         actionIndex: index
-                        action: sheet.actions[index]
+                        action: modelData
                         topLine: index > 0 || sheet.hasHeading
                     }
                 }
@@ -79,9 +80,11 @@ Item {
         }
 
         Repeater {
-            model: sheet.actions.length
+            model: sheet.actions
             delegate: Rectangle {
+                id: cancelPlace
                 required property int index
+                required property var modelData
                 visible: sheet.isCancel(index)
                 width: parent.width
                 height: visible ? Math.round(57 * Math.max(1, (1 + Theme.textScale) / 2)) : 0
@@ -90,8 +93,8 @@ Item {
                 clip: true
                 SheetButton {
                     height: parent.height
-                    actionIndex: parent.index
-                    action: sheet.actions[parent.index]
+                    actionIndex: cancelPlace.index
+                    action: cancelPlace.modelData
                     topLine: false
                 }
             }

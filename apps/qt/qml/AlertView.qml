@@ -5,9 +5,9 @@ import Ostrel
 // An alert over a dimmed window: title, message and its buttons in their order, side by side when
 // there are two whose titles fit half the box, one under the other otherwise. Cancel-style titles are
 // bold, destructive ones red.
-Item {
+LayerDelegate {
     id: alertView
-    property var alert: ({})
+    readonly property var alert: content
 
     readonly property var actions: alert.actions ? alert.actions : []
     // Measured bold, the wider of the two weights; 16 points of the half are its margins.
@@ -87,12 +87,13 @@ Item {
             height: alertView.sideBySide ? Theme.controlHeight : alertView.actions.length * Theme.controlHeight
 
             Repeater {
-                model: alertView.actions.length
+                model: alertView.actions
                 delegate: Item {
                     id: action
                     required property int index
+                    required property var modelData
                     objectName: "alertAction:" + data_.title
-                    readonly property var data_: alertView.actions[index]
+                    readonly property var data_: modelData
                     x: alertView.sideBySide ? Theme.along(index * buttons.width / 2, width, buttons.width, LayoutMirroring.enabled) : 0
                     y: alertView.sideBySide ? 0 : index * Theme.controlHeight
                     width: alertView.sideBySide ? buttons.width / 2 : buttons.width

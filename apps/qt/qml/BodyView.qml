@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A screen's body in the area below the bar: an element that wants the remaining height (a table,
@@ -6,19 +7,21 @@ import QtQuick
 // (a search that shows its results) keeps its delegates, and the field the guest is typing in.
 Item {
     id: bodyView
-    // The screen's body as the bridge gives it: {kind, element, items}.
+    // The screen's body as the bridge gives it: a model of one row (its kind, element and items). A
+    // body of another kind is another row, so its delegate is made with its own children's model.
     property var body: null
     property real topInset: 0
 
-    readonly property var element: body ? body.element : ({})
-    readonly property string kind: body ? body.kind : ""
+    readonly property ElementSlot content: bodyRow.count > 0 ? bodyRow.itemAt(0) as ElementSlot : null
+    readonly property var element: content ? content.element : ({})
+    readonly property string kind: content ? content.kind : ""
     readonly property bool fills: element.expands === true
     // A column lays its backdrop picture behind the clear bar and keeps only its content clear of
     // it; anything else that fills starts below the bar.
     readonly property bool startsUnderBar: !fills || kind === "stack"
     // Whether the body is a column that holds something.
-    readonly property bool column: kind === "stack" && element.axis !== "horizontal" && body.items
-                                   && body.items.count > 0
+    readonly property bool column: content !== null && kind === "stack" && element.axis !== "horizontal" && content.items
+                                   && content.items.count > 0
     // The room the core keeps below a column body and between the bar and its first child.
     readonly property real bottomInset: column && element.bottomPadding !== undefined ? element.bottomPadding : 0
     readonly property real leadingGap: column && element.topPadding !== undefined ? element.topPadding : 0
@@ -30,21 +33,22 @@ Item {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: bodyView.fills ? height : content.implicitHeight + bodyView.bottomInset
+        contentHeight: bodyView.fills ? height
+                                      : (bodyView.content ? bodyView.content.implicitHeight : 0) + bodyView.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         interactive: !bodyView.fills && contentHeight > height
         clip: true
 
-        ElementSlot {
-            id: content
-            y: bodyView.startsUnderBar ? 0 : bodyView.topInset
-            width: scroller.width
-            height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
-                                   : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
-            kind: bodyView.kind
-            element: bodyView.element
-            items: bodyView.body ? bodyView.body.items : null
-            contentTop: (bodyView.startsUnderBar ? bodyView.topInset : 0) + bodyView.leadingGap
+        Repeater {
+            id: bodyRow
+            model: bodyView.body
+            delegate: ElementSlot {
+                y: bodyView.startsUnderBar ? 0 : bodyView.topInset
+                width: scroller.width
+                height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
+                                       : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
+                contentTop: (bodyView.startsUnderBar ? bodyView.topInset : 0) + bodyView.leadingGap
+            }
         }
     }
 }

@@ -1,8 +1,11 @@
 import QtQuick
 
-// An element's dress: its background, the 1-point border and the rounded corners.
+// An element's dress: its background, the 1-point border and the rounded corners, as its slot's
+// look gives them.
 Rectangle {
-    property var look: null
+    // The frame's Loader sits in the slot.
+    readonly property ElementSlot slot: parent && parent.parent ? parent.parent as ElementSlot : null
+    readonly property var look: slot ? slot.look : null
 
     anchors.fill: parent
     color: look && look.background !== "" ? look.background : "transparent"

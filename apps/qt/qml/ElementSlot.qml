@@ -24,7 +24,8 @@ Loader {
     opacity: look ? look.alpha : 1
     clip: look !== null && look.rounded
 
-    // The frame is made only for elements that wear one.
+    // The frame is made only for elements that wear one; it reads the look here, and is named by
+    // file because it names this type.
     Loader {
         id: frame
         z: -1
@@ -32,12 +33,6 @@ Loader {
         anchors.leftMargin: slot.frameInset
         anchors.rightMargin: slot.frameInset
         active: Theme.dresses(slot.element)
-        sourceComponent: ElementFrame {}
-    }
-    Binding {
-        target: frame.item
-        property: "look"
-        value: slot.look
-        when: frame.item !== null
+        source: "ElementFrame.qml"
     }
 }

@@ -84,7 +84,7 @@ ElementDelegate {
             }
             Accessible.role: Accessible.Button
             Accessible.name: data_.text
-            Accessible.description: data_.enabled ? "" : Bridge.state.texts.unavailable
+            Accessible.description: data_.enabled ? "" : Bridge.layers.texts.unavailable
             Accessible.onPressAction: activate()
         }
     }

@@ -2,7 +2,7 @@ pragma Singleton
 import QtQuick
 
 // The one registry of the files that draw what the state names: each element kind, each shared row
-// cell and each section header view. A kind with no file here is reported as an error, which fails
+// cell, each section header view and each layer over the screens. A kind with no file here is reported as an error, which fails
 // --self-test, rather than drawing nothing.
 QtObject {
     readonly property var elementFiles: ({
@@ -18,6 +18,9 @@ QtObject {
         "selectableTwoLabel": "SelectableTwoLabelCell.qml", "singleButton": "SingleButtonCell.qml",
         "titleAndSubtitle": "TitleAndSubtitleCell.qml", "specialInstructions": "SpecialInstructionsCell.qml",
         "custom": "CustomCell.qml"
+    })
+    readonly property var layerFiles: ({
+        "screen": "ModalScreen.qml", "alert": "AlertView.qml", "sheet": "ActionSheetView.qml", "hud": "ProgressHud.qml"
     })
     readonly property var headerFiles: ({
         "label": "LabelHeader.qml", "imageLabel": "LabelHeader.qml", "twoLabel": "TwoLabelHeader.qml",
@@ -41,6 +44,9 @@ QtObject {
     }
     function cellFile(type) {
         return fileIn(cellFiles, "row cell", type)
+    }
+    function layerFile(kind) {
+        return fileIn(layerFiles, "layer", kind)
     }
     function headerFile(type) {
         return fileIn(headerFiles, "header view", type)

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
-// The phone: the root screen (in the side-menu container when there is one), the modal screens and
-// alerts over it, and the progress HUD over everything. Everything shown comes from Bridge.state.
+// The phone: the root screen (in the side-menu container when there is one) and the layers in front
+// of it in the core's order: modal screens and alerts, the progress HUD, and the alerts the core puts
+// above the HUD. Everything shown comes from Bridge.layers.
 Window {
     id: phone
     width: 390
@@ -11,12 +12,13 @@ Window {
     minimumWidth: 320
     minimumHeight: 480
     visible: true
-    title: uiState.texts.title
+    title: layers.texts.title
     color: Theme.menuBackground
 
-    readonly property var uiState: Bridge.state
-    readonly property var sideMenu: uiState.sideMenu ? uiState.sideMenu : null
-    readonly property bool menuOpen: sideMenu !== null && sideMenu.open
+    readonly property WindowLayers layers: Bridge.layers
+    readonly property bool menuOpen: layers.menuOpen
+    // The layer in front, which has the keyboard; null when only the root is shown.
+    property PresentedLayer frontLayer: null
     // In a language written right to left every layer mirrors its layout: anchors, rows, text
     // alignment, the navigation bar's sides and the side of the menu.
     readonly property bool mirrored: Bridge.rightToLeft
@@ -35,20 +37,9 @@ Window {
             anchors.right: parent.right
             width: Math.min(Theme.menuWidth, parent.width - 60)
             height: parent.height
-            active: phone.sideMenu !== null && phone.sideMenu.menu !== null && phone.sideMenu.menu !== undefined
-            source: "ScreenView.qml"
-        }
-        Binding {
-            target: menuScreen.item
-            property: "screen"
-            value: phone.sideMenu && phone.sideMenu.menu ? phone.sideMenu.menu : null
-            when: menuScreen.item !== null
-        }
-        Binding {
-            target: menuScreen.item
-            property: "fallbackBackground"
-            value: Theme.menuBackground
-            when: menuScreen.item !== null
+            active: phone.layers.menu !== null && phone.layers.menu !== undefined
+            // Named by file: the window's first frame does not wait for it.
+            source: "SideMenuView.qml"
         }
 
         ScreenView {
@@ -56,8 +47,8 @@ Window {
             width: parent.width
             height: parent.height
             x: phone.menuOpen ? (phone.mirrored ? menuScreen.width : -menuScreen.width) : 0
-            screen: phone.uiState.screen ? phone.uiState.screen : null
-            transition: phone.uiState.transition ? phone.uiState.transition : null
+            screen: phone.layers.top
+            transition: phone.layers.transition
             Behavior on x {
                 enabled: Bridge.animationsEnabled
                 NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
@@ -68,7 +59,7 @@ Window {
                 anchors.fill: parent
                 visible: phone.menuOpen
                 Accessible.role: Accessible.Button
-                Accessible.name: phone.uiState.texts.closeMenu
+                Accessible.name: phone.layers.texts.closeMenu
                 onClicked: Bridge.closeMenu()
             }
         }
@@ -76,18 +67,15 @@ Window {
 
     Repeater {
         id: presentedLayers
-        model: phone.uiState.presented ? phone.uiState.presented.length : 0
+        model: phone.layers.front
         onItemAdded: phone.updateKeyLayer()
         // Told before the layer goes: looked at again once it has gone.
         onItemRemoved: Qt.callLater(phone.updateKeyLayer)
         delegate: PresentedLayer {
-            required property int index
-            objectName: "presentedLayer"
             LayoutMirroring.enabled: phone.mirrored
             LayoutMirroring.childrenInherit: true
             width: phone.width
             height: phone.height
-            entry: phone.uiState.presented[index]
         }
     }
 
@@ -96,7 +84,7 @@ Window {
         objectName: "noticeBar"
         LayoutMirroring.enabled: phone.mirrored
         LayoutMirroring.childrenInherit: true
-        visible: typeof phone.uiState.notice === "string" && phone.uiState.notice.length > 0
+        visible: phone.layers.notice.length > 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -108,23 +96,13 @@ Window {
             id: noticeText
             anchors.fill: parent
             anchors.margins: 8
-            text: parent.visible ? phone.uiState.notice : ""
+            text: phone.layers.notice
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.scaled(13)
             color: Theme.noticeText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-    }
-
-    // Named by file rather than written inline, so that the window does not wait for them to be
-    // compiled before its first frame.
-    Loader {
-        anchors.fill: parent
-        active: phone.uiState.hud === true
-        LayoutMirroring.enabled: phone.mirrored
-        LayoutMirroring.childrenInherit: true
-        source: "ProgressHud.qml"
     }
 
     // The build's own tools over the window, where it has any.
@@ -138,8 +116,9 @@ Window {
     // menu, else the top screen.
     function updateKeyLayer() {
         var count = presentedLayers.count
-        var top = count > 0 ? presentedLayers.itemAt(count - 1) : null
-        keyboard.layer = top !== null ? top : (phone.menuOpen && menuScreen.item ? menuScreen.item : topScreen)
+        phone.frontLayer = count > 0 ? presentedLayers.itemAt(count - 1) as PresentedLayer : null
+        keyboard.layer = phone.frontLayer !== null ? phone.frontLayer
+                                                   : (phone.menuOpen && menuScreen.item ? menuScreen.item : topScreen)
     }
     onMenuOpenChanged: updateKeyLayer()
     Component.onCompleted: updateKeyLayer()
@@ -151,13 +130,12 @@ Window {
     // Escape answers an alert with its cancel action (or its only one), else closes the top modal
     // screen as its close (or back) bar button would, else closes the side menu.
     function closeByEscapeKey() {
-        var presented = phone.uiState.presented ? phone.uiState.presented : []
-        if (presented.length > 0) {
-            var top = presented[presented.length - 1]
-            if (top.type === "alert")
-                phone.answerAlertByEscape(top.alert.actions ? top.alert.actions : [])
-            else if (top.type === "screen" && top.screen.bar)
-                phone.closeByEscape(top.screen.bar)
+        var front = phone.frontLayer
+        if (front !== null) {
+            if (front.kind === "alert" || front.kind === "sheet")
+                phone.answerAlertByEscape(front.element.actions)
+            else if (front.kind === "screen" && front.element.bar)
+                phone.closeByEscape(front.element.bar)
         } else if (phone.menuOpen) {
             Bridge.closeMenu()
         }
@@ -188,7 +166,8 @@ Window {
     KeyboardNavigator {
         id: keyboard
         enabled: !(toolsLayer.item && toolsLayer.item.open)
-        blocked: phone.uiState.hud === true
+        // Under the HUD the keys go nowhere; an alert the core puts above it takes them.
+        blocked: phone.frontLayer !== null && phone.frontLayer.kind === "hud"
         onEscapePressed: phone.closeByEscapeKey()
     }
 }

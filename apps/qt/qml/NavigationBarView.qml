@@ -59,10 +59,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Repeater {
-                model: barView.bar ? barView.bar.left.length : 0
+                model: barView.bar ? barView.bar.left : []
                 delegate: BarButtonView {
-                    required property int index
-                    item: barView.bar ? barView.bar.left[index] : null
+                    required property var modelData
+                    item: modelData
                     tint: barView.itemColor
                 }
             }
@@ -75,10 +75,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Repeater {
-                model: barView.bar ? barView.bar.right.length : 0
+                model: barView.bar ? barView.bar.right : []
                 delegate: BarButtonView {
-                    required property int index
-                    item: barView.bar ? barView.bar.right[index] : null
+                    required property var modelData
+                    item: modelData
                     tint: barView.itemColor
                 }
             }

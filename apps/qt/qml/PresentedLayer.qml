@@ -1,53 +1,37 @@
 import QtQuick
 import Ostrel
 
-// One presented layer: a modal screen (slides up when it comes in animated) or an alert.
+// One layer in front of the root, as a row of Bridge.layers.front: a modal screen (slides up when
+// it comes in animated), an alert, an action sheet or the progress HUD, each drawn by the file Kinds
+// names for it, which reads the layer's values here (LayerDelegate).
 Item {
     id: presentedLayer
-    property var entry: null
+    // "screen", "alert", "sheet" or "hud".
+    required property string kind
+    // The layer's values: the screen's map, the alert's title, message and actions, the HUD's texts.
+    required property var element
 
-    readonly property bool isScreen: entry !== null && entry.type === "screen"
+    // Named for the checks of what the layer in front shows; the HUD shows the screen under it.
+    objectName: kind === "hud" ? "hudLayer" : "presentedLayer"
 
+    // Named by file, so that the window does not wait for them to be compiled before its first frame.
     Loader {
-        id: modal
+        id: content
         width: parent.width
         height: parent.height
-        active: presentedLayer.isScreen
-        source: "ScreenView.qml"
+        source: Kinds.layerFile(presentedLayer.kind)
         onLoaded: {
-            if (presentedLayer.entry.animated && Bridge.animationsEnabled)
+            if (presentedLayer.kind === "screen" && presentedLayer.element.animated && Bridge.animationsEnabled)
                 slideUp.start()
         }
         NumberAnimation {
             id: slideUp
-            target: modal
+            target: content
             property: "y"
             from: presentedLayer.height
             to: 0
             duration: 300
             easing.type: Easing.OutCubic
         }
-    }
-
-    // The alert views are named by file, so that the window does not wait for them to be compiled
-    // before its first frame.
-    Loader {
-        id: alertLayer
-        anchors.fill: parent
-        active: presentedLayer.entry !== null && presentedLayer.entry.type === "alert"
-        source: presentedLayer.entry && presentedLayer.entry.alert && presentedLayer.entry.alert.sheet
-                ? "ActionSheetView.qml" : "AlertView.qml"
-    }
-    Binding {
-        target: modal.item
-        property: "screen"
-        value: presentedLayer.isScreen ? presentedLayer.entry.screen : null
-        when: modal.item !== null
-    }
-    Binding {
-        target: alertLayer.item
-        property: "alert"
-        value: presentedLayer.entry && presentedLayer.entry.alert ? presentedLayer.entry.alert : ({})
-        when: alertLayer.item !== null
     }
 }

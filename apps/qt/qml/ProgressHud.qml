@@ -4,9 +4,9 @@ import Ostrel
 
 // The progress HUD: a dark mask over the screens that swallows their input, with a spinner; while its
 // calls wait for the network, the core's text and its Cancel button under the spinner.
-Item {
+LayerDelegate {
     id: hud
-    readonly property var waiting: Bridge.state.hudWaiting ? Bridge.state.hudWaiting : null
+    readonly property bool waiting: content.waiting === true
 
     Rectangle {
         anchors.fill: parent
@@ -65,7 +65,7 @@ Item {
     }
     Text {
         id: waitingText
-        visible: hud.waiting !== null
+        visible: hud.waiting
         anchors.top: box.top
         anchors.topMargin: 84
         anchors.horizontalCenter: box.horizontalCenter
@@ -74,11 +74,11 @@ Item {
         wrapMode: Text.WordWrap
         color: "white"
         font.pixelSize: Theme.scaled(15)
-        text: hud.waiting ? hud.waiting.text : ""
+        text: hud.waiting ? hud.content.waitingText : ""
     }
     Rectangle {
         id: cancelButton
-        visible: hud.waiting !== null
+        visible: hud.waiting
         anchors.top: waitingText.bottom
         anchors.topMargin: 12
         anchors.horizontalCenter: box.horizontalCenter
@@ -91,7 +91,7 @@ Item {
             anchors.centerIn: parent
             color: "white"
             font.pixelSize: Theme.scaled(16)
-            text: hud.waiting ? hud.waiting.cancelTitle : ""
+            text: hud.waiting ? hud.content.cancelTitle : ""
         }
         MouseArea {
             id: cancelArea
@@ -103,5 +103,5 @@ Item {
         Accessible.onPressAction: Bridge.cancelProgressHUD()
     }
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: Bridge.state.texts.loading
+    Accessible.name: content.name
 }

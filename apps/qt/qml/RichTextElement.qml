@@ -42,7 +42,7 @@ ElementDelegate {
             font.pixelSize: Theme.scaled(15)
             onLinkActivated: function(link) { Bridge.followLink(rich.element.id, link) }
             Accessible.role: Accessible.Document
-            Accessible.name: rich.element.id !== undefined ? rich.element.id : ""
+            Accessible.name: rich.element.accessibilityName
 
             HoverHandler {
                 cursorShape: page.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -5,7 +5,8 @@ import Ostrel
 // bar lies over the body (the screen's picture shows through it); any other bar sits above it.
 Item {
     id: screenView
-    property var screen: null
+    // {name, stack, bar, background, body}; null before the window has a screen.
+    required property var screen
     property var transition: null
     property color fallbackBackground: Theme.surface
 

@@ -88,7 +88,7 @@ ElementDelegate {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: Bridge.state.texts.cancelSearch
+        text: Bridge.layers.texts.cancelSearch
         color: Theme.blue
         font.family: Theme.family
         font.weight: Font.Medium

@@ -71,15 +71,8 @@ Rectangle {
         anchors.rightMargin: entry.cell ? entry.cell.edge : 0
         anchors.verticalCenter: parent.verticalCenter
         active: entry.accessory !== ""
-        sourceComponent: Image {
-            fillMode: Image.PreserveAspectFit
-        }
-    }
-    Binding {
-        target: accessoryImage.item
-        property: "source"
-        value: entry.accessory
-        when: accessoryImage.item !== null
+        // By file: the picture reads its row, and so names this type.
+        source: "RowAccessory.qml"
     }
     Loader {
         anchors.left: parent.left
@@ -103,20 +96,8 @@ Rectangle {
     // A row that takes no touches is only a group of what it shows; its own controls are reached
     // inside it.
     Accessible.role: takesTouches ? Accessible.ListItem : (isRow ? Accessible.Grouping : Accessible.StaticText)
-    Accessible.name: {
-        var c = cell
-        if (!c)
-            return isHeader && item.view && item.view.text !== undefined ? item.view.text : ""
-        switch (c.type) {
-        case "label": case "selectableLabel": return c.text
-        // The box is spoken by its caption; the editor inside speaks what was typed.
-        case "specialInstructions": return c.spokenName !== undefined ? c.spokenName : ""
-        case "twoLabel": return c.leftText + " " + c.rightText
-        case "selectableTwoLabel": return c.headerText + " " + c.detailText
-        case "titleAndSubtitle": return c.title + " " + c.subtitle
-        case "singleButton": return c.button.title
-        default: return c.spokenText !== undefined ? c.spokenText : ""
-        }
-    }
+    // A row is spoken as the core names it; a section's view by its text.
+    Accessible.name: isRow ? item.spokenName
+                           : (isHeader && item.view && item.view.text !== undefined ? item.view.text : "")
     Accessible.onPressAction: activate()
 }

@@ -7,7 +7,7 @@ QtObject {
     // The look the core resolved for this state (light or dark, the text scale and the palette);
     // the window's own parts (bars, alerts, controls' frames) are drawn in it. Before the first
     // state, and in the light appearance, the colours are the light palette's.
-    readonly property var appearance: Bridge.state && Bridge.state.appearance ? Bridge.state.appearance : null
+    readonly property var appearance: Bridge.layers && Bridge.layers.appearance ? Bridge.layers.appearance : null
     readonly property var palette: appearance ? appearance.palette : null
     readonly property bool dark: appearance !== null && appearance.dark === true
     readonly property real textScale: appearance && appearance.textScale > 0 ? appearance.textScale : 1

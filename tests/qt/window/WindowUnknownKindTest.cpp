@@ -31,6 +31,7 @@ const KindCase kindCases[] = {
     {"elementFile", "label", "LabelElement.qml", "element kind"},
     {"cellFile", "twoLabel", "TwoLabelCell.qml", "row cell"},
     {"headerFile", "separator", "SeparatorHeader.qml", "header view"},
+    {"layerFile", "sheet", "ActionSheetView.qml", "layer"},
 };
 
 // The registry's answer for `kind`, through the window's own engine and module.
