@@ -11,6 +11,7 @@ std::string AppOptions::usage() {
            "                  [--now yyyy-MM-dd[THH:mm:ss]] [--tz ZONE] [--locale ID] [--verbose]\n"
            "                  [--ride-estimate-host URL] [--ride-client-id ID] [--ride-server-token TOKEN]\n"
            "                  [--request-timeout SECONDS] [--config FILE] [--exit-after-first-frame]\n"
+           "                  [--size WxH] [--tour-steps full|short]\n"
            "\n"
            "  --self-test     load every QML file and a screen with every element kind; exit 1 on any QML "
            "error\n"
@@ -18,6 +19,9 @@ std::string AppOptions::usage() {
            "                  port and write one PNG per step into DIR (01-signin.png, ...); its clock\n"
            "                  starts at 2025-06-12T08:10 in America/New_York unless --now / --tz say\n"
            "                  otherwise\n"
+           "  --size WxH      the window's size in points (default 390x844, a phone held upright)\n"
+           "  --tour-steps    full: the whole guest journey (the default); short: sign-in, the\n"
+           "                  reservation list, My Stay, a form and an alert\n"
 #ifdef OSTREL_DEVELOPER_TOOLS
            "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n"
 #endif
@@ -76,6 +80,24 @@ std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, 
             ok = value(options.timeZone);
         } else if (argument == "--locale") {
             ok = value(options.locale);
+        } else if (argument == "--size") {
+            std::string text;
+            ok = value(text);
+            if (ok) {
+                options.size = ost_parseViewportSize(text);
+                if (!options.size) {
+                    *error = fmt::format("--size wants WIDTHxHEIGHT in points (390x844), not \"{}\"", text);
+                    return std::nullopt;
+                }
+            }
+        } else if (argument == "--tour-steps") {
+            std::string text;
+            ok = value(text);
+            if (ok && text != "full" && text != "short") {
+                *error = fmt::format("--tour-steps wants full or short, not \"{}\"", text);
+                return std::nullopt;
+            }
+            options.tourSteps = text == "short" ? TourSteps::brief : TourSteps::full;
         } else if (argument == "--verbose") {
             options.verbose = true;
         } else if (argument == "--exit-after-first-frame") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "service/OSTServiceSettings.h"
+#include "ui/LayoutRules.h"
 
 namespace ost {
 
@@ -12,6 +13,9 @@ namespace ost {
 // --ride-server-token, ...) are read by OSTServiceSettings::load; the rest is ours.
 struct AppOptions {
     enum class Mode { interactive, selfTest, tour };
+    // The whole guest journey, or a short one through a screen of each kind (sign-in, the
+    // reservation list, My Stay, a form, an alert) for the other window sizes.
+    enum class TourSteps { full, brief };
 
     // The tour's own day unless --now and --tz say otherwise: a morning on which the demo's stay due
     // out still offers later check-out times, so the journey gives the same pictures at any hour.
@@ -25,6 +29,8 @@ struct AppOptions {
     std::string timeZone;
     std::string locale;
     bool verbose = false;
+    std::optional<ViewportSize> size;  // the window's size in points; none: the phone-sized default
+    TourSteps tourSteps = TourSteps::full;
     bool exitAfterFirstFrame = false;  // for bench/startup: print "first-frame <ms>" and quit
     OSTServiceSettings service;
     bool serviceRootGiven = false;

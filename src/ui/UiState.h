@@ -23,6 +23,7 @@
 #include "AlertController.h"
 #include "Color.h"
 #include "Font.h"
+#include "LayoutRules.h"
 #include "NavigationBar.h"
 #include "SlidingViewController.h"
 #include "UiElement.h"
@@ -125,6 +126,8 @@ struct UiState {
                                                     // (Window::kHandedOffAddressesKept), oldest first
     std::optional<UiTransition> lastTransition{};
     WindowTexts texts{};
+    // The window's size and what follows from it; the bodies' widths are already settled to it.
+    ScreenLayout layout{};
 
     // The alert or action sheet on top of everything, if that is what is on top.
     // Points into this state, so a temporary state cannot be asked.

@@ -35,10 +35,12 @@ Item {
         interactive: !bodyView.fills && contentHeight > height
         clip: true
 
+        // The body as wide as the core lets it be (a readable column on a wide window), centred.
         ElementSlot {
             id: content
+            x: (scroller.width - width) / 2
             y: bodyView.startsUnderBar ? 0 : bodyView.topInset
-            width: scroller.width
+            width: bodyView.element.maxWidth > 0 ? Math.min(scroller.width, bodyView.element.maxWidth) : scroller.width
             height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
                                    : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
             kind: bodyView.kind
