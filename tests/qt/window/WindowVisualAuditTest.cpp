@@ -132,7 +132,7 @@ TEST(VisualAuditTest, ARowHiddenByItsListDoesNotOverlapWhatLiesBelowTheList) {
         ASSERT_NE(window, nullptr) << component.errorString().toStdString();
         std::vector<AccessibilityAudit::Control> controls;
         for (const char* name : {"row", "button"}) {
-            auto* item = window->contentItem()->findChild<QQuickItem*>(name);
+            auto* item = window->findChild<QQuickItem*>(name);
             ASSERT_NE(item, nullptr) << name;
             AccessibilityAudit::Control control;
             control.role = QAccessible::Button;
