@@ -54,8 +54,9 @@ GridMetrics ost_gridMetrics(ViewportSize size, std::size_t tileCount, double gap
     metrics.columns = std::clamp(fitting, 1, std::min(layout::kMostColumns, mostUseful));
     double shared = (inside - gap * (metrics.columns - 1)) / metrics.columns;
     metrics.tileWidth = std::clamp(shared, 0.0, layout::kWidestTile);
-    metrics.tileHeight = metrics.tileWidth * (size.height < layout::kShortWindow ? layout::kShortTileHeightPerWidth
-                                                                                 : layout::kTileHeightPerWidth);
+    metrics.tileHeight =
+        metrics.tileWidth *
+        (size.height < layout::kShortWindow ? layout::kShortTileHeightPerWidth : layout::kTileHeightPerWidth);
     metrics.width = metrics.columns * metrics.tileWidth + (metrics.columns + 1) * gap;
     return metrics;
 }

@@ -186,8 +186,8 @@ void Writer::element(const UiElement& element, int indent) {
             [&](const Table& payload) { table(element, payload, indent); },
             [&](const Grid& payload) {
                 line(indent, fmt::format("{} {} columns tile {:g} x {:g}{}{}", head, payload.columns,
-                                         payload.tileWidth, payload.tileHeight, points("spacing", payload.spacing),
-                                         look));
+                                         payload.tileWidth, payload.tileHeight,
+                                         points("spacing", payload.spacing), look));
                 for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
                     const Tile& tile = payload.tiles[i];
                     line(indent + 1, fmt::format("[0.{}] tile {} image {}{}", i, inQuotes(tile.text),
@@ -337,7 +337,8 @@ void Writer::table(const UiElement& element, const Table& table, int indent) {
         text += " no-selection";
     }
     text += points("row padding", table.rowPadding) + points("row edge", table.rowEdge);
-    line(indent, text + points("edge", element.sideMargin) + widths(element) + decoration(element.decoration));
+    line(indent,
+         text + points("edge", element.sideMargin) + widths(element) + decoration(element.decoration));
     for (std::size_t s = 0; s < table.sections.size(); ++s) {
         const TableSection& section = table.sections[s];
         line(indent + 1, fmt::format("section {} header height {} footer height {}", s, section.headerHeight,

@@ -298,7 +298,8 @@ UiState Window::snapshot() {
         menu.position = container->currentTopViewPosition();
         menu.open = !container->isMenuClosed();
         if (menu.open && container->underRightViewController() != nullptr) {
-            menu.menu = screenState(*container->underRightViewController()->visibleViewController(), viewport_);
+            menu.menu =
+                screenState(*container->underRightViewController()->visibleViewController(), viewport_);
         }
         state.sideMenu = std::move(menu);
     }
@@ -309,8 +310,9 @@ UiState Window::snapshot() {
         if (auto* alert = dynamic_cast<AlertController*>(presentation.screen.get())) {
             state.presented.push_back(PresentedState{alertState(*alert), presentation.animated});
         } else {
-            state.presented.push_back(PresentedState{
-                screenState(*presentation.screen->visibleViewController(), viewport_), presentation.animated});
+            state.presented.push_back(
+                PresentedState{screenState(*presentation.screen->visibleViewController(), viewport_),
+                               presentation.animated});
         }
     }
     state.progressHUD = isProgressHUDDisplayed();

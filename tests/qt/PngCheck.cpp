@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSize>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QTextStream>
 

@@ -111,12 +111,11 @@ TEST(KitWidths, AGridTakesItsColumnsAndTilesFromTheWindow) {
 }
 
 TEST(KitWidths, AWideWindowKeepsTheBodysColumnReadable) {
-    UiElement body = settled(vstack({backdrop(), UiElement("panel", Panel{.children = {text("Stay")}}),
-                                     text("Welcome"), UiElement("field", TextField{}),
-                                     vstack({text("nested"), UiElement("map", Map{})}),
-                                     UiElement("area", Placeholder{.content = {UiElement("t", Table{})}}),
-                                     grid(8)}),
-                             kTablet);
+    UiElement body =
+        settled(vstack({backdrop(), UiElement("panel", Panel{.children = {text("Stay")}}), text("Welcome"),
+                        UiElement("field", TextField{}), vstack({text("nested"), UiElement("map", Map{})}),
+                        UiElement("area", Placeholder{.content = {UiElement("t", Table{})}}), grid(8)}),
+                kTablet);
     const double cap = layout::kReadableColumn;
     EXPECT_EQ(body.maxWidth, 0) << "the column itself spans the window, its picture behind it";
     EXPECT_EQ(childAt(body, 0).maxWidth, 0) << "the backdrop";
