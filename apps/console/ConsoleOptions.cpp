@@ -109,6 +109,17 @@ std::optional<ConsoleOptions> ConsoleOptions::parse(std::vector<std::string> arg
                 error = fmt::format("--view wants compact or full, not \"{}\"", *value);
                 return std::nullopt;
             }
+        } else if (isFlag(argument, "--size")) {
+            auto value = valueOf(arguments, i, "--size", error);
+            if (!value) {
+                return std::nullopt;
+            }
+            auto size = ost_parseViewportSize(*value);
+            if (!size) {
+                error = fmt::format("--size wants WIDTHxHEIGHT in points (390x844), not \"{}\"", *value);
+                return std::nullopt;
+            }
+            options.viewport = *size;
         } else if (isFlag(argument, "--script")) {
             auto value = valueOf(arguments, i, "--script", error);
             if (!value) {
@@ -152,6 +163,8 @@ std::string ConsoleOptions::usage() {
            "  --script FILE             reads commands from FILE instead of the terminal\n"
            "  --view compact|full       what a screen shows: what the guest reads and touches (the\n"
            "                            default at a terminal) or every attribute (the default for scripts)\n"
+           "  --size WxH                the window's size in points the screens are laid out for\n"
+           "                            (default 390x844, a phone held upright)\n"
            "  --offline                 start without a network (\"network on\" brings it)\n"
            "  --verbose                 debug log on standard error\n"
            "  --help                    this text\n"

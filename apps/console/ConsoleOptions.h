@@ -7,6 +7,7 @@
 
 #include "platform/Date.h"
 #include "service/OSTServiceSettings.h"
+#include "ui/LayoutRules.h"
 
 namespace ost::console {
 
@@ -28,6 +29,7 @@ struct ConsoleOptions {
     bool offlineAtLaunch = false;  // the phone starts without a network
     std::optional<std::filesystem::path> script{};
     std::optional<ConsoleView> view{};  // none: compact at a terminal, full for scripts
+    ViewportSize viewport{};            // the window's size the screens are laid out for
     bool help = false;
 
     // None on a bad or unknown flag, with the reason in `error`.

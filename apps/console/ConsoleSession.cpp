@@ -231,10 +231,13 @@ std::string ConsoleSession::echoedLine(std::string_view line, const CommandParse
 
 namespace {
 
-// The full view: every attribute of the screen, under the layout direction of the guest's language
-// and the appearance it is drawn in.
+// The full view: every attribute of the screen, under the layout direction of the guest's language,
+// the window's size the screens are laid out for, and the appearance they are drawn in.
 std::string fullViewText(const UiState& state) {
-    return fmt::format("direction {}\n{}{}", ost_isRightToLeft() ? "rtl" : "ltr",
+    const ScreenLayout& layout = state.layout;
+    return fmt::format("direction {}\nlayout {} {} x {} column {}\n{}{}", ost_isRightToLeft() ? "rtl" : "ltr",
+                       widthClassName(layout.widthClass), layout.size.width, layout.size.height,
+                       layout.columnCap > 0 ? fmt::format("at most {}", layout.columnCap) : "full width",
                        renderAppearanceText(state.appearance), renderUiStateText(state));
 }
 

@@ -16,6 +16,7 @@
 #include "ConsoleSession.h"
 #include "SimulatorCommands.h"
 #include "platform/DataFolder.h"
+#include "ui/Window.h"
 
 int main(int argc, char** argv) {
     using namespace ost::console;
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     bool terminal = !options->script && ::isatty(STDIN_FILENO) != 0;
     session.setWaitsAfterEachCommand(terminal);
     session.setView(options->view.value_or(terminal ? ConsoleView::compact : ConsoleView::full));
+    ost::Window::shared().setViewportSize(options->viewport);
     if (terminal) {
         std::cout << "ostrel-console: type \"help\" for the commands, \"quit\" to leave.\n";
     }

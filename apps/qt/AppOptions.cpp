@@ -14,6 +14,7 @@ std::string AppOptions::usage() {
            "                  [--ride-estimate-host URL] [--ride-client-id ID] [--ride-server-token TOKEN]\n"
            "                  [--request-timeout SECONDS] [--config FILE] [--exit-after-first-frame]\n"
            "                  [--appearance light|dark] [--text-scale FACTOR] [--size WxH]\n"
+           "                  [--tour-steps full|short]\n"
            "\n"
            "  --self-test     load every QML file and a screen with every element kind; exit 1 on any QML "
            "error\n"
@@ -24,7 +25,9 @@ std::string AppOptions::usage() {
            "  --appearance    light or dark, whatever the desktop says (the guest's own choice in App\n"
            "                  Settings still wins)\n"
            "  --text-scale    the system's text size, from 1 (normal) to 2, whatever the desktop says\n"
-           "  --size WxH      the window's size in points (390x844 unless given)\n"
+           "  --size WxH      the window's size in points (default 390x844, a phone held upright)\n"
+           "  --tour-steps    full: the whole guest journey (the default); short: sign-in, the\n"
+           "                  reservation list, My Stay, a form and an alert\n"
 #ifdef OSTREL_DEVELOPER_TOOLS
            "  Developer panel: Ctrl+D (network, Bluetooth, beacons, location, reminders).\n"
 #endif
@@ -33,9 +36,6 @@ std::string AppOptions::usage() {
 
 namespace {
 
-constexpr int kSmallestSide = 200;
-constexpr int kLargestSide = 4000;
-
 std::optional<double> parseTextScale(const std::string& text) {
     double factor = 0;
     auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), factor);
@@ -43,29 +43,6 @@ std::optional<double> parseTextScale(const std::string& text) {
         return std::nullopt;
     }
     return factor;
-}
-
-std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
-    auto cross = text.find('x');
-    if (cross == std::string::npos) {
-        return std::nullopt;
-    }
-    auto side = [](std::string_view digits) -> std::optional<int> {
-        int value = 0;
-        auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (problem != std::errc() || end != digits.data() + digits.size() || value < kSmallestSide ||
-            value > kLargestSide) {
-            return std::nullopt;
-        }
-        return value;
-    };
-    std::string_view whole(text);
-    auto width = side(whole.substr(0, cross));
-    auto height = side(whole.substr(cross + 1));
-    if (!width || !height) {
-        return std::nullopt;
-    }
-    return std::pair{*width, *height};
 }
 
 }  // namespace
@@ -144,16 +121,23 @@ std::optional<AppOptions> AppOptions::parse(std::vector<std::string> arguments, 
                 }
             }
         } else if (argument == "--size") {
-            std::string size;
-            ok = value(size);
+            std::string text;
+            ok = value(text);
             if (ok) {
-                options.windowSize = parseWindowSize(size);
-                if (!options.windowSize) {
-                    *error =
-                        fmt::format("--size wants WIDTHxHEIGHT in points (e.g. 360x640), not \"{}\"", size);
+                options.size = ost_parseViewportSize(text);
+                if (!options.size) {
+                    *error = fmt::format("--size wants WIDTHxHEIGHT in points (390x844), not \"{}\"", text);
                     return std::nullopt;
                 }
             }
+        } else if (argument == "--tour-steps") {
+            std::string text;
+            ok = value(text);
+            if (ok && text != "full" && text != "short") {
+                *error = fmt::format("--tour-steps wants full or short, not \"{}\"", text);
+                return std::nullopt;
+            }
+            options.tourSteps = text == "short" ? TourSteps::brief : TourSteps::full;
         } else if (argument == "--verbose") {
             options.verbose = true;
         } else if (argument == "--exit-after-first-frame") {

@@ -7,6 +7,7 @@
 
 #include "platform/SystemAppearance.h"
 #include "service/OSTServiceSettings.h"
+#include "ui/LayoutRules.h"
 
 namespace ost {
 
@@ -14,6 +15,9 @@ namespace ost {
 // --ride-server-token, ...) are read by OSTServiceSettings::load; the rest is ours.
 struct AppOptions {
     enum class Mode { interactive, selfTest, tour };
+    // The whole guest journey, or a short one through a screen of each kind (sign-in, the
+    // reservation list, My Stay, a form, an alert) for the other window sizes.
+    enum class TourSteps { full, brief };
 
     // The tour's own day unless --now and --tz say otherwise: a morning on which the demo's stay due
     // out still offers later check-out times, so the journey gives the same pictures at any hour.
@@ -30,9 +34,9 @@ struct AppOptions {
     // (--appearance light|dark, --text-scale FACTOR): the tour and screenshots pin them.
     std::optional<SystemColorScheme> appearance;
     std::optional<double> textScale;
-    // The window's size in points (--size WxH); none: the phone's 390 × 844.
-    std::optional<std::pair<int, int>> windowSize;
     bool verbose = false;
+    std::optional<ViewportSize> size;  // the window's size in points; none: the phone-sized default
+    TourSteps tourSteps = TourSteps::full;
     bool exitAfterFirstFrame = false;  // for bench/startup: print "first-frame <ms>" and quit
     OSTServiceSettings service;
     bool serviceRootGiven = false;

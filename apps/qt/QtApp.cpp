@@ -46,6 +46,7 @@
 #include "service/OSTHTTPRequestLogger.h"
 #include "service/OSTHTTPSessionManager.h"
 #include "service/OSTServiceSettings.h"
+#include "ui/Window.h"
 
 namespace ost {
 
@@ -312,8 +313,8 @@ bool QtApp::showWindow() {
         std::fprintf(stderr, "ostrel-app: the window did not load\n");
         return false;
     }
-    if (options_.windowSize) {
-        window->resize(options_.windowSize->first, options_.windowSize->second);
+    if (options_.size) {
+        window->resize(static_cast<int>(options_.size->width), static_cast<int>(options_.size->height));
     }
     watchFirstFrame(*window);
     followWindow(*window);
@@ -324,6 +325,18 @@ bool QtApp::showWindow() {
 }
 
 void QtApp::followWindow(QQuickWindow& window) {
+    // The core lays the screens out for the window's size, and again whenever it changes.
+    auto sizeChanged = [this, &window] {
+        ViewportSize size{static_cast<double>(window.width()), static_cast<double>(window.height())};
+        if (size.width <= 0 || size.height <= 0 || size == Window::shared().viewportSize()) {
+            return;
+        }
+        Window::shared().setViewportSize(size);
+        bridge_->refresh();
+    };
+    sizeChanged();
+    connect(&window, &QWindow::widthChanged, this, sizeChanged);
+    connect(&window, &QWindow::heightChanged, this, sizeChanged);
     // A desktop window that loses the focus is still in front of the guest; minimising it is what
     // sends a phone app to the background.
     connect(&window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
@@ -343,7 +356,8 @@ void QtApp::followWindow(QQuickWindow& window) {
 
 void QtApp::startTour(QQuickWindow& window) {
     auto* tour = new TourRunner(
-        *bridge_, *pump_, window, QString::fromStdString(options_.tourDirectory), TourJourney::steps(),
+        *bridge_, *pump_, window, QString::fromStdString(options_.tourDirectory),
+        options_.tourSteps == AppOptions::TourSteps::brief ? TourJourney::briefSteps() : TourJourney::steps(),
         [images = images_] { return images->missingNames(); }, this);
     tour->setCatalogueAudit(catalogueAudit_.get());
     connect(tour, &TourRunner::finished, qGuiApp, [](int code) { QGuiApplication::exit(code); });

@@ -58,8 +58,8 @@ void OSTMyStayOptionsViewController::viewWillAppear(bool /*animated*/) {
 }
 
 UiElement OSTMyStayOptionsViewController::body() {
+    // Its columns and tile size follow the window's width (KitWidths.h).
     Grid grid;
-    grid.columns = 2;
     for (int key = 0; key < kNumberOfCells; ++key) {
         auto enabled = featureEnabledLookup_.find(key);
         grid.tiles.push_back(Tile{cellImageNameLookup_.at(key), ost_tr(cellDescriptionLookup_.at(key)),

@@ -17,6 +17,11 @@ void TableViewController::viewDidLoad() {
     registerHeaderFooterViews();
     registerCells();
     tableView_.setBackgroundColor(backgroundColor_);
+    // The table is the screen's whole view: where a wide window leaves room beside it, the screen
+    // shows the table's colour there too.
+    if (!backgroundColor()) {
+        setBackgroundColor(backgroundColor_);
+    }
     tableView_.setShowsSeparators(false);
     tableView_.setRowHeight(kDefaultRowHeight);
 }

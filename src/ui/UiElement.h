@@ -16,6 +16,9 @@
 // - Gaps, paddings and edges are the core's, in points, from the spacing scale (SpacingScale.h): the
 //   kit settles the ones a screen leaves open (ost_settleSpacing, KitSpacing.h) before the tree is
 //   handed out, so a front end adds none of its own.
+// - Widths are the core's too: how wide a row's children are, the most a column's texts and controls
+//   are drawn wide on a wide window, and a grid's columns and tile size (ost_settleWidths,
+//   KitWidths.h, from the window's size in UiState::layout).
 // - Image names are resource names relative to the resources folder, without extension
 //   ("CloseButton", "ResourceBundles/BrandLogos.bundle/xyz"); the front end picks the file.
 
@@ -177,9 +180,14 @@ struct Tile {
 struct Grid {
     static constexpr std::string_view kKindName = "grid";
 
+    // How many tiles a row holds and how large each is (tileWidth, tileHeight): the kit sets them
+    // from the window's width (ost_settleWidths, KitWidths.h), so a wide window shows more tiles
+    // rather than larger ones.
     int columns = 2;
     std::vector<Tile> tiles{};
     double spacing = spacing::kGroup;  // between tiles, across and down; the kit keeps as much at the sides
+    double tileWidth = 0;
+    double tileHeight = 0;
 };
 
 // A one-column wheel of rows; picking one is UiEvent::pickRow.
@@ -288,6 +296,10 @@ struct Placeholder {
     std::vector<UiElement> content{};
 };
 
+// How wide an element placed in a row is: its own width, its own width but no wider than the row,
+// or an equal share of what the row's other children leave.
+enum class RowWidth { natural, upToRow, share };
+
 // The closed set of element kinds, in the order of UiElement::Payload.
 enum class UiElementKind {
     stack,
@@ -322,6 +334,11 @@ struct UiElement {
     // (decoration) follows. The kit sets a screen edge (spacing::kEdge) on the controls and texts that
     // run across a column, none on those placed in a row, and a group's step at a grid's sides.
     double sideMargin = 0;
+    // The most the element is drawn wide, centred in the width it is given; 0: as wide as it is given.
+    // On a wide window the kit keeps texts and controls to a readable column (KitWidths.h).
+    double maxWidth = 0;
+    // In a row (a horizontal stack): how wide the element is; the kit sets it. Unused elsewhere.
+    RowWidth rowWidth = RowWidth::natural;
     // What a screen reader calls the element (ost_nameForAccessibility, KitAccessibility.h): its
     // words, a field's placeholder, a wordless control's caption, what a barcode or map shows; empty
     // for elements that are only containers or pictures.

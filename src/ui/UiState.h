@@ -23,6 +23,7 @@
 #include "AlertController.h"
 #include "Color.h"
 #include "Font.h"
+#include "LayoutRules.h"
 #include "NavigationBar.h"
 #include "SlidingViewController.h"
 #include "UiAppearance.h"
@@ -129,6 +130,8 @@ struct UiState {
     // The colour scheme and text scale everything above is already drawn in (its colours and font
     // sizes resolved), with the palette for what the state leaves to the front end.
     UiAppearance appearance{};
+    // The window's size and what follows from it; the bodies' widths are already settled to it.
+    ScreenLayout layout{};
 
     // The alert or action sheet on top of everything, if that is what is on top.
     // Points into this state, so a temporary state cannot be asked.

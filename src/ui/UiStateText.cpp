@@ -83,9 +83,25 @@ std::string points(std::string_view name, double value) {
     return value != 0 ? fmt::format(" {} {}", name, value) : std::string();
 }
 
+// How wide the element is drawn where the kit said so (KitWidths.h).
+std::string widths(const UiElement& element) {
+    std::string text;
+    switch (element.rowWidth) {
+        case RowWidth::natural:
+            break;
+        case RowWidth::upToRow:
+            text += " up to row";
+            break;
+        case RowWidth::share:
+            text += " shares row";
+            break;
+    }
+    return text + points("at most", element.maxWidth);
+}
+
 void Writer::element(const UiElement& element, int indent) {
     std::string head = std::string(kindName(element.kind())) + idOf(element.id);
-    std::string look = points("edge", element.sideMargin) + decoration(element.decoration);
+    std::string look = points("edge", element.sideMargin) + widths(element) + decoration(element.decoration);
     std::visit(
         Overloaded{
             [&](const Stack& payload) {
@@ -171,7 +187,8 @@ void Writer::element(const UiElement& element, int indent) {
             },
             [&](const Table& payload) { table(element, payload, indent); },
             [&](const Grid& payload) {
-                line(indent, fmt::format("{} {} columns{}{}", head, payload.columns,
+                line(indent, fmt::format("{} {} columns tile {:g} x {:g}{}{}", head, payload.columns,
+                                         payload.tileWidth, payload.tileHeight,
                                          points("spacing", payload.spacing), look));
                 for (std::size_t i = 0; i < payload.tiles.size(); ++i) {
                     const Tile& tile = payload.tiles[i];
@@ -322,7 +339,8 @@ void Writer::table(const UiElement& element, const Table& table, int indent) {
         text += " no-selection";
     }
     text += points("row padding", table.rowPadding) + points("row edge", table.rowEdge);
-    line(indent, text + points("edge", element.sideMargin) + decoration(element.decoration));
+    line(indent,
+         text + points("edge", element.sideMargin) + widths(element) + decoration(element.decoration));
     for (std::size_t s = 0; s < table.sections.size(); ++s) {
         const TableSection& section = table.sections[s];
         line(indent + 1, fmt::format("section {} header height {} footer height {}", s, section.headerHeight,

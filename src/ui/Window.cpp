@@ -10,6 +10,7 @@
 #include "EventRouter.h"
 #include "KitAccessibility.h"
 #include "KitSpacing.h"
+#include "KitWidths.h"
 #include "NavigationController.h"
 #include "OSTProgressHUDScope.h"
 #include "SlidingViewController.h"
@@ -50,12 +51,13 @@ bool isAlert(const ViewController* screen) {
     return dynamic_cast<const AlertController*>(screen) != nullptr;
 }
 
-ScreenState screenState(ViewController& shown) {
+ScreenState screenState(ViewController& shown, ViewportSize viewport) {
     ScreenState state;
     state.screen = shown.className();
     state.backgroundColor = shown.backgroundColor();
     state.body = shown.renderedBody();
     ost_settleSpacing(state.body);
+    ost_settleWidths(state.body, viewport);
     ost_nameForAccessibility(state.body);
     NavigationController* navigation = shown.navigationController();
     if (navigation == nullptr) {
@@ -298,19 +300,21 @@ UiState Window::snapshot() {
         menu.position = container->currentTopViewPosition();
         menu.open = !container->isMenuClosed();
         if (menu.open && container->underRightViewController() != nullptr) {
-            menu.menu = screenState(*container->underRightViewController()->visibleViewController());
+            menu.menu =
+                screenState(*container->underRightViewController()->visibleViewController(), viewport_);
         }
         state.sideMenu = std::move(menu);
     }
     if (root_) {
-        state.screen = screenState(*root_->visibleViewController());
+        state.screen = screenState(*root_->visibleViewController(), viewport_);
     }
     for (const auto& presentation : presented_) {
         if (auto* alert = dynamic_cast<AlertController*>(presentation.screen.get())) {
             state.presented.push_back(PresentedState{alertState(*alert), presentation.animated});
         } else {
-            state.presented.push_back(PresentedState{
-                screenState(*presentation.screen->visibleViewController()), presentation.animated});
+            state.presented.push_back(
+                PresentedState{screenState(*presentation.screen->visibleViewController(), viewport_),
+                               presentation.animated});
         }
     }
     state.progressHUD = isProgressHUDDisplayed();
@@ -321,6 +325,7 @@ UiState Window::snapshot() {
     state.notice = notice_;
     state.handedOffAddresses = handedOff_;
     state.lastTransition = lastTransition_;
+    state.layout = ost_screenLayout(viewport_);
     state.texts = WindowTexts{ost_tr("Ostrel My Stay"), ost_tr("Close menu"), ost_tr("Loading"),
                               ost_tr("Cancel"), ost_tr("unavailable")};
     state.appearance = AppearanceSettings::shared().current();

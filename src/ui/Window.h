@@ -78,6 +78,11 @@ class Window {
     }
     const std::vector<std::string>& handedOffAddresses() const { return handedOff_; }
 
+    // The size the front end draws screens at, in points; screens are laid out for it from the next
+    // snapshot on (KitWidths.h). A phone held upright until a front end says otherwise.
+    void setViewportSize(ViewportSize size) { viewport_ = size; }
+    ViewportSize viewportSize() const { return viewport_; }
+
     void noteTransition(TransitionKind kind, bool animated, double duration = 0);
     // Keeps a screen that left the hierarchy alive until the transition that removed it has finished
     // (it may be the one whose handler is running now).
@@ -119,6 +124,7 @@ class Window {
     std::vector<std::pair<std::uint64_t, std::unique_ptr<ViewController>>> retired_;
     std::uint64_t retireGeneration_ = 0;
     std::shared_ptr<char> lifetime_;
+    ViewportSize viewport_{};
 };
 
 }  // namespace ost

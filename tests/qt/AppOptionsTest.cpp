@@ -27,7 +27,7 @@ TEST(AppOptionsTest, AppearanceTextScaleAndSizeAreReadOrRefusedWithAReason) {
         std::vector<std::string> arguments;
         std::optional<SystemColorScheme> appearance;
         std::optional<double> textScale;
-        std::optional<std::pair<int, int>> size;
+        std::optional<ViewportSize> size;
         const char* refusal;  // part of the error, or null when accepted
     };
     const std::vector<Case> cases{
@@ -36,13 +36,13 @@ TEST(AppOptionsTest, AppearanceTextScaleAndSizeAreReadOrRefusedWithAReason) {
          {"--appearance", "dark", "--text-scale", "2", "--size", "360x640"},
          SystemColorScheme::dark,
          2.0,
-         std::pair{360, 640},
+         ViewportSize{360, 640},
          nullptr},
         {"inline values",
          {"--appearance=light", "--text-scale=1.25", "--size=1024x768"},
          SystemColorScheme::light,
          1.25,
-         std::pair{1024, 768},
+         ViewportSize{1024, 768},
          nullptr},
         {"an unknown scheme",
          {"--appearance", "sepia"},
@@ -100,7 +100,7 @@ TEST(AppOptionsTest, AppearanceTextScaleAndSizeAreReadOrRefusedWithAReason) {
         ASSERT_TRUE(options.has_value()) << error;
         EXPECT_EQ(options->appearance, check.appearance);
         EXPECT_EQ(options->textScale, check.textScale);
-        EXPECT_EQ(options->windowSize, check.size);
+        EXPECT_EQ(options->size, check.size);
     }
 }
 

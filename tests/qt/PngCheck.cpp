@@ -1,9 +1,12 @@
-// ostrel-png-check DIR: every picture the tour listed in DIR/tour.txt exists, is a phone-sized PNG
-// and shows something (more than a handful of distinct colours, not one flat area).
+// ostrel-png-check DIR [WIDTHxHEIGHT]: every picture the tour listed in DIR/tour.txt exists, is a
+// phone-sized PNG (or exactly the size given, for a tour run at another window size) and shows
+// something (more than a handful of distinct colours, not one flat area).
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QTextStream>
 
@@ -32,8 +35,15 @@ int distinctColours(const QImage& image, int enough) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ostrel-png-check DIR\n");
+    QSize expected;
+    if (argc == 3) {
+        auto match = QRegularExpression("^(\\d+)x(\\d+)$").match(QString::fromLocal8Bit(argv[2]));
+        if (match.hasMatch()) {
+            expected = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        }
+    }
+    if ((argc != 2 && argc != 3) || (argc == 3 && expected.isEmpty())) {
+        std::fprintf(stderr, "usage: ostrel-png-check DIR [WIDTHxHEIGHT]\n");
         return 2;
     }
     QString folder = QString::fromLocal8Bit(argv[1]);
@@ -58,7 +68,13 @@ int main(int argc, char** argv) {
             continue;
         }
         image = image.convertToFormat(QImage::Format_ARGB32);
-        if (image.width() < kMinimumWidth || image.height() < kMinimumHeight) {
+        if (!expected.isEmpty() && image.size() != expected) {
+            std::fprintf(stderr, "png-check: %s is %dx%d, not %dx%d\n", qPrintable(name), image.width(),
+                         image.height(), expected.width(), expected.height());
+            ++failed;
+            continue;
+        }
+        if (expected.isEmpty() && (image.width() < kMinimumWidth || image.height() < kMinimumHeight)) {
             std::fprintf(stderr, "png-check: %s is only %dx%d\n", qPrintable(name), image.width(),
                          image.height());
             ++failed;

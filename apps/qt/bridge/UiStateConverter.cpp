@@ -44,6 +44,18 @@ QString alignmentName(TextAlignment alignment) {
     return "leading";
 }
 
+QString rowWidthName(RowWidth width) {
+    switch (width) {
+        case RowWidth::natural:
+            return "natural";
+        case RowWidth::upToRow:
+            return "upToRow";
+        case RowWidth::share:
+            return "share";
+    }
+    return "natural";
+}
+
 QVariant optionalColor(const std::optional<Color>& color) {
     return color ? QVariant(UiStateConverter::colorName(*color)) : QVariant(QString());
 }
@@ -223,6 +235,8 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
     };
     map["expands"] = expands(element);
     map["sideMargin"] = element.sideMargin;
+    map["maxWidth"] = element.maxWidth;
+    map["rowWidth"] = rowWidthName(element.rowWidth);
     map["accessibilityName"] = text(element.accessibilityName);
     if (!around.where.isEmpty()) {
         map["where"] = around.where;
@@ -301,6 +315,8 @@ KeyedRow UiStateConverter::element(const UiElement& element, const ElementSurrou
                                   });
                               }
                               map["columns"] = std::max(1, payload.columns);
+                              map["tileWidth"] = payload.tileWidth;
+                              map["tileHeight"] = payload.tileHeight;
                               map["spacing"] = payload.spacing;
                               map["tiles"] = tiles;
                           },

@@ -25,6 +25,10 @@ Item {
     // The room the core keeps below a column body and between the bar and its first child.
     readonly property real bottomInset: column && element.bottomPadding !== undefined ? element.bottomPadding : 0
     readonly property real leadingGap: column && element.topPadding !== undefined ? element.topPadding : 0
+    // A filling column whose fixed children alone are taller than the area (a picture and buttons
+    // on a phone held on its side) scrolls by what they overflow, so its last buttons can be reached.
+    readonly property real overflow: fills && kind === "stack" && content !== null
+                                     ? Math.max(0, content.y + content.implicitHeight + bottomInset - scroller.height) : 0
     onFillsChanged: scroller.contentY = 0
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
@@ -33,18 +37,20 @@ Item {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: bodyView.fills ? height
+        contentHeight: bodyView.fills ? height + bodyView.overflow
                                       : (bodyView.content ? bodyView.content.implicitHeight : 0) + bodyView.bottomInset
         boundsBehavior: Flickable.StopAtBounds
-        interactive: !bodyView.fills && contentHeight > height
+        interactive: contentHeight > height + 0.5
         clip: true
 
         Repeater {
             id: bodyRow
             model: bodyView.body
+            // The body as wide as the core lets it be (a readable column on a wide window), centred.
             delegate: ElementSlot {
+                x: (scroller.width - width) / 2
                 y: bodyView.startsUnderBar ? 0 : bodyView.topInset
-                width: scroller.width
+                width: element.maxWidth > 0 ? Math.min(scroller.width, element.maxWidth) : scroller.width
                 height: bodyView.fills ? scroller.height - y - bodyView.bottomInset
                                        : Math.max(implicitHeight, scroller.height - bodyView.bottomInset)
                 contentTop: (bodyView.startsUnderBar ? bodyView.topInset : 0) + bodyView.leadingGap

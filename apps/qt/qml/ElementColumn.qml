@@ -2,9 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // Elements top to bottom (vertical) or leading to trailing (horizontal), one slot per row of their
-// model. In a column, children that want the remaining height (a table, a map) share it; in a row,
-// texts and fields share the width left by images, buttons and switches, and every child is centred
-// on the row's middle. `contentTop` keeps a column's children clear of a clear navigation bar.
+// model, as wide as the core says. In a column, each child takes the column's width up to its
+// `maxWidth`, centred, and children that want the remaining height (a table, a map) share it; in a
+// row, each child is as wide as its `rowWidth` says (its own width, its own up to the row's, or a
+// share of what the others leave) and sits on the row's middle. `contentTop` keeps a column's
+// children clear of a clear navigation bar.
 Item {
     id: column
     // The children's KeyedListModel.
@@ -16,34 +18,6 @@ Item {
     // The picture behind the children, which translucent panels show blurred.
     property Item backdrop: null
 
-
-    // An empty panel in a row is a spacer: when a row has spacers they take what is left, and the
-    // other widening children keep the width of their content (a centred label between two spacers
-    // must not be cut to a third of the row when its text is longer, as in another language).
-    function isSpacer(child) {
-        return child.kind === "panel" && (child.items === null || child.items.count === 0)
-    }
-    readonly property bool hasSpacers: {
-        if (vertical)
-            return false
-        for (var i = 0; i < repeater.count; ++i) {
-            var child = repeater.itemAt(i)
-            if (child && isSpacer(child))
-                return true
-        }
-        return false
-    }
-    function widens(child) {
-        var kind = child.kind
-        return kind === "label" || kind === "textfield" || kind === "searchbar" || kind === "textview"
-            || kind === "segments" || kind === "richtext" || kind === "table" || kind === "map"
-            || kind === "panel" || kind === "placeholder" || (kind === "stack" && child.element.axis === "vertical")
-            || kind === "grid" || kind === "barcode"
-    }
-    function sharesRoom(child) {
-        return widens(child) && (!hasSpacers || isSpacer(child))
-    }
-
     // What is left for the children that stretch, shared between them.
     readonly property real share: {
         var count = repeater.count
@@ -53,7 +27,7 @@ Item {
             var child = repeater.itemAt(i) as ElementSlot
             if (!child)
                 continue
-            if (vertical ? child.element.expands === true : sharesRoom(child))
+            if (vertical ? child.element.expands === true : child.element.rowWidth === "share")
                 ++stretching
             else
                 fixed += vertical ? child.implicitHeight : child.implicitWidth
@@ -75,15 +49,20 @@ Item {
         }
         return widest
     }
+    function widthInColumn(element) {
+        return element.maxWidth > 0 ? Math.min(width, element.maxWidth) : width
+    }
 
-    // One column, or one row whose children sit on its middle.
+    // One column, its children centred in it, or one row whose children sit on its middle.
     Grid {
         id: grid
-        x: column.LayoutMirroring.enabled ? column.width - width - column.sideMargin : column.sideMargin
+        x: column.vertical ? (column.width - width) / 2
+           : column.LayoutMirroring.enabled ? column.width - width - column.sideMargin : column.sideMargin
         y: column.vertical ? column.contentTop : Math.max(0, (column.height - height) / 2)
         columns: column.vertical ? 1 : Math.max(1, repeater.count)
         columnSpacing: column.gap
         rowSpacing: column.gap
+        horizontalItemAlignment: Grid.AlignHCenter
         verticalItemAlignment: Grid.AlignVCenter
         Repeater {
             id: repeater
@@ -91,9 +70,9 @@ Item {
             delegate: ElementSlot {
                 id: child
                 backdrop: column.backdrop
-                width: column.vertical ? column.width
-                     : column.sharesRoom(child) ? column.share
-                     : column.widens(child) ? Math.min(implicitWidth, column.width - 2 * column.sideMargin)
+                width: column.vertical ? column.widthInColumn(element)
+                     : element.rowWidth === "share" ? column.share
+                     : element.rowWidth === "upToRow" ? Math.min(implicitWidth, column.width - 2 * column.sideMargin)
                      : implicitWidth
                 height: column.vertical ? (element.expands === true ? column.share : implicitHeight) : implicitHeight
             }

@@ -2,20 +2,21 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Ostrel
 
-// Tiles in rows: each an image over its caption on a translucent rounded panel, 124/143 as high as
-// wide, 16 points apart and 16 from the screen's edges. A disabled tile shows at half opacity and
-// still takes taps.
+// Tiles in rows, as many to a row and as large as the core says: each an image over its caption on a
+// translucent rounded panel, the core's spacing apart and from the grid's sides, the rows centred in
+// the width the grid is given. A disabled tile shows at half opacity and still takes taps.
 ElementDelegate {
     id: grid
 
     readonly property var tiles: element.tiles ? element.tiles : []
-    readonly property int columns: element.columns > 0 ? element.columns : 2
+    readonly property int columns: Math.max(1, element.columns)
     readonly property real gap: element.spacing !== undefined ? element.spacing : 0
-    readonly property real edge: sideInset
-    readonly property real tileWidth: (width - 2 * edge - gap * (columns - 1)) / columns
-    readonly property real tileHeight: tileWidth * 124 / 143
+    readonly property real tileWidth: element.tileWidth
+    readonly property real tileHeight: element.tileHeight
+    readonly property real rowWidth: columns * tileWidth + (columns - 1) * gap
+    readonly property real edge: Math.max(0, (width - rowWidth) / 2)
 
-    implicitWidth: 300
+    implicitWidth: rowWidth + 2 * sideInset
     implicitHeight: tiles.length === 0 ? 0
                     : Math.ceil(tiles.length / columns) * (tileHeight + gap) - gap
 

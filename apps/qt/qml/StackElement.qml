@@ -18,11 +18,9 @@ ElementDelegate {
     Repeater {
         id: picture
         model: stack.backdropSource !== "" ? 1 : 0
-        delegate: Image {
+        delegate: BackdropImage {
             anchors.fill: parent
             source: stack.backdropSource
-            fillMode: Image.PreserveAspectCrop
-            clip: true
         }
     }
 

@@ -371,7 +371,31 @@ std::vector<TourStep> signOutAndFindReservation() {
     return steps;
 }
 
+// The short journey: the first steps of the whole one, then the stay's forms and the menu's list.
+std::vector<TourStep> briefJourney() {
+    std::vector<TourStep> steps = signInAndCheckIn();
+    // Up to the room search, which is a form.
+    steps.resize(4);
+    steps.push_back(step("check-in-confirm", {kBack, UiEvent::tap("checkInNowButton")}, showsAlert,
+                         "the room confirmation alert"));
+    steps.push_back(step("room-key", {UiEvent::chooseAlertAction("alert.yes")},
+                         presents("OSTCheckInConfirmationViewController"), "the room key"));
+    steps.push_back(step("my-stay", {kClose}, shows("OSTMyStayViewController"), "My Stay"));
+    steps.push_back(step("valet", {UiEvent::selectRow("collectionView", IndexPath{0, 3})},
+                         presents("OSTValetServiceTableViewController"), "the valet screen"));
+    steps.push_back(step("side-menu", {kClose, kOpenMenu}, menuOpen, "the side menu"));
+    steps.push_back(step("next-check-in", {kReservationsRow}, presents("OSTCheckInViewController"),
+                         "the next stay's check-in"));
+    steps.push_back(step("reservations", {kClose, kOpenMenu, kReservationsRow},
+                         shows("OSTReservationsTableViewController"), "the reservation list"));
+    return steps;
+}
+
 }  // namespace
+
+std::vector<TourStep> TourJourney::briefSteps() {
+    return briefJourney();
+}
 
 std::vector<TourStep> TourJourney::steps() {
     std::vector<TourStep> steps;

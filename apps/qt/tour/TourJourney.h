@@ -29,6 +29,10 @@ struct TourStep {
 class TourJourney {
   public:
     static std::vector<TourStep> steps();
+    // A short journey through a screen of each kind, for the window's other sizes: the sign-in, the
+    // check-in prompt with the service's room picture, a form, an alert, My Stay, the side menu and
+    // the reservation list.
+    static std::vector<TourStep> briefSteps();
 };
 
 }  // namespace ost

@@ -33,7 +33,8 @@ class VisualAudit {
     // The frosted panels of `layer` whose blur shows another part of the picture than the one behind
     // them (a panel that has moved since it last looked).
     static QStringList misplacedBlurs(const QQuickItem& layer);
-    // Pairs of controls that lie partly over each other (one inside the other is not a fault).
+    // Pairs of controls that lie partly over each other (one inside the other is not a fault), each
+    // taken as far as it shows: the part of a row that a scrolling list hides is over nothing.
     static QStringList overlaps(const std::vector<AccessibilityAudit::Control>& controls);
     // Whether a text of this size and weight counts as large.
     static bool isLargeText(double pixelSize, bool bold);

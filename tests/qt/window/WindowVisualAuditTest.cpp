@@ -117,5 +117,43 @@ TEST(VisualAuditTest, ControlsThatOverlapArePairedAndNestedOrClippedOnesAreNot) 
         << found.front().toStdString();
 }
 
+// A row scrolled partly out of a list lies over the button under the list only where it shows.
+TEST(VisualAuditTest, ARowHiddenByItsListDoesNotOverlapWhatLiesBelowTheList) {
+    const struct {
+        const char* name;
+        bool listClips;
+        bool faulty;
+    } cases[] = {
+        {"a list that clips its rows", true, false},
+        {"a list that lets its rows spill over", false, true},
+    };
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nWindow { width: 300; height: 300; visible: true\n"
+                                     "  Flickable { width: 300; height: 100; contentHeight: 300; clip: ") +
+                              (c.listClips ? "true" : "false") +
+                              "\n    Rectangle { objectName: \"row\"; y: 80; width: 300; height: 44 } }\n"
+                              "  Rectangle { objectName: \"button\"; y: 110; width: 300; height: 44 }\n}",
+                          QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto* window = qobject_cast<QQuickWindow*>(made.get());
+        ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+        std::vector<AccessibilityAudit::Control> controls;
+        for (const char* name : {"row", "button"}) {
+            auto* item = window->findChild<QQuickItem*>(name);
+            ASSERT_NE(item, nullptr) << name;
+            AccessibilityAudit::Control control;
+            control.role = QAccessible::Button;
+            control.name = name;
+            control.item = item;
+            control.frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            controls.push_back(control);
+        }
+        const QStringList found = VisualAudit::overlaps(controls);
+        EXPECT_EQ(!found.isEmpty(), c.faulty) << c.name << ": " << found.join("; ").toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ost
