@@ -34,6 +34,7 @@ Item {
         width: parent.width
         height: screenView.barBottom
         bar: screenView.bar
+        contentUnder: body.scrolled
         visible: screenView.screen !== null
     }
 

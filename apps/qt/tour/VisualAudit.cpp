@@ -1,6 +1,7 @@
 #include "VisualAudit.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QFont>
 #include <QQuickItem>
 #include <QUrl>
@@ -86,8 +87,18 @@ std::optional<double> contrastOf(Walk& walk, const QRectF& area) {
     return TextContrast::measure(walk.picture, QRectF(area.topLeft() * walk.scale, area.size() * walk.scale));
 }
 
-void checkContrast(Walk& walk, const QString& what, const QRectF& shown, double wanted) {
-    const std::optional<double> contrast = contrastOf(walk, shown);
+void checkContrast(Walk& walk, const QString& what, const QRectF& shown, double wanted,
+                   const QColor& ink = QColor()) {
+    std::optional<double> contrast = contrastOf(walk, shown);
+    // A text's own colour is known: whatever else is drawn in its box (a text scrolled under it)
+    // lends it no contrast.
+    if (ink.isValid()) {
+        const std::optional<double> inked = TextContrast::measureInk(
+            walk.picture, QRectF(shown.topLeft() * walk.scale, shown.size() * walk.scale), ink);
+        if (inked && (!contrast || *inked < *contrast)) {
+            contrast = inked;
+        }
+    }
     if (contrast && *contrast < wanted) {
         walk.faults.append(
             QStringLiteral("%1 reads at %2 : 1 against what is behind it (at least %3 : 1 wanted)")
@@ -137,7 +148,8 @@ void checkText(Walk& walk, const QQuickItem& item, const Surroundings& around) {
     // Half hidden by scrolling: the lines that show are measured when they come into view.
     if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= box.width() - kSlack) {
         const bool large = VisualAudit::isLargeText(pixels, font.weight() >= QFont::Bold);
-        checkContrast(walk, what, shown, large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast);
+        checkContrast(walk, what, shown, large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast,
+                      item.property("color").value<QColor>());
     }
     checkFit(walk, item, what, around);
 }
@@ -166,6 +178,36 @@ void checkIcon(Walk& walk, const QQuickItem& item, const Surroundings& around) {
                   VisualAudit::kLargeContrast);
 }
 
+bool coversContent(const QQuickItem& item) {
+    return item.isVisible() && item.property("coversContent").toBool();
+}
+
+// `area` without the part a band over its top edge hides; a cover that is not such a band (one
+// that does not span the area's width from its top) hides nothing here.
+QRectF belowBand(QRectF area, const QRectF& band) {
+    if (band.left() <= area.left() + kSlack && band.right() >= area.right() - kSlack &&
+        band.top() <= area.top() + kSlack && band.bottom() > area.top()) {
+        area.setTop(std::min(area.bottom(), band.bottom()));
+    }
+    return area;
+}
+
+void visit(Walk& walk, const QQuickItem& item, Surroundings around);
+
+// The children in drawing order; those drawn before a solid band see their view cut by it.
+void visitChildren(Walk& walk, const QQuickItem& item, const Surroundings& around) {
+    const auto children = item.childItems();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        Surroundings mine = around;
+        for (qsizetype j = i + 1; j < children.size(); ++j) {
+            if (coversContent(*children[j]) && children[j]->z() >= children[i]->z()) {
+                mine.scrolled = belowBand(mine.scrolled, sceneRect(*children[j]));
+            }
+        }
+        visit(walk, *children[i], mine);
+    }
+}
+
 void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
     if (!item.isVisible()) {
         return;
@@ -190,8 +232,19 @@ void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
     if (isControl(item)) {
         around.inWordlessControl = !showsWords(item);
     }
+    visitChildren(walk, item, around);
+}
+
+void collectCovers(const QQuickItem& item, std::vector<const QQuickItem*>& found) {
+    if (!item.isVisible()) {
+        return;
+    }
+    if (coversContent(item)) {
+        found.push_back(&item);
+        return;
+    }
     for (const QQuickItem* child : item.childItems()) {
-        visit(walk, *child, around);
+        collectCovers(*child, found);
     }
 }
 
@@ -243,6 +296,18 @@ QStringList VisualAudit::misplacedBlurs(const QQuickItem& layer) {
     };
     visit(layer);
     return found;
+}
+
+void VisualAudit::trimCovered(std::vector<AccessibilityAudit::Control>& controls, const QQuickItem& layer) {
+    std::vector<const QQuickItem*> covers;
+    collectCovers(layer, covers);
+    for (AccessibilityAudit::Control& control : controls) {
+        for (const QQuickItem* cover : covers) {
+            if (control.item == nullptr || !cover->isAncestorOf(control.item)) {
+                control.frame = belowBand(control.frame, sceneRect(*cover));
+            }
+        }
+    }
 }
 
 QStringList VisualAudit::overlaps(const std::vector<AccessibilityAudit::Control>& controls) {
