@@ -98,6 +98,8 @@ Item {
                     height: 44
                     activeFocusOnTab: true
                     function activate() { Bridge.chooseAlertAction(index) }
+                    // An alert's only action is what Return answers.
+                    readonly property bool returnDefault: alertView.actions.length === 1
                     Rectangle { width: parent.width; height: 1; color: "#DBDBDF" }
                     Rectangle { visible: alertView.sideBySide && action.index === 1; x: LayoutMirroring.enabled ? parent.width - 1 : 0; width: 1; height: parent.height; color: "#DBDBDF" }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: "#E6E6E6"; visible: tap.pressed }

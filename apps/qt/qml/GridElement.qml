@@ -74,7 +74,6 @@ ElementDelegate {
             }
             FocusRing {
                 anchors.fill: parent
-                ringColor: "white"
                 visible: tile.activeFocus
             }
             MouseArea {

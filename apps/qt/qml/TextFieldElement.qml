@@ -35,9 +35,9 @@ ElementDelegate {
             bottomPadding: field.framedInset ? 10 : 0
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            // Return in a form's field presses the form's main button; in a field whose Return is
-            // "Done" it only puts the keyboard away.
-            readonly property bool submitsForm: field.element.returnDone !== true
+            // Return in a form's field presses the form's main button (the valet ticket's Save
+            // too); a field whose Return is "Done" puts the keyboard away where there is none.
+            readonly property bool submitsForm: true
             activeFocusOnTab: enabled
             text: field.element.text !== undefined ? field.element.text : ""
             enabled: field.element.enabled !== false

@@ -224,6 +224,11 @@ void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
     } else if (item.inherits("QQuickImage") && around.opacity >= 0.99) {
         checkIcon(walk, item, around);
     }
+    // A table's row does not clip, but what spills out of it lies under or over the next row: the
+    // row is the box its texts must fit.
+    if (item.property("isRow").toBool()) {
+        around.laidOut = around.laidOut.intersected(sceneRect(item));
+    }
     if (item.clip()) {
         const bool scrolls = item.inherits("QQuickFlickable");
         QRectF& limit = scrolls ? around.scrolled : around.laidOut;

@@ -14,9 +14,10 @@ class QQuickItem;
 namespace ost {
 
 // What the eye finds wrong in a picture of one layer of the window: a text or a meaningful icon that
-// does not stand out enough from what is behind it, a text cut off or spilling out of its box where
-// its design does not say it may, and two controls lying partly over each other. What scrolls under a
-// solid band drawn over it (an item with `coversContent` set, the navigation bar) is out of sight.
+// does not stand out enough from what is behind it, a text cut off or spilling out of its box (or of
+// its table row, into the next) where its design does not say it may, and two controls lying partly over each
+// other. What scrolls under a solid band drawn over it (an item with `coversContent` set, the navigation bar)
+// is out of sight.
 class VisualAudit {
   public:
     // The guidelines' thresholds: body text, and large text and icons that carry meaning.
