@@ -73,6 +73,14 @@ ElementDelegate {
         }
     }
 
+    // The keyboard's ring round the field while it is typed into, over its frame.
+    FocusRing {
+        anchors.fill: parent
+        anchors.leftMargin: field.sideMargin
+        anchors.rightMargin: field.sideMargin
+        visible: input.activeFocus
+    }
+
     // Screen readers read a text input's own text as its value, masked or not; a secure field is
     // offered to them as this item, which holds no text. Qt gives assistive tools no name for a
     // password edit, so its label also goes into the description.

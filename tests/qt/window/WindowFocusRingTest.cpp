@@ -121,6 +121,9 @@ TEST(WindowFocusRing, StandsOutFromFilledAndPlainControls) {
              return std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>());
          },
          "signInButton"},
+        {"the member number, a framed field",
+         [] { return std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>()); },
+         "usernameTextField"},
         {"Show, plain inside the password field",
          [] {
              return std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>());
