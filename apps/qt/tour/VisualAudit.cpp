@@ -141,12 +141,17 @@ void checkText(Walk& walk, const QQuickItem& item, const Surroundings& around) {
     const QString what =
         QStringLiteral("the text %1").arg(describe(item, secure ? QStringLiteral("(secret)") : text));
     const QRectF box = sceneRect(item);
+    // The glyphs lie inside the paddings; what is drawn in them (a field's frame or the keyboard's
+    // ring) is not behind the text.
+    const QRectF glyphs =
+        box.adjusted(item.property("leftPadding").toReal(), item.property("topPadding").toReal(),
+                     -item.property("rightPadding").toReal(), -item.property("bottomPadding").toReal());
     const QRectF shown =
-        box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
+        glyphs.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
     const QFont font = item.property("font").value<QFont>();
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
     // Half hidden by scrolling: the lines that show are measured when they come into view.
-    if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= box.width() - kSlack) {
+    if (shown.height() >= std::min(glyphs.height(), pixels) && shown.width() >= glyphs.width() - kSlack) {
         const bool large = VisualAudit::isLargeText(pixels, font.weight() >= QFont::Bold);
         checkContrast(walk, what, shown, large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast,
                       item.property("color").value<QColor>());
@@ -306,7 +311,10 @@ QStringList VisualAudit::misplacedBlurs(const QQuickItem& layer) {
 void VisualAudit::trimCovered(std::vector<AccessibilityAudit::Control>& controls, const QQuickItem& layer) {
     std::vector<const QQuickItem*> covers;
     collectCovers(layer, covers);
+    const QRectF shown = sceneRect(layer);
     for (AccessibilityAudit::Control& control : controls) {
+        // What lies outside the layer can be neither seen nor touched.
+        control.frame = control.frame.intersected(shown);
         for (const QQuickItem* cover : covers) {
             if (control.item == nullptr || !cover->isAncestorOf(control.item)) {
                 control.frame = belowBand(control.frame, sceneRect(*cover));
