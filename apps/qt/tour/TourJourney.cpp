@@ -136,11 +136,11 @@ std::vector<TourStep> signInAndCheckIn() {
     steps.push_back(step("hotel-location", {UiEvent::selectRow("", IndexPath{0, 3})},
                          presents("OSTHotelLocationViewController"), "the hotel's location"));
     steps.push_back(step("my-stay", {kBack, kClose}, shows("OSTMyStayViewController"), "My Stay"));
-    // On a small phone, scrolled: the content passes under the clear bar, whose items must stay
-    // readable over it.
+    // On a small phone, scrolled a notch: the light band of the stay's details passes under the
+    // clear bar, whose white items must stay readable over it.
     TourStep small = step("my-stay-small-scrolled", {}, shows("OSTMyStayViewController"), "My Stay");
     small.windowSize = TourStep::WindowSize{360, 640};
-    small.wheelNotches = 6;
+    small.wheelNotches = 1;
     steps.push_back(std::move(small));
     return steps;
 }

@@ -188,6 +188,9 @@ void TourRunner::turnWheel(int notches) {
     for (int i = 0; i < std::abs(notches); ++i) {
         QWheelEvent event(middle, window_.mapToGlobal(middle), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Stamped with the time, as a real wheel's turns are: a view drops a turn that comes no
+        // later than the one before it.
+        event.setTimestamp(static_cast<quint64>(stepClock_.elapsed() + 1000 + 16 * i));
         QGuiApplication::sendEvent(&window_, &event);
         QCoreApplication::processEvents();
     }
