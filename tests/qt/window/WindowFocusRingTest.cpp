@@ -122,7 +122,9 @@ TEST(WindowFocusRing, StandsOutFromFilledAndPlainControls) {
          },
          "signInButton"},
         {"the member number, a framed field",
-         [] { return std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>()); },
+         [] {
+             return std::make_unique<NavigationController>(std::make_unique<OSTLoginTableViewController>());
+         },
          "usernameTextField"},
         {"Show, plain inside the password field",
          [] {
