@@ -21,12 +21,16 @@ CustomTableViewCell OSTCheckedInTableViewCell::cell() const {
         .name = std::string(kName),
         .content =
             {
+                // Both wrap: the sentence of a room being prepared takes two lines, and some
+                // languages' welcome does too.
                 UiElement(Label{.text = ost_tr(kHeading),
                                 .font = Font{"HelveticaNeue-Light", 24},
-                                .alignment = TextAlignment::centre}),
+                                .alignment = TextAlignment::centre,
+                                .numberOfLines = 0}),
                 UiElement(kRoomReadyLabelId, Label{.text = roomReadyText_,
                                                    .font = Font{"HelveticaNeue-Medium", 18},
-                                                   .alignment = TextAlignment::centre}),
+                                                   .alignment = TextAlignment::centre,
+                                                   .numberOfLines = 0}),
             },
     };
 }

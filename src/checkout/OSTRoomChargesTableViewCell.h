@@ -17,10 +17,14 @@ struct OSTRoomChargesTableViewCell {
         ost_tr("Charges posted today may take a few hours to appear. Your final folio is sent to you at "
                "check-out.")};
 
+    // Sized to its text, which takes three lines in some languages.
     TableRow cell() const {
-        return CustomTableViewCell{std::string(kName),
-                                   {UiElement("chargesText", Label{.text = chargesText, .numberOfLines = 0})},
-                                   false};
+        TableRow row =
+            CustomTableViewCell{std::string(kName),
+                                {UiElement("chargesText", Label{.text = chargesText, .numberOfLines = 0})},
+                                false};
+        row.height = kAutomaticRowHeight;
+        return row;
     }
 };
 

@@ -26,6 +26,9 @@ constexpr std::string_view barStyleName(NavigationBarStyle style) {
 
 struct NavigationBar {
     NavigationBarStyle style = NavigationBarStyle::platformDefault;
+    // The look the bar takes while the screen's content has scrolled up under it. A clear bar turns
+    // standard there: its white items would otherwise stand on whatever light content lies behind.
+    NavigationBarStyle scrolledUnderStyle = NavigationBarStyle::platformDefault;
     bool titleTextStyled = false;  // ost_configureNavBarTitleText: title in "HelveticaNeue-Light" 20, white
     bool hidden = false;
 };

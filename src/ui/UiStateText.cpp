@@ -404,7 +404,11 @@ void Writer::screen(const ScreenState& screen, int indent) {
     }
     if (screen.navigationBar) {
         const auto& bar = *screen.navigationBar;
-        line(indent + 1, fmt::format("bar {}{} title {}", barStyleName(bar.bar.style),
+        const std::string scrolledUnder =
+            bar.bar.scrolledUnderStyle == bar.bar.style
+                ? ""
+                : fmt::format(" scrolled-under {}", barStyleName(bar.bar.scrolledUnderStyle));
+        line(indent + 1, fmt::format("bar {}{}{} title {}", barStyleName(bar.bar.style), scrolledUnder,
                                      bar.bar.titleTextStyled ? " styled-title" : "", inQuotes(bar.title)));
         for (const auto& button : bar.leftItems) {
             line(indent + 2, "left " + barButton(button));

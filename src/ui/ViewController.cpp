@@ -94,12 +94,14 @@ void ViewController::ost_configureNavBarAppearance() {
 void ViewController::ost_configureStandardNavBar() {
     if (auto* navigation = navigationController()) {
         navigation->navigationBar().style = NavigationBarStyle::standard;
+        navigation->navigationBar().scrolledUnderStyle = NavigationBarStyle::standard;
     }
 }
 
 void ViewController::ost_configureClearNavBar() {
     if (auto* navigation = navigationController()) {
         navigation->navigationBar().style = NavigationBarStyle::clear;
+        navigation->navigationBar().scrolledUnderStyle = NavigationBarStyle::standard;
     }
 }
 

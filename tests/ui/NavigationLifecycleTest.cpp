@@ -141,6 +141,8 @@ TEST_F(NavigationLifecycleTest, EachScreenSetsTheSharedBarWhenItAppears) {
     EXPECT_TRUE(stack->navigationBar().titleTextStyled);
     stack->pushViewController(std::make_unique<StyledScreen>(true, true), false);
     EXPECT_EQ(stack->navigationBar().style, NavigationBarStyle::clear);
+    EXPECT_EQ(stack->navigationBar().scrolledUnderStyle, NavigationBarStyle::standard)
+        << "a clear bar turns solid once content scrolls under it";
     auto right = stack->topViewController()->navigationItem().rightBarButtonItems;
     ASSERT_EQ(right.size(), 1u);
     EXPECT_EQ(right[0].id, "menuButton");

@@ -132,7 +132,7 @@ bool KeyboardNavigator::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return submitForm() || activateFocused();
+            return submitForm() || activateFocused() || activateReturnDefault();
         case Qt::Key_Space:
             return activateFocused();
         default:
@@ -185,6 +185,15 @@ bool KeyboardNavigator::submitForm() {
     for (auto it = after + 1; it != chain.end(); ++it) {
         if (flag(*it, "formDefault") && canActivate(*it)) {
             return QMetaObject::invokeMethod(*it, "activate");
+        }
+    }
+    return false;
+}
+
+bool KeyboardNavigator::activateReturnDefault() {
+    for (QQuickItem* item : focusChain(layer_)) {
+        if (flag(item, "returnDefault") && canActivate(item)) {
+            return QMetaObject::invokeMethod(item, "activate");
         }
     }
     return false;

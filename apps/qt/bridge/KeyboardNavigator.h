@@ -16,7 +16,8 @@ namespace ost {
 //
 // A control takes part by setting `activeFocusOnTab`. One that can be activated has a function
 // `activate()`; a form's main button has the property `formDefault` set; a text field that submits
-// its form on Return has `submitsForm` set, and its form's main button is the first one after it.
+// its form on Return has `submitsForm` set, and its form's main button is the first one after it. A
+// control with `returnDefault` set (an alert's only action) takes Return when no other control does.
 class KeyboardNavigator : public QObject {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* layer READ layer WRITE setLayer NOTIFY layerChanged)
@@ -52,6 +53,7 @@ class KeyboardNavigator : public QObject {
     void moveFocus(bool forward);
     bool activateFocused();
     bool submitForm();
+    bool activateReturnDefault();
     QQuickItem* focusedItem() const;
     bool inLayer(const QQuickItem* item) const;
     void watch(QQuickWindow* window);

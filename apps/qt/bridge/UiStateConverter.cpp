@@ -578,6 +578,7 @@ QVariantMap UiStateConverter::screen(const QString& layer, const ScreenState& sc
         const NavigationBarState& bar = *screen.navigationBar;
         map["bar"] = QVariantMap{
             {"style", nameOf(barStyleName(bar.bar.style))},
+            {"scrolledUnderStyle", nameOf(barStyleName(bar.bar.scrolledUnderStyle))},
             {"titleStyled", bar.bar.titleTextStyled},
             {"title", text(bar.title)},
             {"left", barButtons(bar.leftItems)},

@@ -100,6 +100,8 @@ LayerDelegate {
                     height: Theme.controlHeight
                     activeFocusOnTab: true
                     function activate() { Bridge.chooseAlertAction(index) }
+                    // An alert's only action is what Return answers.
+                    readonly property bool returnDefault: alertView.actions.length === 1
                     Rectangle { width: parent.width; height: 1; color: Theme.sheetLine }
                     Rectangle { visible: alertView.sideBySide && action.index === 1; x: LayoutMirroring.enabled ? parent.width - 1 : 0; width: 1; height: parent.height; color: Theme.sheetLine }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: Theme.sheetPressed; visible: tap.pressed }

@@ -26,7 +26,6 @@ Item {
     FocusRing {
         anchors.fill: parent
         anchors.margins: 4
-        ringColor: barButton.tint
         visible: barButton.activeFocus
     }
 

@@ -30,6 +30,9 @@ Item {
     readonly property real overflow: fills && kind === "stack" && content !== null
                                      ? Math.max(0, content.y + content.implicitHeight + bottomInset - scroller.height) : 0
     onFillsChanged: scroller.contentY = 0
+    // Whether the content has moved up from where it starts: under a clear bar it now lies behind
+    // the bar's items.
+    readonly property bool scrolled: scroller.contentY > 0.5
 
     // Under a clear bar the body starts at the top of the screen, its picture showing through the
     // bar, and only its content keeps clear of the bar.

@@ -75,7 +75,6 @@ ElementDelegate {
             }
             FocusRing {
                 anchors.fill: parent
-                ringColor: "white"
                 visible: tile.activeFocus
             }
             MouseArea {

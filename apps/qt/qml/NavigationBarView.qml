@@ -2,12 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The navigation bar of a stack with the status strip above it: blue with white items (standard),
-// transparent with white items (clear), or the platform's light bar with tinted items.
+// transparent with white items (clear), or the platform's light bar with tinted items. While the
+// screen's content has scrolled up under it, it wears the look the state gives for that.
 Item {
     id: barView
+    objectName: "navigationBar"
     property var bar: null
+    property bool contentUnder: false
 
-    readonly property string barStyle: bar ? bar.style : "none"
+    readonly property string barStyle: !bar ? "none"
+                                       : (contentUnder && bar.scrolledUnderStyle ? bar.scrolledUnderStyle : bar.style)
+    // Solid, it hides the content scrolled up under it (the picture checks leave that out).
+    readonly property bool coversContent: barStyle === "standard" || barStyle === "default"
     readonly property color itemColor: barStyle === "default" ? Theme.blue : "white"
     readonly property color titleColor: barStyle === "default" ? Theme.plainBarTitle : "white"
 

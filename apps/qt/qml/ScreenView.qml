@@ -35,6 +35,7 @@ Item {
         width: parent.width
         height: screenView.barBottom
         bar: screenView.bar
+        contentUnder: body.scrolled
         visible: screenView.screen !== null
     }
 

@@ -64,6 +64,11 @@ ElementDelegate {
             Accessible.role: Accessible.EditableText
             Accessible.name: search.element.accessibilityName
         }
+        // The keyboard's ring round the field while it is typed into.
+        FocusRing {
+            anchors.fill: parent
+            visible: input.activeFocus
+        }
         Text {
             textFormat: Text.PlainText
             anchors.left: input.left

@@ -36,7 +36,7 @@ ElementDelegate {
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             // Return in a form's field presses the form's main button; in a field whose Return is
-            // "Done" it only puts the keyboard away.
+            // "Done" (the valet ticket) it only puts the keyboard away and saves nothing.
             readonly property bool submitsForm: field.element.returnDone !== true
             activeFocusOnTab: enabled
             text: field.element.text !== undefined ? field.element.text : ""
@@ -74,6 +74,14 @@ ElementDelegate {
             minimumPixelSize: Math.floor(input.font.pixelSize / Theme.textScale)
             elide: Text.ElideRight
         }
+    }
+
+    // The keyboard's ring round the field while it is typed into, over its frame.
+    FocusRing {
+        anchors.fill: parent
+        anchors.leftMargin: field.sideMargin
+        anchors.rightMargin: field.sideMargin
+        visible: input.activeFocus
     }
 
     // Screen readers read a text input's own text as its value, masked or not; a secure field is

@@ -55,6 +55,12 @@ ElementDelegate {
         }
     }
 
+    // The keyboard's ring round the box while it is typed into.
+    FocusRing {
+        anchors.fill: flick
+        visible: edit.activeFocus
+    }
+
     Connections {
         target: textView
         function onElementChanged() {

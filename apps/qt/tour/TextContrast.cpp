@@ -18,20 +18,12 @@ double luminance(const QColor& colour) {
            0.0722 * channel(colour.blueF());
 }
 
-}  // namespace
-
-double TextContrast::ratio(const QColor& first, const QColor& second) {
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+QRect pixelsOf(const QImage& picture, const QRectF& area) {
+    return area.toAlignedRect().intersected(picture.rect());
 }
 
-std::optional<double> TextContrast::measure(const QImage& picture, const QRectF& area) {
-    const QRect pixels = area.toAlignedRect().intersected(picture.rect());
-    if (pixels.width() < 3 || pixels.height() < 3) {
-        return std::nullopt;
-    }
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+// The colour most of the area's edge shows.
+QRgb edgeColour(const QImage& image, const QRect& pixels) {
     QHash<QRgb, int> edge;
     for (int x = pixels.left(); x <= pixels.right(); ++x) {
         ++edge[image.pixel(x, pixels.top())];
@@ -41,7 +33,24 @@ std::optional<double> TextContrast::measure(const QImage& picture, const QRectF&
         ++edge[image.pixel(pixels.left(), y)];
         ++edge[image.pixel(pixels.right(), y)];
     }
-    const QRgb background = std::max_element(edge.cbegin(), edge.cend()).key();
+    return std::max_element(edge.cbegin(), edge.cend()).key();
+}
+
+}  // namespace
+
+double TextContrast::ratio(const QColor& first, const QColor& second) {
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::optional<double> TextContrast::measure(const QImage& picture, const QRectF& area) {
+    const QRect pixels = pixelsOf(picture, area);
+    if (pixels.width() < 3 || pixels.height() < 3) {
+        return std::nullopt;
+    }
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = edgeColour(image, pixels);
     double strongest = 1;
     for (int y = pixels.top() + 1; y < pixels.bottom(); ++y) {
         for (int x = pixels.left() + 1; x < pixels.right(); ++x) {
@@ -49,6 +58,14 @@ std::optional<double> TextContrast::measure(const QImage& picture, const QRectF&
         }
     }
     return strongest;
+}
+
+std::optional<double> TextContrast::measureInk(const QImage& picture, const QRectF& area, const QColor& ink) {
+    const QRect pixels = pixelsOf(picture, area);
+    if (pixels.width() < 3 || pixels.height() < 3 || !ink.isValid()) {
+        return std::nullopt;
+    }
+    return ratio(ink, QColor(edgeColour(picture.convertToFormat(QImage::Format_RGB32), pixels)));
 }
 
 }  // namespace ost

@@ -20,6 +20,10 @@ class TextContrast {
     // the area's edge shows, the text the pixel inside that differs from it the most (the core of a
     // glyph, past its smoothed rim). None for an area outside the picture.
     static std::optional<double> measure(const QImage& picture, const QRectF& area);
+    // The contrast of text known to be drawn in `ink` in `area`: the ink against the same
+    // background. Unlike `measure`, other marks in the area (a text drawn under it) cannot lend it
+    // contrast it does not have.
+    static std::optional<double> measureInk(const QImage& picture, const QRectF& area, const QColor& ink);
 };
 
 }  // namespace ost

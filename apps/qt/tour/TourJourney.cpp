@@ -1,6 +1,8 @@
 #include "TourJourney.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "core/OSTAppStateManager.h"
 #include "model/OSTLocalization.h"
@@ -134,7 +136,22 @@ std::vector<TourStep> signInAndCheckIn() {
     steps.push_back(step("hotel-location", {UiEvent::selectRow("", IndexPath{0, 3})},
                          presents("OSTHotelLocationViewController"), "the hotel's location"));
     steps.push_back(step("my-stay", {kBack, kClose}, shows("OSTMyStayViewController"), "My Stay"));
+    // On a small phone, scrolled a notch: the light band of the stay's details passes under the
+    // clear bar, whose white items must stay readable over it.
+    TourStep small = step("my-stay-small-scrolled", {}, shows("OSTMyStayViewController"), "My Stay");
+    small.windowSize = TourStep::WindowSize{360, 640};
+    small.wheelNotches = 1;
+    steps.push_back(std::move(small));
     return steps;
+}
+
+// The current stay's room number as the app holds it (none: no room given yet).
+void setCurrentStayRoom(std::optional<std::string> room) {
+    auto& state = OSTAppStateManager::shared();
+    if (auto stay = state.currentReservation()) {
+        stay->roomNumber = std::move(room);
+        state.setCurrentReservation(std::move(stay));
+    }
 }
 
 // The stay added to the calendar from My Stay, the room key as it reads while the room is not ready
@@ -144,17 +161,32 @@ std::vector<TourStep> stayDetails() {
     std::vector<TourStep> steps;
     steps.push_back(step("calendar-saved", {UiEvent::tap("addToCalendarButton")}, showsAlert,
                          "the message naming the saved calendar file"));
-    TourStep withoutRoom =
-        step("room-key-without-room",
+    // In house, but the service has no room for the stay yet: the key says the room is being
+    // prepared. The number taken away is given back for the steps after.
+    auto room = std::make_shared<std::optional<std::string>>();
+    TourStep preparing =
+        step("room-key-preparing",
              {UiEvent::chooseAlertAction("alert.ok"), UiEvent::tapBarButton("roomKeyButton")},
-             presents("OSTCheckInConfirmationWithoutRoomViewController"),
-             "the check-in confirmation without a room");
+             presents("OSTCheckInConfirmationViewController"), "the room key of a room being prepared");
+    preparing.device = [room] {
+        if (auto stay = OSTAppStateManager::shared().currentReservation()) {
+            *room = stay->roomNumber;
+        }
+        setCurrentStayRoom(std::nullopt);
+    };
+    steps.push_back(std::move(preparing));
+    TourStep withoutRoom = step("room-key-without-room", {kClose, UiEvent::tapBarButton("roomKeyButton")},
+                                presents("OSTCheckInConfirmationWithoutRoomViewController"),
+                                "the check-in confirmation without a room");
     // As if the service had answered the check-in before a room was ready.
     withoutRoom.device = [] { setCurrentStayStatus("DUE_IN"); };
     steps.push_back(std::move(withoutRoom));
     TourStep details = step("reservation-details", {kClose, UiEvent::tap("reservationDetailsButton")},
                             presents("OSTReservationDetailsViewController"), "the reservation details");
-    details.device = [] { setCurrentStayStatus("IN_HOUSE"); };
+    details.device = [room] {
+        setCurrentStayStatus("IN_HOUSE");
+        setCurrentStayRoom(*room);
+    };
     steps.push_back(std::move(details));
     steps.push_back(
         step("stay-shared", {UiEvent::tap("shareStayButton")}, showsAlert, "the message of the shared stay"));

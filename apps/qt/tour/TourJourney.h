@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ struct TourStep {
     // What the guest then presses on the window's keyboard, in order: a key by its name in angle
     // brackets ("<Tab>", "<Return>"), or text typed a character at a time.
     std::vector<std::string> keys{};
+    // The window's size in points for this step alone (a small phone), when not the usual one.
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowSize> windowSize{};
+    // Once the screen has settled, the wheel turned this many notches over the middle of the window
+    // (positive: towards the end of the content), and turned back after the picture.
+    int wheelNotches = 0;
 };
 
 // The guest's journey through every screen a guest can reach: signing in as the demo member, where

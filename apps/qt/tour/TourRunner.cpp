@@ -10,8 +10,10 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <cstdio>
+#include <cstdlib>
 #include <variant>
 
 #include "AccessibilityAudit.h"
@@ -65,6 +67,11 @@ void TourRunner::beginStep() {
     if (step.device) {
         step.device();
     }
+    wheelTurned_ = false;
+    if (step.windowSize) {
+        sizeBeforeStep_ = window_.size();
+        window_.resize(step.windowSize->width, step.windowSize->height);
+    }
     for (const UiEvent& event : step.events) {
         UiEventResult result = bridge_.send(event);
         if (result == UiEventResult::unknownTarget) {
@@ -108,7 +115,16 @@ void TourRunner::poll() {
                       .arg(QString::fromStdString(step.name), pictures.failed.join(", ")));
         return;
     }
-    if (shown && !state.progressHUD && pictures.loading == 0 && stableClock_.elapsed() >= kSettledMs) {
+    const bool settled =
+        shown && !state.progressHUD && pictures.loading == 0 && stableClock_.elapsed() >= kSettledMs;
+    if (settled && step.wheelNotches != 0 && !wheelTurned_) {
+        // Scrolled once the screen is laid out at its size; pictured when it has settled again.
+        turnWheel(step.wheelNotches);
+        wheelTurned_ = true;
+        stableClock_.restart();
+        return;
+    }
+    if (settled) {
         poller_.stop();
         picturesLoaded_ += pictures.ready;
         if (QString field = fieldOutOfStep(); !field.isEmpty()) {
@@ -123,6 +139,7 @@ void TourRunner::poll() {
                           .arg(QString::fromStdString(step.name)));
             return;
         }
+        undoStepWindow();
         ++current_;
         beginStep();
         return;
@@ -162,6 +179,30 @@ void TourRunner::pressKeys(const std::vector<std::string>& keys) {
         for (QChar character : text) {
             press(character.toUpper().unicode(), QString(character));
         }
+    }
+}
+
+void TourRunner::turnWheel(int notches) {
+    const QPointF middle(window_.width() / 2.0, window_.height() / 2.0);
+    // One notch at a time, as a wheel sends them; a notch up is a positive angle.
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(middle, window_.mapToGlobal(middle), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Stamped with the time, as a real wheel's turns are: a view drops a turn that comes no
+        // later than the one before it.
+        event.setTimestamp(static_cast<quint64>(stepClock_.elapsed() + 1000 + 16 * i));
+        QGuiApplication::sendEvent(&window_, &event);
+        QCoreApplication::processEvents();
+    }
+}
+
+void TourRunner::undoStepWindow() {
+    const TourStep& step = steps_[current_];
+    if (step.wheelNotches != 0) {
+        turnWheel(-step.wheelNotches);
+    }
+    if (step.windowSize) {
+        window_.resize(sizeBeforeStep_);
     }
 }
 
@@ -294,6 +335,7 @@ void TourRunner::auditPicture() {
             controls.push_back(std::move(control));
         }
     }
+    VisualAudit::trimCovered(controls, *front);
     faults.append(VisualAudit::overlaps(controls));
     faults.append(VisualAudit::misplacedBlurs(*front));
     for (const QString& fault : faults) {

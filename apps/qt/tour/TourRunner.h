@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -53,6 +54,10 @@ class TourRunner : public QObject {
     void poll();
     // Presses the step's keys on the window, as the guest's keyboard would.
     void pressKeys(const std::vector<std::string>& keys);
+    // Turns the mouse wheel over the middle of the window (positive: down the content).
+    void turnWheel(int notches);
+    // Puts the window back as it was before a step that resized or scrolled it.
+    void undoStepWindow();
     bool capture();
     // Every visible item of the window, parents before their children.
     std::vector<const QQuickItem*> visibleItems() const;
@@ -82,6 +87,8 @@ class TourRunner : public QObject {
     std::vector<TourStep> steps_;
     std::function<QStringList()> missingImages_;
     std::size_t current_ = 0;
+    QSize sizeBeforeStep_;
+    bool wheelTurned_ = false;
     QTimer poller_;
     QElapsedTimer stepClock_;
     QElapsedTimer stableClock_;

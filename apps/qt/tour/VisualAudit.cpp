@@ -1,6 +1,7 @@
 #include "VisualAudit.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QFont>
 #include <QQuickItem>
 #include <QUrl>
@@ -86,8 +87,18 @@ std::optional<double> contrastOf(Walk& walk, const QRectF& area) {
     return TextContrast::measure(walk.picture, QRectF(area.topLeft() * walk.scale, area.size() * walk.scale));
 }
 
-void checkContrast(Walk& walk, const QString& what, const QRectF& shown, double wanted) {
-    const std::optional<double> contrast = contrastOf(walk, shown);
+void checkContrast(Walk& walk, const QString& what, const QRectF& shown, double wanted,
+                   const QColor& ink = QColor()) {
+    std::optional<double> contrast = contrastOf(walk, shown);
+    // A text's own colour is known: whatever else is drawn in its box (a text scrolled under it)
+    // lends it no contrast.
+    if (ink.isValid()) {
+        const std::optional<double> inked = TextContrast::measureInk(
+            walk.picture, QRectF(shown.topLeft() * walk.scale, shown.size() * walk.scale), ink);
+        if (inked && (!contrast || *inked < *contrast)) {
+            contrast = inked;
+        }
+    }
     if (contrast && *contrast < wanted) {
         walk.faults.append(
             QStringLiteral("%1 reads at %2 : 1 against what is behind it (at least %3 : 1 wanted)")
@@ -130,14 +141,20 @@ void checkText(Walk& walk, const QQuickItem& item, const Surroundings& around) {
     const QString what =
         QStringLiteral("the text %1").arg(describe(item, secure ? QStringLiteral("(secret)") : text));
     const QRectF box = sceneRect(item);
+    // The glyphs lie inside the paddings; what is drawn in them (a field's frame or the keyboard's
+    // ring) is not behind the text.
+    const QRectF glyphs =
+        box.adjusted(item.property("leftPadding").toReal(), item.property("topPadding").toReal(),
+                     -item.property("rightPadding").toReal(), -item.property("bottomPadding").toReal());
     const QRectF shown =
-        box.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
+        glyphs.intersected(around.laidOut).intersected(around.scrolled).intersected(walk.window);
     const QFont font = item.property("font").value<QFont>();
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
     // Half hidden by scrolling: the lines that show are measured when they come into view.
-    if (shown.height() >= std::min(box.height(), pixels) && shown.width() >= box.width() - kSlack) {
+    if (shown.height() >= std::min(glyphs.height(), pixels) && shown.width() >= glyphs.width() - kSlack) {
         const bool large = VisualAudit::isLargeText(pixels, font.weight() >= QFont::Bold);
-        checkContrast(walk, what, shown, large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast);
+        checkContrast(walk, what, shown, large ? VisualAudit::kLargeContrast : VisualAudit::kBodyContrast,
+                      item.property("color").value<QColor>());
     }
     checkFit(walk, item, what, around);
 }
@@ -166,6 +183,36 @@ void checkIcon(Walk& walk, const QQuickItem& item, const Surroundings& around) {
                   VisualAudit::kLargeContrast);
 }
 
+bool coversContent(const QQuickItem& item) {
+    return item.isVisible() && item.property("coversContent").toBool();
+}
+
+// `area` without the part a band over its top edge hides; a cover that is not such a band (one
+// that does not span the area's width from its top) hides nothing here.
+QRectF belowBand(QRectF area, const QRectF& band) {
+    if (band.left() <= area.left() + kSlack && band.right() >= area.right() - kSlack &&
+        band.top() <= area.top() + kSlack && band.bottom() > area.top()) {
+        area.setTop(std::min(area.bottom(), band.bottom()));
+    }
+    return area;
+}
+
+void visit(Walk& walk, const QQuickItem& item, Surroundings around);
+
+// The children in drawing order; those drawn before a solid band see their view cut by it.
+void visitChildren(Walk& walk, const QQuickItem& item, const Surroundings& around) {
+    const auto children = item.childItems();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        Surroundings mine = around;
+        for (qsizetype j = i + 1; j < children.size(); ++j) {
+            if (coversContent(*children[j]) && children[j]->z() >= children[i]->z()) {
+                mine.scrolled = belowBand(mine.scrolled, sceneRect(*children[j]));
+            }
+        }
+        visit(walk, *children[i], mine);
+    }
+}
+
 void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
     if (!item.isVisible()) {
         return;
@@ -182,6 +229,11 @@ void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
     } else if (item.inherits("QQuickImage") && around.opacity >= 0.99) {
         checkIcon(walk, item, around);
     }
+    // A table's row does not clip, but what spills out of it lies under or over the next row: the
+    // row is the box its texts must fit.
+    if (item.property("isRow").toBool()) {
+        around.laidOut = around.laidOut.intersected(sceneRect(item));
+    }
     if (item.clip()) {
         const bool scrolls = item.inherits("QQuickFlickable");
         QRectF& limit = scrolls ? around.scrolled : around.laidOut;
@@ -190,8 +242,19 @@ void visit(Walk& walk, const QQuickItem& item, Surroundings around) {
     if (isControl(item)) {
         around.inWordlessControl = !showsWords(item);
     }
+    visitChildren(walk, item, around);
+}
+
+void collectCovers(const QQuickItem& item, std::vector<const QQuickItem*>& found) {
+    if (!item.isVisible()) {
+        return;
+    }
+    if (coversContent(item)) {
+        found.push_back(&item);
+        return;
+    }
     for (const QQuickItem* child : item.childItems()) {
-        visit(walk, *child, around);
+        collectCovers(*child, found);
     }
 }
 
@@ -243,6 +306,21 @@ QStringList VisualAudit::misplacedBlurs(const QQuickItem& layer) {
     };
     visit(layer);
     return found;
+}
+
+void VisualAudit::trimCovered(std::vector<AccessibilityAudit::Control>& controls, const QQuickItem& layer) {
+    std::vector<const QQuickItem*> covers;
+    collectCovers(layer, covers);
+    const QRectF shown = sceneRect(layer);
+    for (AccessibilityAudit::Control& control : controls) {
+        // What lies outside the layer can be neither seen nor touched.
+        control.frame = control.frame.intersected(shown);
+        for (const QQuickItem* cover : covers) {
+            if (control.item == nullptr || !cover->isAncestorOf(control.item)) {
+                control.frame = belowBand(control.frame, sceneRect(*cover));
+            }
+        }
+    }
 }
 
 QStringList VisualAudit::overlaps(const std::vector<AccessibilityAudit::Control>& controls) {

@@ -14,8 +14,10 @@ class QQuickItem;
 namespace ost {
 
 // What the eye finds wrong in a picture of one layer of the window: a text or a meaningful icon that
-// does not stand out enough from what is behind it, a text cut off or spilling out of its box where
-// its design does not say it may, and two controls lying partly over each other.
+// does not stand out enough from what is behind it, a text cut off or spilling out of its box (or of
+// its table row, into the next) where its design does not say it may, and two controls lying partly over each
+// other. What scrolls under a solid band drawn over it (an item with `coversContent` set, the navigation bar)
+// is out of sight.
 class VisualAudit {
   public:
     // The guidelines' thresholds: body text, and large text and icons that carry meaning.
@@ -36,6 +38,10 @@ class VisualAudit {
     // Pairs of controls that lie partly over each other (one inside the other is not a fault), each
     // taken as far as it shows: the part of a row that a scrolling list hides is over nothing.
     static QStringList overlaps(const std::vector<AccessibilityAudit::Control>& controls);
+    // Cuts from each control's frame what a solid band of `layer` covers (a navigation bar over the
+    // content scrolled up under it), unless the control is part of that band: the band takes the
+    // taps there, and the eye sees only the band.
+    static void trimCovered(std::vector<AccessibilityAudit::Control>& controls, const QQuickItem& layer);
     // Whether a text of this size and weight counts as large.
     static bool isLargeText(double pixelSize, bool bold);
 };

@@ -1,10 +1,12 @@
 #include "WindowHarness.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "MainQueuePump.h"
@@ -116,6 +118,15 @@ void WindowHarness::touch(QPointF scenePoint) {
 void WindowHarness::wheel(QPointF scenePoint, int angleDeltaY) {
     QWheelEvent event(scenePoint, window_->mapToGlobal(scenePoint), QPoint(), QPoint(0, angleDeltaY),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Stamped with the time, as a real wheel's turns are: a view drops a turn that comes no later
+    // than the one before it.
+    static QElapsedTimer clock;
+    if (!clock.isValid()) {
+        clock.start();
+    }
+    static quint64 lastTurn = 0;
+    lastTurn = std::max(lastTurn + 1, static_cast<quint64>(clock.elapsed()) + 1000);
+    event.setTimestamp(lastTurn);
     QGuiApplication::sendEvent(window_, &event);
     settle();
 }

@@ -1,7 +1,8 @@
 // The window by keyboard alone, as a guest at a desktop uses it: Tab and Shift+Tab through the
-// controls of the layer in front, Return to sign in from the fields, Escape to answer an alert, close a
-// modal screen or the side menu. The real window and delegates, drawn offscreen; the sign-in goes over
-// HTTP to a scripted server on loopback.
+// controls of the layer in front, Return to sign in from the fields (a field whose Return is "Done",
+// the valet ticket's, only puts the keyboard away) and to answer a one-button alert, Escape to answer
+// an alert, close a modal screen or the side menu. The real window and delegates, drawn offscreen;
+// the sign-in goes over HTTP to a scripted server on loopback.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "WindowHarness.h"
+#include "core/OSTAppStateManager.h"
+#include "guestservices/OSTValetServiceTableViewController.h"
+#include "model/OSTProperty.h"
+#include "model/OSTReservation.h"
 #include "reservations/OSTFindReservationTableViewController.h"
 #include "reservations/OSTLoginTableViewController.h"
 #include "service/OSTServiceSettings.h"
@@ -152,40 +157,34 @@ TEST(WindowKeyboard, ReturnInAnyFieldPressesTheFormsMainButton) {
     }
 }
 
-// A field whose Return key is "Done" (the valet ticket) above the form's main button.
-class TicketScreen : public ViewController {
-  public:
-    int saves = 0;
+// The valet screen of a guest in house: Return in its ticket field (a "Done" key) puts the keyboard
+// away and saves nothing; Save is what keeps the number.
+TEST(WindowKeyboard, ReturnInTheValetTicketFieldSavesNothing) {
+    auto owned = std::make_unique<ShelfScreen>();
+    ShelfScreen& shelf = *owned;
+    WindowHarness harness(std::move(owned));
+    OSTReservation stay;
+    stay.reservationNameId = "R-5501";
+    stay.status = "IN_HOUSE";
+    OSTProperty hotel;
+    hotel.valetResponseTimeMinutes = 15;
+    OSTAppStateManager::shared().setCurrentReservation(stay);
+    OSTAppStateManager::shared().setCurrentProperty(hotel);
+    auto valet = std::make_unique<OSTValetServiceTableViewController>();
+    OSTValetServiceTableViewController& screen = *valet;
+    shelf.present(std::make_unique<NavigationController>(std::move(valet)), false);
+    harness.refresh();
 
-    UiElement body() override {
-        return vstack({UiElement("ticketTextField", TextField{.returnKey = ReturnKey::done}),
-                       UiElement("saveButton",
-                                 Button{.title = "Save", .style = ButtonStyle::whiteFontAndBlueBackground})});
-    }
-    void tap(const EventTarget& target) override {
-        if (target == "saveButton") {
-            ++saves;
-        }
-    }
-};
-
-TEST(WindowKeyboard, ReturnInADoneFieldPutsTheKeyboardAwayAndSavesNothing) {
-    auto screen = std::make_unique<TicketScreen>();
-    TicketScreen* ticket = screen.get();
-    WindowHarness harness(std::make_unique<NavigationController>(std::move(screen)));
-    harness.key(Qt::Key_Tab);
-    ASSERT_EQ(focusedId(harness), "ticketTextField");
-    harness.type(QStringLiteral("A-0917"));
-    harness.key(Qt::Key_Return);
-    EXPECT_EQ(ticket->saves, 0);
-    EXPECT_NE(focusedId(harness), "ticketTextField");
-    // The button itself still saves.
-    for (int tabs = 0; tabs < 3 && focusedId(harness) != "saveButton"; ++tabs) {
+    for (int tabs = 0; tabs < 4 && focusedId(harness) != "ticketNumberTextField"; ++tabs) {
         harness.key(Qt::Key_Tab);
     }
-    ASSERT_EQ(focusedId(harness), "saveButton");
+    ASSERT_EQ(focusedId(harness), "ticketNumberTextField");
+    harness.type(QStringLiteral("A-0917"));
     harness.key(Qt::Key_Return);
-    EXPECT_EQ(ticket->saves, 1);
+    EXPECT_EQ(screen.ticketNumber(), std::nullopt);
+    EXPECT_EQ(screen.retrieveStoredValetServiceTicketNumber(), std::nullopt);
+    EXPECT_NE(focusedId(harness), "ticketNumberTextField") << "the keyboard is put away";
+    EXPECT_EQ(alertText(harness.state()), "");
 }
 
 TEST(WindowKeyboard, TabStaysInTheLayerInFrontInReadingOrder) {
@@ -247,6 +246,9 @@ TEST(WindowKeyboard, AnswersAnAlertByEscapeOrByTabAndReturn) {
          {Qt::Key_Escape},
          {"Cancel"}},
         {"Escape chooses the only action", {ok}, {Qt::Key_Escape}, {"OK"}},
+        {"Return chooses the only action", {ok}, {Qt::Key_Return}, {"OK"}},
+        {"Enter chooses the only action", {ok}, {Qt::Key_Enter}, {"OK"}},
+        {"Return chooses nothing of two until one has the keyboard", {cancel, remove}, {Qt::Key_Return}, {}},
         {"Escape leaves an alert without a cancel action open", {ok, later}, {Qt::Key_Escape}, {}},
         {"Tab to the first action, Return", {cancel, remove}, {Qt::Key_Tab, Qt::Key_Return}, {"Cancel"}},
         {"Tab twice to the second action, Return",

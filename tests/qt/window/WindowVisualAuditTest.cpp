@@ -81,12 +81,45 @@ TEST(VisualAuditTest, TextThatDoesNotFitItsBoxIsFoundUnlessItMayElide) {
         {"cut by a clipping holder",
          R"(Item { width: 100; height: 10; clip: true; Text { text: "Hidden"; color: "black"; font.pixelSize: 16 } })",
          true},
+        {"spilling out of a table row into the next",
+         R"(Column { Rectangle { property bool isRow: true; width: 200; height: 20; Text { width: 200; wrapMode: Text.WordWrap; text: "A sentence that takes three lines in a row of one"; color: "black"; font.pixelSize: 16 } } Rectangle { property bool isRow: true; width: 200; height: 20 } })",
+         true},
+        {"within its table row",
+         R"(Rectangle { property bool isRow: true; width: 200; height: 40; Text { width: 200; text: "Fits"; color: "black"; font.pixelSize: 16 } })",
+         false},
         {"scrolled partly out of a view",
          R"(Flickable { width: 100; height: 30; contentHeight: 200; contentY: 10; clip: true; Text { y: 0; text: "Scrolled"; color: "black"; font.pixelSize: 16 } })",
          false},
     };
     for (const auto& c : cases) {
         const QStringList faults = faultsIn(c.text);
+        EXPECT_EQ(!faults.isEmpty(), c.faulty) << c.name << ": " << faults.join("; ").toStdString();
+    }
+}
+
+// A bar over a column that has scrolled up under it, as a screen with a clear bar draws them: the
+// bar's white title must stand out from what is behind it (another text there lends it nothing),
+// and what a solid bar covers is out of sight.
+TEST(VisualAuditTest, ABarOverScrolledContentIsHeldToWhatIsBehindIt) {
+    const char* scrolled =
+        R"(Flickable { width: 300; height: 300; contentHeight: 600; contentY: 40; clip: true
+             Rectangle { y: 40; width: 300; height: 120; color: "#E4E8EC"
+               Text { x: 100; y: 12; text: "Thu, Jun 12 - Sat, Jun 14"; color: "#393C3D"; font.pixelSize: 16 } } })";
+    const struct {
+        const char* name;
+        const char* bar;
+        bool faulty;
+    } cases[] = {
+        {"clear: a white title over the light band and its text",
+         R"(Item { width: 300; height: 64; Text { x: 110; y: 14; text: "My Stay"; color: "white"; font.pixelSize: 20 } })",
+         true},
+        {"solid: the white title on the bar, the text beneath out of sight",
+         R"(Rectangle { width: 300; height: 64; color: "#36689A"; property bool coversContent: true
+             Text { x: 110; y: 14; text: "My Stay"; color: "white"; font.pixelSize: 20 } })",
+         false},
+    };
+    for (const auto& c : cases) {
+        const QStringList faults = faultsIn(QByteArray(scrolled) + "\n" + c.bar);
         EXPECT_EQ(!faults.isEmpty(), c.faulty) << c.name << ": " << faults.join("; ").toStdString();
     }
 }
