@@ -66,6 +66,9 @@ struct AlertState {
     std::string message{};
     AlertControllerStyle style = AlertControllerStyle::alert;
     std::vector<AlertActionState> actions{};  // in order; UiEvent::chooseAlertAction picks one
+    // The action the Return key answers: the only one, else the one plain action beside cancels;
+    // a destructive action never. -1: Return answers none.
+    int returnAction = -1;
 };
 
 struct PresentedState {

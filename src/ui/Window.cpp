@@ -91,11 +91,30 @@ ScreenState screenState(ViewController& shown, ViewportSize viewport) {
     return state;
 }
 
+// What Return answers in an alert: what a guest pressing it most likely means, and never a choice
+// that cannot be taken back.
+int returnAction(const std::vector<AlertActionState>& actions) {
+    int plain = -1;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].style == AlertActionStyle::destructive) {
+            return -1;
+        }
+        if (actions[i].style == AlertActionStyle::defaultStyle) {
+            if (plain >= 0) {
+                return -1;  // two plain choices: the guest picks one
+            }
+            plain = static_cast<int>(i);
+        }
+    }
+    return actions.size() == 1 ? 0 : plain;
+}
+
 AlertState alertState(const AlertController& alert) {
     AlertState state{alert.title(), alert.message(), alert.preferredStyle(), {}};
     for (const auto& action : alert.actions()) {
         state.actions.push_back(AlertActionState{action.title, action.style, action.id});
     }
+    state.returnAction = returnAction(state.actions);
     return state;
 }
 

@@ -102,6 +102,41 @@ TEST_F(ModalPresentationTest, AlertsCoverWithoutLifecycleAndChoosingAnActionClos
     EXPECT_TRUE(Window::shared().snapshot().presented.empty());
 }
 
+// Return answers the only action, or the one plain action beside cancels; never a destructive one,
+// and none where two plain choices are offered.
+TEST_F(ModalPresentationTest, ReturnAnswersTheOnePlainActionOfAnAlert) {
+    using Style = AlertActionStyle;
+    struct Case {
+        const char* name;
+        std::vector<Style> styles;
+        int returnAction;
+    };
+    const std::vector<Case> cases{
+        {"one button", {Style::defaultStyle}, 0},
+        {"a lone cancel", {Style::cancel}, 0},
+        {"cancel and a choice", {Style::cancel, Style::defaultStyle}, 1},
+        {"a choice and cancel", {Style::defaultStyle, Style::cancel}, 0},
+        {"two choices", {Style::defaultStyle, Style::defaultStyle}, -1},
+        {"cancel and a destructive one", {Style::cancel, Style::destructive}, -1},
+        {"a lone destructive one", {Style::destructive}, -1},
+        {"a choice beside a destructive one", {Style::defaultStyle, Style::destructive, Style::cancel}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto alert = AlertController::alertControllerWithTitle("Update", "", AlertControllerStyle::alert);
+        for (Style style : c.styles) {
+            alert->addAction(AlertAction::actionWithTitle("Action", style));
+        }
+        rootScreen->present(std::move(alert), false);
+        context.drainQueues();
+        UiState state = Window::shared().snapshot();
+        ASSERT_NE(state.alertOnTop(), nullptr);
+        EXPECT_EQ(state.alertOnTop()->returnAction, c.returnAction);
+        Window::shared().dispatch(UiEvent::chooseAlertActionAt(0));
+        context.drainQueues();
+    }
+}
+
 // An action is chosen by its id whatever its title reads in the guest's language, and by its title
 // too; an id or title no action has chooses nothing.
 TEST_F(ModalPresentationTest, AnAlertActionIsChosenByItsIdOrItsTitle) {

@@ -28,10 +28,8 @@ KeyedRow alertRow(const QString& key, const AlertState& alert, bool animated) {
     row.kind =
         alert.style == AlertControllerStyle::actionSheet ? QStringLiteral("sheet") : QStringLiteral("alert");
     row.values = {
-        {"title", text(alert.title)},
-        {"message", text(alert.message)},
-        {"actions", actions},
-        {"animated", animated},
+        {"title", text(alert.title)},         {"message", text(alert.message)}, {"actions", actions},
+        {"returnAction", alert.returnAction}, {"animated", animated},
     };
     return row;
 }

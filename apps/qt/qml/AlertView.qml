@@ -10,6 +10,7 @@ LayerDelegate {
     readonly property var alert: content
 
     readonly property var actions: alert.actions ? alert.actions : []
+    readonly property int returnAction: alert.returnAction !== undefined ? alert.returnAction : -1
     // Measured bold, the wider of the two weights; 16 points of the half are its margins.
     readonly property bool sideBySide: actions.length === 2
                                        && Math.max(firstTitle.advanceWidth, secondTitle.advanceWidth) <= box.width / 2 - 16
@@ -100,8 +101,8 @@ LayerDelegate {
                     height: Theme.controlHeight
                     activeFocusOnTab: true
                     function activate() { Bridge.chooseAlertAction(index) }
-                    // An alert's only action is what Return answers.
-                    readonly property bool returnDefault: alertView.actions.length === 1
+                    // The action the core gives the Return key.
+                    readonly property bool returnDefault: action.index === alertView.returnAction
                     Rectangle { width: parent.width; height: 1; color: Theme.sheetLine }
                     Rectangle { visible: alertView.sideBySide && action.index === 1; x: LayoutMirroring.enabled ? parent.width - 1 : 0; width: 1; height: parent.height; color: Theme.sheetLine }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: Theme.sheetPressed; visible: tap.pressed }

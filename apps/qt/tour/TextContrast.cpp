@@ -22,16 +22,27 @@ QRect pixelsOf(const QImage& picture, const QRectF& area) {
     return area.toAlignedRect().intersected(picture.rect());
 }
 
-// The colour most of the area's edge shows.
-QRgb edgeColour(const QImage& image, const QRect& pixels) {
+// The colour most of the area's edge shows, leaving out `ink` (a line drawn in the text's own colour
+// along its box, a frame, is no ground for it); none when the edge shows nothing else.
+std::optional<QRgb> edgeColour(const QImage& image, const QRect& pixels,
+                               std::optional<QRgb> ink = std::nullopt) {
     QHash<QRgb, int> edge;
+    auto count = [&](int x, int y) {
+        QRgb pixel = image.pixel(x, y);
+        if (pixel != ink) {
+            ++edge[pixel];
+        }
+    };
     for (int x = pixels.left(); x <= pixels.right(); ++x) {
-        ++edge[image.pixel(x, pixels.top())];
-        ++edge[image.pixel(x, pixels.bottom())];
+        count(x, pixels.top());
+        count(x, pixels.bottom());
     }
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        ++edge[image.pixel(pixels.left(), y)];
-        ++edge[image.pixel(pixels.right(), y)];
+        count(pixels.left(), y);
+        count(pixels.right(), y);
+    }
+    if (edge.isEmpty()) {
+        return std::nullopt;
     }
     return std::max_element(edge.cbegin(), edge.cend()).key();
 }
@@ -50,7 +61,7 @@ std::optional<double> TextContrast::measure(const QImage& picture, const QRectF&
         return std::nullopt;
     }
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb background = edgeColour(image, pixels);
+    const QRgb background = *edgeColour(image, pixels);
     double strongest = 1;
     for (int y = pixels.top() + 1; y < pixels.bottom(); ++y) {
         for (int x = pixels.left() + 1; x < pixels.right(); ++x) {
@@ -65,7 +76,12 @@ std::optional<double> TextContrast::measureInk(const QImage& picture, const QRec
     if (pixels.width() < 3 || pixels.height() < 3 || !ink.isValid()) {
         return std::nullopt;
     }
-    return ratio(ink, QColor(edgeColour(picture.convertToFormat(QImage::Format_RGB32), pixels)));
+    const std::optional<QRgb> ground =
+        edgeColour(picture.convertToFormat(QImage::Format_RGB32), pixels, ink.rgb());
+    if (!ground) {
+        return std::nullopt;
+    }
+    return ratio(ink, QColor(*ground));
 }
 
 }  // namespace ost

@@ -323,12 +323,34 @@ void VisualAudit::trimCovered(std::vector<AccessibilityAudit::Control>& controls
     }
 }
 
+namespace {
+
+// What of a control shows: its frame (already cut below what covers it), cut to the part its lists
+// let show and to what the items holding it clip.
+QRectF shownPart(const AccessibilityAudit::Control& control) {
+    QRectF shown =
+        control.visibleFrame.isNull() ? control.frame : control.frame.intersected(control.visibleFrame);
+    for (const QQuickItem* holder = control.item != nullptr ? control.item->parentItem() : nullptr;
+         holder != nullptr; holder = holder->parentItem()) {
+        if (holder->clip()) {
+            shown &= holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 QStringList VisualAudit::overlaps(const std::vector<AccessibilityAudit::Control>& controls) {
     QStringList found;
+    std::vector<QRectF> shown;
+    for (const auto& control : controls) {
+        shown.push_back(shownPart(control));
+    }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const QRectF& a = controls[i].visibleFrame;
-            const QRectF& b = controls[j].visibleFrame;
+            const QRectF& a = shown[i];
+            const QRectF& b = shown[j];
             const QRectF both = a.intersected(b);
             if (both.width() <= kSlack || both.height() <= kSlack || a.contains(b) || b.contains(a)) {
                 continue;

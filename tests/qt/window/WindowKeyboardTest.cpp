@@ -1,8 +1,8 @@
 // The window by keyboard alone, as a guest at a desktop uses it: Tab and Shift+Tab through the
 // controls of the layer in front, Return to sign in from the fields (a field whose Return is "Done",
-// the valet ticket's, only puts the keyboard away) and to answer a one-button alert, Escape to answer
-// an alert, close a modal screen or the side menu. The real window and delegates, drawn offscreen;
-// the sign-in goes over HTTP to a scripted server on loopback.
+// the valet ticket's, only puts the keyboard away) and to answer an alert's plain action, Escape to
+// answer an alert, close a modal screen or the side menu. The real window and delegates, drawn
+// offscreen; the sign-in goes over HTTP to a scripted server on loopback.
 
 #include <gtest/gtest.h>
 
@@ -248,7 +248,9 @@ TEST(WindowKeyboard, AnswersAnAlertByEscapeOrByTabAndReturn) {
         {"Escape chooses the only action", {ok}, {Qt::Key_Escape}, {"OK"}},
         {"Return chooses the only action", {ok}, {Qt::Key_Return}, {"OK"}},
         {"Enter chooses the only action", {ok}, {Qt::Key_Enter}, {"OK"}},
-        {"Return chooses nothing of two until one has the keyboard", {cancel, remove}, {Qt::Key_Return}, {}},
+        {"Return chooses the plain action beside a cancel", {cancel, ok}, {Qt::Key_Return}, {"OK"}},
+        {"Return never chooses a destructive action", {cancel, remove}, {Qt::Key_Return}, {}},
+        {"Return chooses nothing of two plain actions", {ok, later}, {Qt::Key_Return}, {}},
         {"Escape leaves an alert without a cancel action open", {ok, later}, {Qt::Key_Escape}, {}},
         {"Tab to the first action, Return", {cancel, remove}, {Qt::Key_Tab, Qt::Key_Return}, {"Cancel"}},
         {"Tab twice to the second action, Return",
