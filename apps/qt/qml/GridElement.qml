@@ -66,8 +66,12 @@ ElementDelegate {
                 anchors.right: parent.right
                 anchors.margins: 6
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                // At a large text size a word wider than the tile shrinks towards the normal size
+                // before it is broken; it never spills out of its tile.
+                wrapMode: Text.Wrap
                 maximumLineCount: 2
+                fontSizeMode: Theme.textScale > 1 ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: Math.floor(font.pixelSize / Theme.textScale)
                 text: tile.data_.text
                 color: "white"
                 font.family: Theme.family
