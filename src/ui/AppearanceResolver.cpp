@@ -1,5 +1,6 @@
 #include "AppearanceResolver.h"
 
+#include <algorithm>
 #include <string_view>
 #include <variant>
 
@@ -10,6 +11,8 @@ namespace ost {
 namespace {
 
 constexpr std::string_view kBrandLogoFolder = "ResourceBundles/BrandLogos.bundle/";
+// From this text scale on, a row of buttons is laid out as a column.
+constexpr double kStackedButtonsScale = 1.5;
 
 class Resolver {
   public:
@@ -100,7 +103,17 @@ class Resolver {
         }
     }
 
-    void payload(UiElement& /*element*/, Stack& stack) { children(stack.children); }
+    void payload(UiElement& /*element*/, Stack& stack) {
+        // At a large text size buttons side by side would run past the screen's edge: the row's
+        // buttons go one under the other.
+        if (stack.axis == Axis::horizontal && appearance_.textScale >= kStackedButtonsScale &&
+            stack.children.size() > 1 &&
+            std::all_of(stack.children.begin(), stack.children.end(),
+                        [](const UiElement& child) { return child.as<Button>() != nullptr; })) {
+            stack.axis = Axis::vertical;
+        }
+        children(stack.children);
+    }
     void payload(UiElement& /*element*/, Label& label) {
         if (label.color) {
             label.color = text(*label.color);

@@ -179,6 +179,30 @@ TEST(AppearanceResolver, FontsRowsAndHeadersGrowWithTheTextScale) {
     }
 }
 
+// Buttons side by side run past a phone's edge at a large text size: from 150 % a row of buttons is
+// laid out as a column; a row that holds anything else keeps its shape.
+TEST(AppearanceResolver, ARowOfButtonsBecomesAColumnAtALargeTextSize) {
+    for (double scale : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        ScreenState screen;
+        screen.body = vstack({
+            hstack({UiElement("details", Button{.title = "Reservation Details"}),
+                    UiElement("calendar", Button{.title = "Calendar"})}),
+            hstack({UiElement("name", Label{.text = "Use my Location"}), UiElement("on", Switch{})}),
+            hstack({UiElement("only", Button{.title = "Share"})}),
+        });
+        UiState state;
+        state.screen = screen;
+        state.appearance.palette = ost_palette(ColorScheme::light);
+        state.appearance.textScale = scale;
+        ost_applyAppearance(state);
+        const auto& rows = state.screen->body.as<Stack>()->children;
+        EXPECT_EQ(rows[0].as<Stack>()->axis, scale >= 1.5 ? Axis::vertical : Axis::horizontal);
+        EXPECT_EQ(rows[1].as<Stack>()->axis, Axis::horizontal);
+        EXPECT_EQ(rows[2].as<Stack>()->axis, Axis::horizontal);
+    }
+}
+
 TEST(AppearanceResolver, ButtonStylesArePaintedFromThePalette) {
     UiAppearance dark{.scheme = ColorScheme::dark, .textScale = 2, .palette = ost_darkPalette()};
     ButtonAppearance outlined = ost_buttonAppearance(ButtonStyle::blueFontAndWhiteBackground, dark);
