@@ -73,14 +73,7 @@ void walk(QAccessibleInterface* node, std::vector<AccessibilityAudit::Control>& 
         if (const auto* item = qobject_cast<const QQuickItem*>(node->object())) {
             control.item = item;
             control.frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            control.visibleFrame = control.frame;
-            for (const QQuickItem* holder = item->parentItem(); holder != nullptr;
-                 holder = holder->parentItem()) {
-                if (holder->clip()) {
-                    control.visibleFrame = control.visibleFrame.intersected(
-                        holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height())));
-                }
-            }
+            control.visibleFrame = AccessibilityAudit::shownByHolders(*item, control.frame);
             collectShownTexts(item, control.shownTexts);
         } else {
             control.frame = QRectF(node->rect());
@@ -145,6 +138,15 @@ QString AccessibilityAudit::roleName(QAccessible::Role role) {
         default:
             return QStringLiteral("control %1").arg(int(role));
     }
+}
+
+QRectF AccessibilityAudit::shownByHolders(const QQuickItem& item, QRectF frame) {
+    for (const QQuickItem* holder = item.parentItem(); holder != nullptr; holder = holder->parentItem()) {
+        if (holder->clip()) {
+            frame &= holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
+        }
+    }
+    return frame;
 }
 
 }  // namespace ost

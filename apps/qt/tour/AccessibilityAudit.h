@@ -42,6 +42,9 @@ class AccessibilityAudit {
     // One line per fault, empty when there is none.
     static QStringList faults(const std::vector<Control>& controls);
     static QString roleName(QAccessible::Role role);
+    // `frame` cut to what the items holding `item` let show where they clip (a list scrolled under
+    // what lies beside it).
+    static QRectF shownByHolders(const QQuickItem& item, QRectF frame);
 };
 
 }  // namespace ost

@@ -325,18 +325,14 @@ void VisualAudit::trimCovered(std::vector<AccessibilityAudit::Control>& controls
 
 namespace {
 
-// What of a control shows: its frame (already cut below what covers it), cut to the part its lists
-// let show and to what the items holding it clip.
+// What of a control shows: its frame (already cut below what covers it), cut to what its clipping
+// holders let show (found when it was collected, else looked up here).
 QRectF shownPart(const AccessibilityAudit::Control& control) {
-    QRectF shown =
-        control.visibleFrame.isNull() ? control.frame : control.frame.intersected(control.visibleFrame);
-    for (const QQuickItem* holder = control.item != nullptr ? control.item->parentItem() : nullptr;
-         holder != nullptr; holder = holder->parentItem()) {
-        if (holder->clip()) {
-            shown &= holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
-        }
+    if (!control.visibleFrame.isNull()) {
+        return control.frame.intersected(control.visibleFrame);
     }
-    return shown;
+    return control.item != nullptr ? AccessibilityAudit::shownByHolders(*control.item, control.frame)
+                                   : control.frame;
 }
 
 }  // namespace
